@@ -1,0 +1,3 @@
+#include "tools/assetgen/Common.h"
+
+void generateScreens() {}
