@@ -1,0 +1,53 @@
+#include "app/Program.h"
+
+#include "app/GameState.h"
+#include "assets/Catalogue.h"
+#include "platform/Platform.h"
+
+int startProgram(Program& p) {
+  p = Program{};
+  lastFrameEnd = 0;
+  SetWindowTitle("Kelmora");
+  SetScreenMode(800, 600, 16, 60);
+  ChangeWindowMode(1);
+  if (SetLogEnabled(0) == -1) return -1;
+  if (LibInitialize() == -1) return -1;
+  PumpMessages();
+  p.game = new GameState{};
+  p.pacer = new FramePacer{};
+  p.game->allocate();
+  p.game->initialise();
+  p.loaded = 1;
+  for (int step = 0; step < 6; ++step) {
+    if (PumpMessages() != 0) {
+      p.loaded = 0;
+      break;
+    }
+    loadImageStep(*p.game, step);
+  }
+  SetRenderTarget(-2);
+  return 0;
+}
+
+bool runFrame(Program& p) {
+  if (!p.loaded) return false;
+  if (PumpMessages() != 0 || IsKeyDown(KEY_ESCAPE) != 0) return false;
+  ClearScreen();
+  p.game->dispatchFrame();
+  if (!p.game->meterSuppressed()) p.pacer->drawMeter(730, 580);
+  p.pacer->wait();
+  PresentFrame();
+  ++p.frame;
+  return true;
+}
+
+void stopProgram(Program& p) {
+  if (p.game) {
+    p.game->release();
+    delete p.game;
+  }
+  delete p.pacer;
+  p.game = nullptr;
+  p.pacer = nullptr;
+  LibShutdown();
+}

@@ -1,0 +1,11 @@
+// Kelmora: the entry point. The program takes no arguments and no settings besides CONFIG.DAT.
+#include "app/Program.h"
+
+int main() {
+  Program program;
+  if (startProgram(program) == -1) return -1;
+  while (runFrame(program)) {
+  }
+  stopProgram(program);
+  return 0;
+}

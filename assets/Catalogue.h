@@ -1,0 +1,13 @@
+#pragma once
+// Every picture and sound the game loads, and how the sprite sheets are cut into animation frames.
+struct GameState;
+
+void loadImageStep(GameState& game, int step);  // start-up images, steps 0..5
+void loadSheets(GameState& game);                // the 38 sprite sheets
+void cutSheets(GameState& game);                 // frames, glyphs, tags and buttons cut from the sheets
+void loadSounds(GameState& game);                // music and sounds; hands the music to the story player
+
+// Paths, in load order, so tests can check the generated folder against what the game loads.
+extern const char* const kSheetFiles[38];
+extern const char* const kMusicFiles[5];
+extern const char* const kSoundFiles[15];

@@ -1,0 +1,3 @@
+#include "battle/Routing.h"
+
+bool recomputeRoutes(GameState&) { return true; }

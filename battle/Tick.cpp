@@ -1,0 +1,3 @@
+#include "battle/Tick.h"
+
+void battleTick(GameState&) {}

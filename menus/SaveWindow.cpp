@@ -1,0 +1,3 @@
+#include "menus/SaveWindow.h"
+
+void saveWindowFrame(GameState&) {}

@@ -1,0 +1,4 @@
+#pragma once
+// The save window after a cleared stage, and the save files.
+struct GameState;
+void saveWindowFrame(GameState& game);

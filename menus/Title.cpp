@@ -1,0 +1,3 @@
+#include "menus/Title.h"
+
+void titleFrame(GameState&) {}

@@ -1,0 +1,63 @@
+#pragma once
+// The game-library operations the game uses. Handles are ints, -1 on failure; 0 is never a valid handle and draws
+// nothing. Colours are 0xAARRGGBB ints. Text is Shift-JIS (code page 932).
+// Implemented over SDL2 in platform/; the same calls run in a real window or headless (see PlatformHeadless.h).
+
+// Window and frame
+int SetWindowTitle(const char* text);
+int SetScreenMode(int width, int height, int colourBits, int refreshRate);
+int ChangeWindowMode(int windowed);
+int SetLogEnabled(int enabled);
+int LibInitialize();
+int LibShutdown();
+int PumpMessages();            // nonzero once the window is closing
+int SetRenderTarget(int target);
+int ClearScreen();
+int PresentFrame();
+int MillisecondClock();
+int RandomUpTo(int n);         // uniform in 0..n inclusive
+
+// Input
+constexpr int KEY_ESCAPE = 1;  // DirectInput scan codes
+constexpr int KEY_SPACE = 57;
+int IsKeyDown(int code);
+int AnyInputDown(int mask);
+int ReadMousePosition(int* x, int* y);
+int ReadMouseButtons();        // bit 0 left, bit 1 right, bit 2 middle
+int SetCursorVisible(int visible);
+
+// Images
+int LoadImageFile(const char* path, int flags);
+int FreeImage(int handle, int flags);
+int CreateBlankImage(int width, int height, int flags);
+int CutSubImage(int x, int y, int width, int height, int sheet);
+int QueryImageSize(int handle, int* width, int* height);
+
+// Drawing; transparent 1 honours the picture's alpha
+int BlitImage(int x, int y, int handle, int transparent);
+int BlitImageMirrored(int x, int y, int handle, int transparent);
+int BlitImageRotated(int cx, int cy, double scale, double angle, int handle, int transparent, int mirror);
+int DrawLineSegment(int x1, int y1, int x2, int y2, int colour, int thickness);
+int DrawRectangle(int x1, int y1, int x2, int y2, int colour, int filled);
+int DrawCircleShape(int cx, int cy, int r, int colour, int filled);
+int SetBlend(int mode, int value);  // 0 none, 1 alpha (value = opacity), 2 additive
+int MakeColor(int r, int g, int b);
+
+// Text; font settings apply to later text
+int DrawTextAt(int x, int y, const char* text, int colour, int edgeColour);
+int DrawTextFormat(int x, int y, int colour, const char* format, ...) __attribute__((format(printf, 4, 5)));
+int SetTextSize(int px);
+int SetTextFace(const char* name, int charset);
+int SetTextStyle(int style);   // 0 plain, 2 anti-aliased
+int MeasureText(const char* text, int length);
+
+// Sound
+int LoadSound(const char* path, int simultaneous, int unused);
+int PlaySoundHandle(int handle, int mode, int fromStart);  // mode 1 once, 3 looped
+int StopSoundHandle(int handle);
+int IsSoundPlaying(int handle);
+int SetSoundVolume(int volume, int handle);
+
+// Operating system
+void SleepMilliseconds(int ms);
+int FileExists(const char* path);

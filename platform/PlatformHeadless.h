@@ -1,0 +1,56 @@
+#pragma once
+// Controls of the headless face of the platform, for tests, benchmarks and the scenario runner.
+// Call UseHeadless before LibInitialize: no display and no audio device are needed, drawing goes to an 800 × 600
+// software surface, the clock is virtual (sleeps advance it) and input comes only from the calls below.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace headless {
+
+struct Options {
+  unsigned seed = 1;       // seed of RandomUpTo
+  bool realtime = false;   // pace on the real clock instead of the virtual one
+};
+
+void UseHeadless(const Options& options);
+bool Active();
+
+// Input, as the next frame will read it.
+void SetMouse(int x, int y);
+void SetMouseButton(int bit, bool down);  // bit 0 left, 1 right, 2 middle
+void SetKey(int code, bool down);         // scan codes as IsKeyDown
+void RequestClose();                      // PumpMessages reports a closing window from now on
+void ReleaseAll();                        // every button and key up
+
+// Clock
+int Now();                                // current virtual milliseconds
+void Advance(int ms);
+
+// Pictures
+bool SavePresentedPng(const char* path);  // the last presented frame, 800 × 600
+uint32_t PresentedPixel(int x, int y);    // 0xAARRGGBB of the last presented frame
+uint32_t BackBufferPixel(int x, int y);   // of the frame being drawn
+int PresentedFrames();                    // PresentFrame calls so far
+
+// Call logs; each entry records the frame (PresentedFrames() at the time of the call).
+enum class Op { Blit, BlitMirrored, BlitRotated, Line, Rectangle, Circle, Text, Blend, PlaySound, StopSound };
+struct Call {
+  int frame;
+  Op op;
+  int handle;        // image or sound handle, 0 if none
+  int x, y;          // position (centre for rotated blits and circles; first corner for shapes)
+  int a, b;          // extra: x2/y2 for shapes, radius, blend mode/value, sound mode
+  int colour;
+  double scale, angle;
+  std::string text;  // text drawn (as given, Shift-JIS)
+};
+void SetLogging(bool on);                 // off by default; logging does not change what is drawn
+const std::vector<Call>& Calls();
+void ClearCalls();
+
+// What a handle was made from: the file path of a loaded image or sound, the sheet's path with the rectangle for a
+// cut ("date/unit/sensi.png@32,0,32,64"), "blank" for a blank image, "" for an unknown handle.
+std::string HandleSource(int handle);
+
+} // namespace headless

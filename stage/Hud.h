@@ -1,0 +1,8 @@
+#pragma once
+// The battle HUD: cell marker, range circles, wave panel, grid toggle, side panel.
+struct GameState;
+void hoverMarker(GameState& game);
+void rangeCircles(GameState& game);
+void wavePanelFrame(GameState& game);
+void hexFrameToggle(GameState& game);
+void sidePanelFrame(GameState& game);

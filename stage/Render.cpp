@@ -1,0 +1,4 @@
+#include "stage/Render.h"
+
+void drawBattleScene(GameState&) {}
+void rebuildDrawList(GameState&) {}

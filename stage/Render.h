@@ -1,0 +1,5 @@
+#pragma once
+// Drawing of the battle scene.
+struct GameState;
+void drawBattleScene(GameState& game);
+void rebuildDrawList(GameState& game);

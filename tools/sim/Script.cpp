@@ -1,0 +1,83 @@
+#include "tools/sim/Script.h"
+
+#include <cstdlib>
+#include <sstream>
+
+#include "platform/Platform.h"
+
+namespace {
+
+bool parseButton(const std::string& s, int& bit) {
+  if (s == "left") bit = 0;
+  else if (s == "right") bit = 1;
+  else if (s == "middle") bit = 2;
+  else return false;
+  return true;
+}
+
+bool parseKey(const std::string& s, int& code) {
+  if (s == "escape") code = KEY_ESCAPE;
+  else if (s == "space") code = KEY_SPACE;
+  else return false;
+  return true;
+}
+
+} // namespace
+
+bool parseScript(const std::string& text, std::vector<ScriptEvent>& events, std::string& error) {
+  std::istringstream lines(text);
+  std::string line;
+  int number = 0;
+  while (std::getline(lines, line)) {
+    ++number;
+    if (auto hash = line.find('#'); hash != std::string::npos) line.erase(hash);
+    std::istringstream in(line);
+    std::string word;
+    long frame;
+    if (!(in >> word)) continue;  // blank or comment
+    auto fail = [&](const char* why) {
+      error = "input line " + std::to_string(number) + ": " + why + ": '" + line + "'";
+      return false;
+    };
+    char* end = nullptr;
+    frame = std::strtol(word.c_str(), &end, 10);
+    if (end == word.c_str() || *end != '\0') return fail("the frame is not a number");
+    if (frame < 1 || frame > 2000000000L) return fail("frames count from 1");
+    std::string op, arg;
+    if (!(in >> op)) return fail("missing event");
+    ScriptEvent e{static_cast<int>(frame), ScriptEvent::Move, 0, 0, 0};
+    if (op == "move" || op == "click") {
+      long x, y;
+      if (!(in >> x >> y)) return fail("expected X Y");
+      if (x < -10000 || x > 10000 || y < -10000 || y > 10000) return fail("position out of range");
+      e.x = static_cast<int>(x);
+      e.y = static_cast<int>(y);
+      events.push_back(e);
+      if (op == "click") {
+        ScriptEvent press = e, release = e;
+        press.type = ScriptEvent::Press;
+        press.code = 0;
+        release.type = ScriptEvent::Release;
+        release.code = 0;
+        release.frame = e.frame + 1;
+        events.push_back(press);
+        events.push_back(release);
+      }
+    } else if (op == "press" || op == "release") {
+      if (!(in >> arg) || !parseButton(arg, e.code)) return fail("expected left, right or middle");
+      e.type = op == "press" ? ScriptEvent::Press : ScriptEvent::Release;
+      events.push_back(e);
+    } else if (op == "keydown" || op == "keyup") {
+      if (!(in >> arg) || !parseKey(arg, e.code)) return fail("expected escape or space");
+      e.type = op == "keydown" ? ScriptEvent::KeyDown : ScriptEvent::KeyUp;
+      events.push_back(e);
+    } else if (op == "close") {
+      e.type = ScriptEvent::Close;
+      events.push_back(e);
+    } else {
+      return fail("unknown event");
+    }
+    if (in >> arg) return fail("unexpected text after the event");
+  }
+  return true;
+}

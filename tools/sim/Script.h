@@ -1,0 +1,15 @@
+#pragma once
+// The scenario runner's input script: one event a line, frames counted from 1.
+#include <string>
+#include <vector>
+
+struct ScriptEvent {
+  enum Type { Move, Press, Release, KeyDown, KeyUp, Close };
+  int frame;
+  Type type;
+  int x, y;  // Move
+  int code;  // Press/Release: button bit; KeyDown/KeyUp: scan code
+};
+
+// Parses the whole script; on a malformed line returns false with a message naming the line.
+bool parseScript(const std::string& text, std::vector<ScriptEvent>& events, std::string& error);

@@ -1,0 +1,186 @@
+// kelmora-sim: the real game, headless, driven by a script of input events.
+//   --workdir DIR  --frames N  --seed S  --input FILE|-  --dump F:PATH  --shot F:PATH  --calls PATH  --realtime
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/GameState.h"
+#include "app/Program.h"
+#include "platform/Platform.h"
+#include "platform/PlatformHeadless.h"
+#include "tools/sim/Dump.h"
+#include "tools/sim/Script.h"
+
+namespace {
+
+int refuse(const std::string& why) {
+  std::fprintf(stderr, "kelmora-sim: %s\n", why.c_str());
+  return 2;
+}
+
+bool parseInt(const char* s, long lo, long hi, long& out) {
+  char* end = nullptr;
+  out = std::strtol(s, &end, 10);
+  return end != s && *end == '\0' && out >= lo && out <= hi;
+}
+
+// "F:PATH"
+bool parseFramePath(const char* s, int& frame, std::string& path) {
+  std::string arg = s;
+  auto colon = arg.find(':');
+  if (colon == std::string::npos || colon + 1 >= arg.size()) return false;
+  long f;
+  if (!parseInt(arg.substr(0, colon).c_str(), 1, 2000000000L, f)) return false;
+  frame = static_cast<int>(f);
+  path = arg.substr(colon + 1);
+  return true;
+}
+
+std::string absolute(const std::string& path, const std::string& cwd) {
+  if (path.empty() || path[0] == '/' || path == "-") return path;
+  return cwd + "/" + path;
+}
+
+void applyEvent(const ScriptEvent& e) {
+  switch (e.type) {
+    case ScriptEvent::Move: headless::SetMouse(e.x, e.y); break;
+    case ScriptEvent::Press: headless::SetMouseButton(e.code, true); break;
+    case ScriptEvent::Release: headless::SetMouseButton(e.code, false); break;
+    case ScriptEvent::KeyDown: headless::SetKey(e.code, true); break;
+    case ScriptEvent::KeyUp: headless::SetKey(e.code, false); break;
+    case ScriptEvent::Close: headless::RequestClose(); break;
+  }
+}
+
+bool writeDump(const std::string& path, const GameState& game, const FramePacer& pacer, int frame) {
+  JsonWriter w;
+  w.beginObject();
+  w.field("frame", frame);
+  dumpApp(w, game);
+  w.beginObject("pacer");
+  w.field("frameIndex", pacer.frameIndex);
+  w.field("blockStart", pacer.blockStart);
+  w.array("frameTimes", pacer.frameTimes);
+  w.field("averageFrameMs", pacer.averageFrameMs);
+  w.field("lastFrameEnd", lastFrameEnd);
+  w.endObject();
+  dumpBattle(w, game);
+  dumpWaves(w, game);
+  dumpHud(w, game);
+  dumpMenus(w, game);
+  dumpStory(w, game);
+  w.endObject();
+  w.out += '\n';
+  std::ofstream out(path, std::ios::binary);
+  out << w.out;
+  return static_cast<bool>(out);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+  std::string workdir, input;
+  long frames = -1, seed = 1;
+  bool realtime = false;
+  std::multimap<int, std::string> dumps, shots;
+  std::string callsPath;
+
+  char cwdBuf[4096];
+  std::string cwd = getcwd(cwdBuf, sizeof cwdBuf) ? cwdBuf : ".";
+
+  for (int i = 1; i < argc; ++i) {
+    std::string a = argv[i];
+    auto value = [&](const char* name) -> const char* {
+      if (i + 1 >= argc) return nullptr;
+      (void)name;
+      return argv[++i];
+    };
+    const char* v = nullptr;
+    if (a == "--realtime") {
+      realtime = true;
+      continue;
+    }
+    if (a != "--workdir" && a != "--frames" && a != "--seed" && a != "--input" && a != "--dump" && a != "--shot" &&
+        a != "--calls") {
+      return refuse("unknown argument '" + a + "'");
+    }
+    if (!(v = value(a.c_str()))) return refuse(a + " needs a value");
+    int f;
+    std::string path;
+    if (a == "--workdir") workdir = v;
+    else if (a == "--frames") {
+      if (!parseInt(v, 0, 2000000000L, frames)) return refuse("--frames needs a number of frames, got '" + std::string(v) + "'");
+    } else if (a == "--seed") {
+      if (!parseInt(v, 0, 4294967295L, seed)) return refuse("--seed needs a number, got '" + std::string(v) + "'");
+    } else if (a == "--input") input = v;
+    else if (a == "--calls") callsPath = absolute(v, cwd);
+    else {
+      if (!parseFramePath(v, f, path)) return refuse(a + " needs FRAME:PATH, got '" + std::string(v) + "'");
+      (a == "--dump" ? dumps : shots).emplace(f, absolute(path, cwd));
+    }
+  }
+  if (frames < 0) return refuse("--frames N is required");
+
+  std::vector<ScriptEvent> events;
+  if (!input.empty()) {
+    std::stringstream text;
+    if (input == "-") {
+      text << std::cin.rdbuf();
+    } else {
+      std::ifstream in(input, std::ios::binary);
+      if (!in) return refuse("cannot read the input script '" + input + "'");
+      text << in.rdbuf();
+    }
+    std::string error;
+    if (!parseScript(text.str(), events, error)) return refuse(error);
+    std::stable_sort(events.begin(), events.end(),
+                     [](const ScriptEvent& a, const ScriptEvent& b) { return a.frame < b.frame; });
+  }
+  if (!workdir.empty() && chdir(workdir.c_str()) != 0) return refuse("cannot enter the working directory '" + workdir + "'");
+
+  headless::Options options;
+  options.seed = static_cast<unsigned>(seed);
+  options.realtime = realtime;
+  headless::UseHeadless(options);
+  if (!callsPath.empty()) headless::SetLogging(true);
+
+  Program program;
+  if (startProgram(program) == -1) {
+    std::fprintf(stderr, "kelmora-sim: the platform did not start\n");
+    return 1;
+  }
+  FILE* calls = callsPath.empty() ? nullptr : std::fopen(callsPath.c_str(), "wb");
+  if (!callsPath.empty() && !calls) return refuse("cannot write the calls file '" + callsPath + "'");
+
+  size_t next = 0;
+  for (int frame = 1; frame <= frames; ++frame) {
+    while (next < events.size() && events[next].frame <= frame) {
+      if (events[next].frame == frame) applyEvent(events[next]);
+      ++next;
+    }
+    if (!runFrame(program)) break;
+    if (calls) {
+      for (const headless::Call& c : headless::Calls()) {
+        if (c.op != headless::Op::PlaySound && c.op != headless::Op::StopSound) continue;
+        std::fprintf(calls, "%d %s %s\n", frame, c.op == headless::Op::PlaySound ? "play" : "stop",
+                     headless::HandleSource(c.handle).c_str());
+      }
+      headless::ClearCalls();
+    }
+    auto [d0, d1] = dumps.equal_range(frame);
+    for (auto it = d0; it != d1; ++it) writeDump(it->second, *program.game, *program.pacer, frame);
+    auto [s0, s1] = shots.equal_range(frame);
+    for (auto it = s0; it != s1; ++it) headless::SavePresentedPng(it->second.c_str());
+  }
+  if (calls) std::fclose(calls);
+  stopProgram(program);
+  return 0;
+}
