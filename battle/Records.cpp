@@ -1,0 +1,134 @@
+#include "battle/Records.h"
+
+#include "battle/AttackHooks.h"
+
+void BoardCell::reset() {
+  route = kRouteNone;
+  monsterCount = 0;
+  occupant = -1;
+  occupantType = -1;
+  aura = 0;
+  fenceLinks = 0;
+  wallLinks = 0;
+}
+
+void resetCell(BoardCell& cell) { cell.reset(); }
+
+void initActor(Actor& actor) { actor.strike = AttackRecord{}; }
+
+void releaseActor(Actor& actor) { actor.strike = AttackRecord{}; }
+
+// --- Attack records ---
+
+void AttackRecord::startAttack(double bx, double by, double bw, double bh, int p, int k, int s) {
+  x = bx;
+  y = by;
+  w = bw;
+  h = bh;
+  power = p;
+  kind = k;
+  side = s;
+  striking = false;
+  live = true;
+  visible = false;
+  age = 0;
+}
+
+void AttackRecord::startMissile(double bx, double by, double bw, double bh, int p, int k, int s, double hd) {
+  startAttack(bx, by, bw, bh, p, k, s);
+  heading = hd;
+  visible = true;
+}
+
+void AttackRecord::clearAttack() {
+  striking = false;
+  live = false;
+  visible = false;
+}
+
+void AttackRecord::clearStrike() { striking = false; }
+
+void AttackRecord::stepAttack() {
+  if (live) {
+    attackRecordRule(*this);
+    ++age;
+  } else {
+    striking = false;
+    visible = false;
+    age = 0;
+  }
+}
+
+// --- Obstacles ---
+
+void Obstacle::placeObstacle(double px, double py, int s, int sd, int k, int c, int r) {
+  active = true;
+  x = px;
+  y = py;
+  slot = s;
+  side = sd;
+  kind = k;
+  col = c;
+  row = r;
+  removedNotice = false;
+  level = 1;
+  switch (k) {
+    case WoodenFence: upgradeCost = 10; price = 10; maxHp = 30; break;
+    case IronFence: upgradeCost = 100; price = 100; maxHp = 150; break;
+    case CastleWall: upgradeCost = 1000; price = 550; maxHp = 1000; break;
+    default: break;
+  }
+  box[0] = -16;
+  box[1] = -16;
+  box[2] = 32;
+  box[3] = 32;
+  hp = maxHp;
+}
+
+void Obstacle::upgradeObstacle() {
+  ++level;
+  switch (kind) {
+    case WoodenFence: maxHp = level * 30; break;
+    case IronFence: maxHp = level * 150; break;
+    case CastleWall: maxHp = level * 1000; break;
+    default: break;
+  }
+  hp = maxHp;
+}
+
+bool Obstacle::damageObstacle(int d) {
+  hp -= d;
+  shakeTimer = 15;
+  if (hp <= 0) {
+    // Out of reach of every attack box while it crumbles.
+    box[0] = 1000;
+    box[1] = 1000;
+    return true;
+  }
+  return false;
+}
+
+void Obstacle::ruinStep() {
+  if (ruinTimer >= 30) {
+    ruinTimer = 0;
+    active = false;
+    removedNotice = true;
+  }
+  ++ruinTimer;
+}
+
+int Obstacle::shakeOffset() {
+  if (shakeTimer >= 1) {
+    --shakeTimer;
+    return shakeTimer % 2 == 0 ? 5 : -5;
+  }
+  return 0;
+}
+
+// --- Hit effects ---
+
+void HitEffect::advance() {
+  frame = (age / 4) % 4;
+  if (age == 16) active = false;
+  ++age;
+}
