@@ -1,3 +1,15 @@
+#include "tools/assetgen/Screens.h"
+
 #include "tools/assetgen/Common.h"
 
-void generateScreens() {}
+void generateScreens() {
+  screens::battlefield();
+  screens::title();
+  screens::options();
+  screens::events();
+  screens::intermission();
+  screens::sidePanel();
+  screens::battleMenu();
+  screens::unitInfo();
+  generateStoryPictures();
+}

@@ -2,3 +2,14 @@
 // Screens, windows, buttons and labels; the story pictures are drawn last, from generateScreens().
 
 void generateStoryPictures();  // portraits, text window, crawls
+
+namespace screens {
+void battlefield();    // back1, grid frame, cell markers, grid toggle
+void title();          // title picture, title buttons and their highlights
+void options();        // options window, meter segments, selection bar
+void events();         // banners, game over, save/load frame and slots, black
+void intermission();   // the save window's pictures
+void sidePanel();      // side panel, selection panel, next-wave button, wave labels
+void battleMenu();     // battle menu window, recruit/purchase buttons, tags, dialogs
+void unitInfo();       // the ten unit descriptions
+} // namespace screens

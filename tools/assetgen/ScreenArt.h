@@ -1,0 +1,16 @@
+#pragma once
+// Scenery pieces shared by the painted screens, in the battlefield's cartoon style.
+#include "tools/assetgen/Ui.h"
+
+namespace art {
+
+// A wobbly closed blob (bushes, crowns, puddles) as the current path.
+void blob(cairo_t* cr, double cx, double cy, double rx, double ry, ui::Rng& rng, int n = 9);
+// Pieces standing on the ground at (x, y), bottom centre; s is their size.
+void tree(cairo_t* cr, double x, double y, double s, uint32_t seed);
+void rock(cairo_t* cr, double x, double y, double s, uint32_t seed);
+void bush(cairo_t* cr, double x, double y, double s, uint32_t seed);
+void house(cairo_t* cr, double x, double y, double s, uint32_t seed);
+void slime(cairo_t* cr, double x, double y, double s, pal::Rgb color, bool faceRight);
+
+} // namespace art

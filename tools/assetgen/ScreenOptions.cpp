@@ -1,0 +1,137 @@
+// The options window: one parchment sheet over the whole screen with every label at its click area.
+#include "tools/assetgen/Screens.h"
+#include "tools/assetgen/Ui.h"
+
+#include <cmath>
+
+namespace screens {
+namespace {
+
+using pal::Rgb;
+
+// Meter segments are drawn opaque onto this track colour, so both must match.
+constexpr Rgb kTrack = pal::rgb(0x5C3A1E);
+
+void rowLabel(cairo_t* cr, double y, double h, const char* label, const char* hint) {
+  ui::inset(cr, 34, y, 352, h, 8);
+  ui::TextStyle st;
+  st.size = 22;
+  st.bold = 0.8;
+  st.align = ui::Align::Left;
+  ui::text(cr, label, 56, y + 2, 320, h * 0.62, st);
+  ui::TextStyle hs;
+  hs.size = 12;
+  hs.bold = 0.2;
+  hs.align = ui::Align::Left;
+  hs.color = ui::shade(pal::uiText, 1.45);
+  ui::text(cr, hint, 58, y + h * 0.58, 320, h * 0.38, hs);
+  // A gold bead before the label.
+  cairo_arc(cr, 45, y + h * 0.33, 4, 0, 2 * M_PI);
+  ui::fillRgb(cr, pal::gold);
+  cairo_arc(cr, 45, y + h * 0.33, 4, 0, 2 * M_PI);
+  ui::strokeRgb(cr, pal::goldDark, 1);
+}
+
+void choice(cairo_t* cr, double x0, double x1, double y0, double y1, const char* label) {
+  ui::plate(cr, x0 + 4, y0 + 3, x1 - x0 - 8, y1 - y0 - 12, 8, ui::Tone::Parchment, 1.8);
+  ui::TextStyle st;
+  st.size = 20;
+  st.bold = 0.8;
+  ui::text(cr, label, x0 + 4, y0 + 3, x1 - x0 - 8, y1 - y0 - 13, st);
+}
+
+void meterTrack(cairo_t* cr, double y) {
+  // Frame around the area of steps 0..10; step 0 has no segment, so it carries an "OFF" mark.
+  ui::roundRect(cr, 392, y - 5, 373, 79, 8);
+  ui::fillRgb(cr, pal::ink);
+  ui::roundRect(cr, 394, y - 3, 369, 75, 7);
+  ui::fillRgb(cr, pal::goldDark);
+  cairo_rectangle(cr, 397, y, 363, 69);
+  ui::fillRgb(cr, kTrack);
+  ui::roundRect(cr, 400, y + 4, 27, 61, 5);
+  ui::fillRgb(cr, ui::shade(kTrack, 1.25));
+  ui::TextStyle st = ui::labelStyle(ui::Tone::Wood, 11);
+  ui::text(cr, "OFF", 397, y, 33, 69, st);
+}
+
+void optionWindow() {
+  ui::Canvas c = ui::canvas(800, 600);
+  cairo_t* cr = c.cr;
+  cairo_set_source_rgb(cr, pal::woodDark.r * 0.6, pal::woodDark.g * 0.6, pal::woodDark.b * 0.6);
+  cairo_paint(cr);
+  ui::window(cr, 2, 2, 796, 596, 10, 14);
+  // Heading on a ribbon.
+  ui::plate(cr, 290, 26, 220, 54, 12, ui::Tone::Red, 2.5);
+  ui::TextStyle head = ui::labelStyle(ui::Tone::Red, 30);
+  ui::text(cr, "オプション", 290, 26, 220, 53, head);
+  ui::diamondRule(cr, 60, 270, 53);
+  ui::diamondRule(cr, 530, 740, 53);
+
+  rowLabel(cr, 115, 69, "BGM 音量", "音楽の大きさ（左端で消音）");
+  meterTrack(cr, 115);
+  rowLabel(cr, 195, 69, "効果音 音量", "効果音の大きさ（左端で消音）");
+  meterTrack(cr, 195);
+
+  rowLabel(cr, 282, 48, "難易度", "やさしいほど資金と資材が多い");
+  choice(cr, 403, 528, 282, 330, "やさしい");
+  choice(cr, 534, 659, 282, 330, "ふつう");
+  choice(cr, 665, 790, 282, 330, "むずかしい");
+
+  rowLabel(cr, 362, 50, "中クリック撤去", "中クリックでユニットや建物を撤去");
+  choice(cr, 426, 557, 362, 412, "ON");
+  choice(cr, 574, 705, 362, 412, "OFF");
+  rowLabel(cr, 437, 50, "マス目表示", "戦場にマス目の線を表示");
+  choice(cr, 426, 557, 437, 487, "ON");
+  choice(cr, 574, 705, 437, 487, "OFF");
+
+  ui::diamondRule(cr, 60, 740, 506);
+  ui::button(cr, 298, 526, 205, 56, "閉じる", ui::Tone::Wood, 26, 12);
+  ui::TextStyle hint;
+  hint.size = 13;
+  hint.bold = 0.2;
+  hint.align = ui::Align::Right;
+  hint.color = ui::shade(pal::uiText, 1.45);
+  ui::text(cr, "右クリックでも閉じます", 520, 552, 250, 24, hint);
+  ui::finish(c, "option/option.png");
+}
+
+void meterSegment(bool lit, const char* path) {
+  ui::Canvas c = ui::canvas(33, 69);
+  cairo_t* cr = c.cr;
+  cairo_rectangle(cr, 0, 0, 33, 69);
+  ui::fillRgb(cr, kTrack);
+  ui::roundRect(cr, 3.5, 4.5, 26, 60, 5);
+  if (lit) {
+    ui::vgrad(cr, 4, 64, ui::shade(pal::gold, 1.3), pal::rgb(0xE08A2A));
+    cairo_fill_preserve(cr);
+    ui::strokeRgb(cr, pal::ink, 1.5);
+    ui::roundRect(cr, 7, 8, 7, 52, 3);
+    ui::fillRgb(cr, pal::white, 0.45);
+  } else {
+    ui::fillRgb(cr, ui::shade(kTrack, 1.25));
+    ui::roundRect(cr, 3.5, 4.5, 26, 60, 5);
+    ui::strokeRgb(cr, pal::ink, 1.2, 0.6);
+  }
+  ui::finish(c, path);
+}
+
+void selectionBar() {
+  ui::Canvas c = ui::canvas(107, 5);
+  cairo_t* cr = c.cr;
+  ui::roundRect(cr, 0, 0, 107, 5, 2.5);
+  ui::fillRgb(cr, pal::uiRed);
+  ui::roundRect(cr, 2, 1, 103, 1.6, 0.8);
+  ui::fillRgb(cr, pal::white, 0.5);
+  ui::finish(c, "option/yokobou.png");
+}
+
+} // namespace
+
+void options() {
+  optionWindow();
+  meterSegment(true, "option/meter_aru.png");
+  meterSegment(false, "option/meter_nai.png");
+  selectionBar();
+}
+
+} // namespace screens

@@ -1,0 +1,303 @@
+// The title screen: a morning view of the kingdom with the "Kelmora" logo, its buttons and the
+// additive hover glows.
+#include "tools/assetgen/ScreenArt.h"
+#include "tools/assetgen/Screens.h"
+#include "tools/assetgen/Ui.h"
+
+#include <cmath>
+
+namespace screens {
+namespace {
+
+using pal::Rgb;
+using ui::Rng;
+
+void hills(cairo_t* cr, double base, double amp, double phase, Rgb top, Rgb bottom, double y1) {
+  cairo_move_to(cr, 0, 600);
+  for (int x = 0; x <= 800; x += 8) {
+    double y = base - amp * (0.6 * std::sin(x / 130.0 + phase) + 0.4 * std::sin(x / 57.0 + phase * 2.3));
+    cairo_line_to(cr, x, y);
+  }
+  cairo_line_to(cr, 800, 600);
+  cairo_close_path(cr);
+  ui::vgrad(cr, base - amp, y1, top, bottom);
+  cairo_fill_preserve(cr);
+  ui::strokeRgb(cr, pal::ink, 2, 0.5);
+}
+
+void castle(cairo_t* cr, double x, double y, double s) {
+  // x, y: bottom centre of the keep. Stone walls, blue roofs, gold pennants.
+  Rgb wall = pal::rgb(0xE8DCC8), wallShade = pal::rgb(0xBFAF98), roof = pal::rgb(0x3F64B5);
+  auto towerAt = [&](double cx, double w, double h) {
+    cairo_rectangle(cr, cx - w / 2, y - h, w, h);
+    ui::vgrad(cr, y - h, y, wall, wallShade);
+    cairo_fill_preserve(cr);
+    ui::strokeRgb(cr, pal::ink, 2);
+    cairo_move_to(cr, cx - w / 2 - 4, y - h);
+    cairo_line_to(cr, cx, y - h - w * 1.1);
+    cairo_line_to(cr, cx + w / 2 + 4, y - h);
+    cairo_close_path(cr);
+    ui::vgrad(cr, y - h - w * 1.1, y - h, ui::shade(roof, 1.3), roof);
+    cairo_fill_preserve(cr);
+    ui::strokeRgb(cr, pal::ink, 2);
+    cairo_move_to(cr, cx, y - h - w * 1.1);
+    cairo_line_to(cr, cx, y - h - w * 1.1 - 14);
+    ui::strokeRgb(cr, pal::ink, 1.5);
+    cairo_move_to(cr, cx, y - h - w * 1.1 - 14);
+    cairo_line_to(cr, cx + 12, y - h - w * 1.1 - 10);
+    cairo_line_to(cr, cx, y - h - w * 1.1 - 6);
+    cairo_close_path(cr);
+    ui::fillRgb(cr, pal::uiRed);
+    cairo_rectangle(cr, cx - w * 0.12, y - h * 0.8, w * 0.24, h * 0.18);
+    ui::fillRgb(cr, pal::woodDark);
+  };
+  // Curtain wall with battlements.
+  double ww = s * 3.2, wh = s * 0.9;
+  cairo_rectangle(cr, x - ww / 2, y - wh, ww, wh);
+  ui::vgrad(cr, y - wh, y, wall, wallShade);
+  cairo_fill_preserve(cr);
+  ui::strokeRgb(cr, pal::ink, 2);
+  for (double bx = x - ww / 2; bx < x + ww / 2 - 2; bx += 12) {
+    cairo_rectangle(cr, bx, y - wh - 7, 7, 7);
+    ui::fillRgb(cr, wall);
+    cairo_rectangle(cr, bx, y - wh - 7, 7, 7);
+    ui::strokeRgb(cr, pal::ink, 1.5);
+  }
+  cairo_move_to(cr, x - s * 0.3, y);
+  cairo_line_to(cr, x - s * 0.3, y - s * 0.45);
+  cairo_arc(cr, x, y - s * 0.45, s * 0.3, M_PI, 0);
+  cairo_line_to(cr, x + s * 0.3, y);
+  cairo_close_path(cr);
+  ui::fillRgb(cr, pal::woodDark);
+  towerAt(x - ww / 2, s * 0.7, s * 1.6);
+  towerAt(x + ww / 2, s * 0.7, s * 1.6);
+  towerAt(x, s * 0.95, s * 2.3);
+}
+
+void cloud(cairo_t* cr, double x, double y, double s) {
+  double parts[5][3] = {{0, 0, 1}, {-0.9, 0.25, 0.7}, {0.9, 0.25, 0.75}, {-0.4, -0.35, 0.7}, {0.45, -0.3, 0.65}};
+  for (int pass = 0; pass < 2; ++pass)
+    for (auto& p : parts) {
+      cairo_arc(cr, x + p[0] * s, y + p[1] * s, p[2] * s * 0.62, 0, 2 * M_PI);
+      if (pass == 0) ui::strokeRgb(cr, pal::ink, 3, 0.25);
+      else ui::fillRgb(cr, pal::white, 0.95);
+    }
+}
+
+void logo(cairo_t* cr) {
+  ui::TextStyle st;
+  st.face = "IPAPGothic";
+  st.size = 118;
+  st.bold = 0;
+  // A crossed sword behind the word.
+  cairo_save(cr);
+  cairo_translate(cr, 400, 128);
+  cairo_rotate(cr, -0.18);
+  cairo_rectangle(cr, -300, -7, 560, 14);
+  ui::vgrad(cr, -7, 7, pal::white, pal::rock);
+  cairo_fill_preserve(cr);
+  ui::strokeRgb(cr, pal::ink, 3);
+  cairo_move_to(cr, 260, -7);
+  cairo_line_to(cr, 300, 0);
+  cairo_line_to(cr, 260, 7);
+  cairo_close_path(cr);
+  ui::fillRgb(cr, pal::white);
+  cairo_move_to(cr, 260, -7);
+  cairo_line_to(cr, 300, 0);
+  cairo_line_to(cr, 260, 7);
+  ui::strokeRgb(cr, pal::ink, 3);
+  ui::roundRect(cr, -318, -22, 14, 44, 5);
+  ui::fillRgb(cr, pal::gold);
+  ui::roundRect(cr, -318, -22, 14, 44, 5);
+  ui::strokeRgb(cr, pal::ink, 3);
+  ui::roundRect(cr, -370, -6, 54, 12, 5);
+  ui::fillRgb(cr, pal::woodDark);
+  ui::roundRect(cr, -370, -6, 54, 12, 5);
+  ui::strokeRgb(cr, pal::ink, 3);
+  cairo_restore(cr);
+  // Extruded letters: a dark wooden depth, a thick ink rim, a gold face and a shine.
+  for (int d = 8; d >= 1; --d) {
+    st.color = ui::shade(pal::woodDark, 0.8 + d * 0.02);
+    st.outline = 5;
+    st.outlineColor = pal::ink;
+    ui::text(cr, "Kelmora", 0 + d * 0.6, 50 + d, 800, 150, st);
+  }
+  st.outline = 5;
+  st.color = pal::goldDark;
+  ui::text(cr, "Kelmora", 0, 50, 800, 150, st);
+  cairo_save(cr);
+  st.outline = 0;
+  cairo_push_group(cr);
+  ui::text(cr, "Kelmora", 0, 50, 800, 150, st);
+  cairo_pattern_t* mask = cairo_pop_group(cr);
+  cairo_pattern_t* g = cairo_pattern_create_linear(0, 70, 0, 185);
+  cairo_pattern_add_color_stop_rgb(g, 0.0, 1.0, 0.96, 0.72);
+  cairo_pattern_add_color_stop_rgb(g, 0.45, pal::gold.r, pal::gold.g, pal::gold.b);
+  cairo_pattern_add_color_stop_rgb(g, 0.55, pal::goldDark.r, pal::goldDark.g, pal::goldDark.b);
+  cairo_pattern_add_color_stop_rgb(g, 1.0, pal::gold.r, pal::gold.g, pal::gold.b);
+  cairo_set_source(cr, g);
+  cairo_mask(cr, mask);
+  cairo_pattern_destroy(g);
+  cairo_pattern_destroy(mask);
+  cairo_restore(cr);
+  // Subtitle ribbon.
+  double rx = 250, ry = 196, rw = 300, rh = 40;
+  cairo_move_to(cr, rx - 26, ry + 6);
+  cairo_line_to(cr, rx + 6, ry + 6);
+  cairo_line_to(cr, rx + 6, ry + rh + 6);
+  cairo_line_to(cr, rx - 26, ry + rh + 6);
+  cairo_line_to(cr, rx - 14, ry + rh / 2 + 6);
+  cairo_close_path(cr);
+  cairo_move_to(cr, rx + rw + 26, ry + 6);
+  cairo_line_to(cr, rx + rw - 6, ry + 6);
+  cairo_line_to(cr, rx + rw - 6, ry + rh + 6);
+  cairo_line_to(cr, rx + rw + 26, ry + rh + 6);
+  cairo_line_to(cr, rx + rw + 14, ry + rh / 2 + 6);
+  cairo_close_path(cr);
+  ui::fillRgb(cr, ui::shade(pal::uiRed, 0.7));
+  cairo_move_to(cr, rx - 26, ry + 6);
+  cairo_line_to(cr, rx + 6, ry + 6);
+  cairo_line_to(cr, rx + 6, ry + rh + 6);
+  cairo_line_to(cr, rx - 26, ry + rh + 6);
+  cairo_line_to(cr, rx - 14, ry + rh / 2 + 6);
+  cairo_close_path(cr);
+  cairo_move_to(cr, rx + rw + 26, ry + 6);
+  cairo_line_to(cr, rx + rw - 6, ry + 6);
+  cairo_line_to(cr, rx + rw - 6, ry + rh + 6);
+  cairo_line_to(cr, rx + rw + 26, ry + rh + 6);
+  cairo_line_to(cr, rx + rw + 14, ry + rh / 2 + 6);
+  cairo_close_path(cr);
+  ui::strokeRgb(cr, pal::ink, 2.5);
+  cairo_rectangle(cr, rx, ry, rw, rh);
+  ui::vgrad(cr, ry, ry + rh, ui::shade(pal::uiRed, 1.15), ui::shade(pal::uiRed, 0.85));
+  cairo_fill_preserve(cr);
+  ui::strokeRgb(cr, pal::ink, 2.5);
+  cairo_move_to(cr, rx + 4, ry + 4.5);
+  cairo_line_to(cr, rx + rw - 4, ry + 4.5);
+  cairo_move_to(cr, rx + 4, ry + rh - 4.5);
+  cairo_line_to(cr, rx + rw - 4, ry + rh - 4.5);
+  ui::strokeRgb(cr, pal::gold, 1.5);
+  ui::TextStyle sub = ui::labelStyle(ui::Tone::Red, 22);
+  sub.color = pal::parchment;
+  ui::text(cr, "村を守る王子の物語", rx, ry, rw, rh, sub);
+}
+
+void titlePicture() {
+  ui::Canvas c = ui::canvas(800, 600);
+  cairo_t* cr = c.cr;
+  cairo_pattern_t* sky = cairo_pattern_create_linear(0, 0, 0, 360);
+  cairo_pattern_add_color_stop_rgb(sky, 0, 0.43, 0.70, 0.92);
+  cairo_pattern_add_color_stop_rgb(sky, 0.7, pal::sky.r, pal::sky.g, pal::sky.b);
+  cairo_pattern_add_color_stop_rgb(sky, 1, 1.0, 0.93, 0.78);
+  cairo_set_source(cr, sky);
+  cairo_paint(cr);
+  cairo_pattern_destroy(sky);
+  // Morning sun with soft rays.
+  cairo_pattern_t* sun = cairo_pattern_create_radial(640, 250, 10, 640, 250, 260);
+  cairo_pattern_add_color_stop_rgba(sun, 0, 1, 0.97, 0.8, 0.9);
+  cairo_pattern_add_color_stop_rgba(sun, 1, 1, 0.97, 0.8, 0.0);
+  cairo_set_source(cr, sun);
+  cairo_paint(cr);
+  cairo_pattern_destroy(sun);
+  cloud(cr, 110, 70, 44);
+  cloud(cr, 700, 55, 38);
+  cloud(cr, 560, 250, 26);
+  cloud(cr, 80, 260, 24);
+  // Far mountains, then hills with the castle and the village.
+  cairo_move_to(cr, 0, 330);
+  double peaks[][2] = {{60, 250}, {130, 300}, {210, 230}, {300, 310}, {380, 262}, {470, 316}, {560, 240}, {650, 300}, {730, 255}, {800, 300}};
+  for (auto& p : peaks) cairo_line_to(cr, p[0], p[1]);
+  cairo_line_to(cr, 800, 400);
+  cairo_line_to(cr, 0, 400);
+  cairo_close_path(cr);
+  ui::vgrad(cr, 230, 330, pal::rgb(0x9DB3D6), pal::rgb(0xB9CDE6));
+  cairo_fill_preserve(cr);
+  ui::strokeRgb(cr, pal::ink, 2, 0.3);
+  for (auto& p : peaks) {
+    if (p[1] > 270) continue;
+    cairo_move_to(cr, p[0] - 16, p[1] + 18);
+    cairo_line_to(cr, p[0], p[1]);
+    cairo_line_to(cr, p[0] + 16, p[1] + 18);
+    cairo_line_to(cr, p[0] + 6, p[1] + 14);
+    cairo_line_to(cr, p[0] - 4, p[1] + 20);
+    cairo_close_path(cr);
+    ui::fillRgb(cr, pal::white, 0.9);
+  }
+  hills(cr, 345, 16, 0.5, pal::rgb(0x9CCB74), pal::grass, 420);
+  castle(cr, 650, 330, 34);
+  hills(cr, 395, 20, 2.1, pal::grassLight, pal::grass, 480);
+  hills(cr, 470, 18, 4.0, pal::grass, pal::grassDark, 600);
+  art::house(cr, 90, 402, 20, 1);
+  art::house(cr, 150, 410, 17, 2);
+  art::house(cr, 40, 418, 18, 2);
+  Rng rng(3);
+  for (int i = 0; i < 9; ++i) {
+    double x = i < 5 ? rng.range(10, 230) : rng.range(570, 790);
+    art::tree(cr, x, rng.range(430, 470), rng.range(14, 20), rng.next());
+  }
+  // Foreground meadow, darker at the bottom so the yellow records stay readable.
+  cairo_rectangle(cr, 0, 470, 800, 130);
+  cairo_pattern_t* band = cairo_pattern_create_linear(0, 470, 0, 600);
+  Rgb deep = ui::shade(pal::grassDark, 0.5);
+  cairo_pattern_add_color_stop_rgba(band, 0, deep.r, deep.g, deep.b, 0.0);
+  cairo_pattern_add_color_stop_rgba(band, 0.55, deep.r, deep.g, deep.b, 0.55);
+  cairo_pattern_add_color_stop_rgba(band, 1, deep.r, deep.g, deep.b, 0.9);
+  cairo_set_source(cr, band);
+  cairo_fill(cr);
+  cairo_pattern_destroy(band);
+  for (int i = 0; i < 260; ++i) {
+    double x = rng.range(0, 800), y = rng.range(480, 600);
+    double s = rng.range(3, 6);
+    cairo_move_to(cr, x - s, y - s * 1.3);
+    cairo_line_to(cr, x, y);
+    cairo_line_to(cr, x + s, y - s * 1.2);
+    ui::strokeRgb(cr, pal::grassDark, 1.2, 0.7);
+  }
+  // Slimes lurking at the edges of the meadow.
+  art::slime(cr, 90, 560, 26, pal::slimeBlue, false);
+  art::slime(cr, 160, 580, 18, pal::slimeGreen, true);
+  art::slime(cr, 720, 565, 28, pal::slimeOrange, true);
+  art::slime(cr, 655, 585, 16, pal::slimeYellow, false);
+  logo(cr);
+  ui::finish(c, "event/title.png");
+}
+
+void titleButton(int w, int h, const char* label, double size, const char* path) {
+  ui::Canvas c = ui::canvas(w, h);
+  ui::button(c.cr, 0, 0, w, h, label, ui::Tone::Wood, size, h / 4.0);
+  ui::finish(c, path);
+}
+
+// Drawn additively and opaque: black adds nothing, so the glow is painted on black.
+void highlight(int w, int h, const char* path) {
+  ui::Canvas c = ui::canvas(w, h);
+  cairo_t* cr = c.cr;
+  cairo_set_source_rgb(cr, 0, 0, 0);
+  cairo_paint(cr);
+  double r = h / 4.0;
+  for (int i = 10; i >= 1; --i) {
+    ui::roundRect(cr, 1 + i * 0.3, 1 + i * 0.3, w - 2 - i * 0.6, h - 2 - i * 0.6, r);
+    ui::strokeRgb(cr, pal::gold, i * 1.6, 0.09);
+  }
+  ui::roundRect(cr, 2, 2, w - 4, h - 4, r);
+  ui::strokeRgb(cr, ui::shade(pal::gold, 1.5), 2, 0.9);
+  ui::roundRect(cr, 2, 2, w - 4, h - 4, r);
+  cairo_set_source_rgba(cr, 0.35, 0.26, 0.08, 0.55);
+  cairo_fill(cr);
+  ui::finish(c, path);
+}
+
+} // namespace
+
+void title() {
+  titlePicture();
+  titleButton(256, 60, "ゲームスタート", 26, "start_title.png");
+  titleButton(246, 60, "ロード", 26, "load_title.png");
+  titleButton(256, 60, "オプション", 26, "option_title.png");
+  titleButton(128, 40, "タイムアタック", 16, "start_timeattack.png");
+  titleButton(128, 40, "耐久モード", 17, "start_taikyu.png");
+  highlight(256, 60, "tittle_kaasoru.png");
+  highlight(128, 40, "tittle_kaasoruB.png");
+}
+
+} // namespace screens

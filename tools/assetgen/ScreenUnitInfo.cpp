@@ -1,0 +1,6 @@
+#include "tools/assetgen/Screens.h"
+#include "tools/assetgen/Ui.h"
+
+namespace screens {
+void unitInfo() {}
+} // namespace screens

@@ -1,0 +1,334 @@
+#include "tools/assetgen/Ui.h"
+
+#include "tools/assetgen/Common.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <pango/pangocairo.h>
+
+namespace ui {
+
+Canvas canvas(int w, int h) {
+  Canvas c;
+  c.w = w;
+  c.h = h;
+  c.surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+  c.cr = cairo_create(c.surface);
+  cairo_set_antialias(c.cr, CAIRO_ANTIALIAS_GOOD);
+  cairo_set_line_join(c.cr, CAIRO_LINE_JOIN_ROUND);
+  cairo_set_line_cap(c.cr, CAIRO_LINE_CAP_ROUND);
+  return c;
+}
+
+void finish(Canvas& c, const std::string& relative) {
+  if (!gen::savePng(c.surface, relative)) std::fprintf(stderr, "assetgen: cannot write %s\n", relative.c_str());
+  cairo_destroy(c.cr);
+  cairo_surface_destroy(c.surface);
+  c = Canvas{};
+}
+
+pal::Rgb mix(pal::Rgb a, pal::Rgb b, double t) {
+  return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t};
+}
+
+pal::Rgb shade(pal::Rgb c, double f) {
+  if (f <= 1) return {c.r * f, c.g * f, c.b * f};
+  double t = std::min(1.0, f - 1);
+  return mix(c, pal::white, t);
+}
+
+void roundRect(cairo_t* cr, double x, double y, double w, double h, double r) {
+  r = std::min({r, w / 2, h / 2});
+  cairo_new_sub_path(cr);
+  cairo_arc(cr, x + w - r, y + r, r, -M_PI / 2, 0);
+  cairo_arc(cr, x + w - r, y + h - r, r, 0, M_PI / 2);
+  cairo_arc(cr, x + r, y + h - r, r, M_PI / 2, M_PI);
+  cairo_arc(cr, x + r, y + r, r, M_PI, 3 * M_PI / 2);
+  cairo_close_path(cr);
+}
+
+void fillRgb(cairo_t* cr, pal::Rgb c, double a) {
+  pal::set(cr, c, a);
+  cairo_fill(cr);
+}
+
+void strokeRgb(cairo_t* cr, pal::Rgb c, double width, double a) {
+  pal::set(cr, c, a);
+  cairo_set_line_width(cr, width);
+  cairo_stroke(cr);
+}
+
+void vgrad(cairo_t* cr, double y0, double y1, pal::Rgb top, pal::Rgb bottom, double a) {
+  cairo_pattern_t* p = cairo_pattern_create_linear(0, y0, 0, y1);
+  cairo_pattern_add_color_stop_rgba(p, 0, top.r, top.g, top.b, a);
+  cairo_pattern_add_color_stop_rgba(p, 1, bottom.r, bottom.g, bottom.b, a);
+  cairo_set_source(cr, p);
+  cairo_pattern_destroy(p);
+}
+
+namespace {
+
+// Fixed font options so the letters come out the same on every machine.
+PangoLayout* makeLayout(cairo_t* cr, const std::string& s, const TextStyle& st, double w) {
+  PangoLayout* layout = pango_cairo_create_layout(cr);
+  PangoContext* ctx = pango_layout_get_context(layout);
+  cairo_font_options_t* fo = cairo_font_options_create();
+  cairo_font_options_set_antialias(fo, CAIRO_ANTIALIAS_GRAY);
+  cairo_font_options_set_hint_style(fo, CAIRO_HINT_STYLE_NONE);
+  cairo_font_options_set_hint_metrics(fo, CAIRO_HINT_METRICS_OFF);
+  pango_cairo_context_set_font_options(ctx, fo);
+  cairo_font_options_destroy(fo);
+  pango_layout_context_changed(layout);
+
+  PangoFontDescription* fd = pango_font_description_new();
+  pango_font_description_set_family(fd, st.face);
+  pango_font_description_set_absolute_size(fd, st.size * PANGO_SCALE);
+  pango_layout_set_font_description(layout, fd);
+  pango_font_description_free(fd);
+  pango_layout_set_text(layout, s.c_str(), -1);
+  if (st.wrap && w > 0) {
+    pango_layout_set_width(layout, int(w * PANGO_SCALE));
+    pango_layout_set_wrap(layout, PANGO_WRAP_WORD_CHAR);
+  }
+  if (st.spacing != 0) pango_layout_set_spacing(layout, int(st.spacing * PANGO_SCALE));
+  PangoAlignment pa = st.align == Align::Left ? PANGO_ALIGN_LEFT
+                      : st.align == Align::Right ? PANGO_ALIGN_RIGHT : PANGO_ALIGN_CENTER;
+  pango_layout_set_alignment(layout, pa);
+  return layout;
+}
+
+} // namespace
+
+double textWidth(const std::string& s, const TextStyle& st) {
+  cairo_surface_t* surf = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, 1);
+  cairo_t* cr = cairo_create(surf);
+  PangoLayout* layout = makeLayout(cr, s, st, -1);
+  PangoRectangle ink, logical;
+  pango_layout_get_extents(layout, &ink, &logical);
+  g_object_unref(layout);
+  cairo_destroy(cr);
+  cairo_surface_destroy(surf);
+  return double(logical.width) / PANGO_SCALE;
+}
+
+void text(cairo_t* cr, const std::string& s, double x, double y, double w, double h, const TextStyle& st) {
+  PangoLayout* layout = makeLayout(cr, s, st, w);
+  PangoRectangle ink, logical;
+  pango_layout_get_extents(layout, &ink, &logical);
+  double lw = double(logical.width) / PANGO_SCALE;
+  // Centre on the ink so that kana and kanji sit visually in the middle of the box.
+  double inkTop = double(ink.y) / PANGO_SCALE, inkH = double(ink.height) / PANGO_SCALE;
+  double tx = x;
+  if (!st.wrap) {
+    if (st.align == Align::Centre) tx = x + (w - lw) / 2;
+    else if (st.align == Align::Right) tx = x + w - lw;
+  }
+  double ty = y + (h - inkH) / 2 - inkTop;
+  if (st.wrap) {
+    double lh = double(logical.height) / PANGO_SCALE;
+    ty = y + (h - lh) / 2;
+  }
+  cairo_save(cr);
+  cairo_new_path(cr);
+  cairo_move_to(cr, tx, ty);
+  pango_cairo_layout_path(cr, layout);
+  if (st.outline > 0) {
+    pal::set(cr, st.outlineColor);
+    cairo_set_line_width(cr, st.outline * 2 + st.bold);
+    cairo_stroke_preserve(cr);
+  }
+  pal::set(cr, st.color);
+  if (st.bold > 0) {
+    cairo_set_line_width(cr, st.bold);
+    cairo_stroke_preserve(cr);
+  }
+  cairo_fill(cr);
+  cairo_restore(cr);
+  g_object_unref(layout);
+}
+
+void window(cairo_t* cr, double x, double y, double w, double h, double frame, double radius) {
+  // Drop shadow, then the wooden frame with its grain, then the parchment.
+  roundRect(cr, x + 3, y + 4, w, h, radius);
+  fillRgb(cr, pal::ink, 0.35);
+  roundRect(cr, x, y, w, h, radius);
+  vgrad(cr, y, y + h, shade(pal::wood, 1.12), pal::woodDark);
+  cairo_fill_preserve(cr);
+  strokeRgb(cr, pal::ink, 2.5);
+  cairo_save(cr);
+  roundRect(cr, x + 2, y + 2, w - 4, h - 4, radius);
+  cairo_clip(cr);
+  Rng rng(uint32_t(x * 7 + y * 13 + w * 17 + h));
+  for (int i = 0; i < int((w + h) / 9); ++i) {
+    double gy = rng.range(y, y + h);
+    double gx = rng.range(x - 40, x + w);
+    cairo_move_to(cr, gx, gy);
+    cairo_curve_to(cr, gx + 20, gy + rng.range(-1.5, 1.5), gx + 40, gy + rng.range(-1.5, 1.5), gx + rng.range(50, 110), gy);
+    strokeRgb(cr, pal::woodDark, 1.0, 0.35);
+  }
+  cairo_restore(cr);
+  double ix = x + frame, iy = y + frame, iw = w - 2 * frame, ih = h - 2 * frame;
+  double ir = std::max(3.0, radius - frame / 2);
+  roundRect(cr, ix - 2.5, iy - 2.5, iw + 5, ih + 5, ir + 2);
+  strokeRgb(cr, pal::gold, 2.0);
+  roundRect(cr, ix, iy, iw, ih, ir);
+  vgrad(cr, iy, iy + ih, shade(pal::parchment, 1.06), mix(pal::parchment, pal::parchmentDark, 0.35));
+  cairo_fill_preserve(cr);
+  strokeRgb(cr, pal::goldDark, 1.2);
+  // A soft inner shade along the top edge gives the parchment some depth.
+  cairo_save(cr);
+  roundRect(cr, ix, iy, iw, ih, ir);
+  cairo_clip(cr);
+  cairo_pattern_t* p = cairo_pattern_create_linear(0, iy, 0, iy + 7);
+  cairo_pattern_add_color_stop_rgba(p, 0, pal::woodDark.r, pal::woodDark.g, pal::woodDark.b, 0.28);
+  cairo_pattern_add_color_stop_rgba(p, 1, pal::woodDark.r, pal::woodDark.g, pal::woodDark.b, 0.0);
+  cairo_set_source(cr, p);
+  cairo_rectangle(cr, ix, iy, iw, 8);
+  cairo_fill(cr);
+  cairo_pattern_destroy(p);
+  cairo_restore(cr);
+  // Gold corner studs.
+  double s = std::min(frame * 0.32, 4.0);
+  double cxs[2] = {x + frame / 2, x + w - frame / 2}, cys[2] = {y + frame / 2, y + h - frame / 2};
+  if (frame >= 7) {
+    for (double cx : cxs)
+      for (double cy : cys) {
+        cairo_arc(cr, cx, cy, s, 0, 2 * M_PI);
+        fillRgb(cr, pal::gold);
+        cairo_arc(cr, cx, cy, s, 0, 2 * M_PI);
+        strokeRgb(cr, pal::goldDark, 1);
+      }
+  }
+}
+
+void inset(cairo_t* cr, double x, double y, double w, double h, double radius, pal::Rgb base) {
+  roundRect(cr, x, y, w, h, radius);
+  vgrad(cr, y, y + h, shade(base, 0.92), mix(base, pal::parchment, 0.45));
+  cairo_fill_preserve(cr);
+  strokeRgb(cr, shade(pal::parchmentDark, 0.72), 1.2);
+  roundRect(cr, x + 1.2, y + 1.2, w - 2.4, h - 2.4, std::max(1.0, radius - 1));
+  strokeRgb(cr, pal::woodDark, 1.0, 0.18);
+}
+
+pal::Rgb toneBase(Tone t) {
+  switch (t) {
+  case Tone::Wood: return pal::wood;
+  case Tone::Gold: return pal::gold;
+  case Tone::Green: return pal::uiGreen;
+  case Tone::Red: return pal::uiRed;
+  case Tone::Blue: return pal::uiBlue;
+  case Tone::Parchment: return pal::parchment;
+  case Tone::Dark: return pal::rgb(0x3A2A20);
+  }
+  return pal::wood;
+}
+
+void plate(cairo_t* cr, double x, double y, double w, double h, double radius, Tone tone, double rim) {
+  pal::Rgb base = toneBase(tone);
+  // Outer ink line, gold rim, then the face with a light top half and a darker lip below.
+  roundRect(cr, x + 0.75, y + 0.75, w - 1.5, h - 1.5, radius);
+  fillRgb(cr, pal::ink);
+  double r1 = rim;
+  roundRect(cr, x + 1.5, y + 1.5, w - 3, h - 3, radius - 1);
+  vgrad(cr, y, y + h, shade(pal::gold, 1.25), pal::goldDark);
+  cairo_fill(cr);
+  double fx = x + 1.5 + r1, fy = y + 1.5 + r1, fw = w - 3 - 2 * r1, fh = h - 3 - 2 * r1;
+  roundRect(cr, fx, fy, fw, fh, std::max(1.0, radius - 1 - r1));
+  vgrad(cr, fy, fy + fh, shade(base, 1.18), shade(base, 0.78));
+  cairo_fill(cr);
+  // Gloss on the upper half.
+  cairo_save(cr);
+  roundRect(cr, fx, fy, fw, fh, std::max(1.0, radius - 1 - r1));
+  cairo_clip(cr);
+  cairo_rectangle(cr, fx, fy, fw, fh * 0.45);
+  fillRgb(cr, pal::white, tone == Tone::Parchment ? 0.18 : 0.13);
+  cairo_move_to(cr, fx, fy + fh - 0.5);
+  cairo_line_to(cr, fx + fw, fy + fh - 0.5);
+  strokeRgb(cr, pal::ink, 1.5, 0.25);
+  cairo_restore(cr);
+}
+
+TextStyle labelStyle(Tone tone, double size) {
+  TextStyle st;
+  st.size = size;
+  st.bold = size >= 16 ? 0.9 : 0.5;
+  if (tone == Tone::Parchment || tone == Tone::Gold) {
+    st.color = pal::uiText;
+  } else {
+    st.color = shade(pal::parchment, 1.05);
+    st.outline = size >= 16 ? 1.6 : 1.2;
+    st.outlineColor = pal::ink;
+  }
+  return st;
+}
+
+void button(cairo_t* cr, double x, double y, double w, double h, const std::string& label, Tone tone,
+            double size, double radius) {
+  plate(cr, x, y, w, h, radius, tone, h >= 40 ? 2.5 : 1.8);
+  TextStyle st = labelStyle(tone, size);
+  text(cr, label, x, y, w, h - 1, st);
+}
+
+void heartIcon(cairo_t* cr, double cx, double cy, double size) {
+  double s = size / 2;
+  cairo_new_path(cr);
+  cairo_move_to(cr, cx, cy + s * 0.85);
+  cairo_curve_to(cr, cx - s * 1.35, cy - s * 0.05, cx - s * 0.75, cy - s * 1.1, cx, cy - s * 0.45);
+  cairo_curve_to(cr, cx + s * 0.75, cy - s * 1.1, cx + s * 1.35, cy - s * 0.05, cx, cy + s * 0.85);
+  cairo_close_path(cr);
+  vgrad(cr, cy - s, cy + s, shade(pal::uiRed, 1.3), shade(pal::uiRed, 0.8));
+  cairo_fill_preserve(cr);
+  strokeRgb(cr, pal::ink, std::max(1.0, size / 14));
+  cairo_arc(cr, cx - s * 0.42, cy - s * 0.35, s * 0.16, 0, 2 * M_PI);
+  fillRgb(cr, pal::white, 0.8);
+}
+
+void coinIcon(cairo_t* cr, double cx, double cy, double size) {
+  double r = size / 2;
+  cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);
+  vgrad(cr, cy - r, cy + r, shade(pal::gold, 1.2), pal::goldDark);
+  cairo_fill_preserve(cr);
+  strokeRgb(cr, pal::ink, std::max(1.0, size / 14));
+  cairo_arc(cr, cx, cy, r * 0.62, 0, 2 * M_PI);
+  strokeRgb(cr, pal::goldDark, std::max(0.8, size / 18));
+  TextStyle st;
+  st.size = size * 0.55;
+  st.color = pal::goldDark;
+  st.bold = 0.8;
+  text(cr, "G", cx - r, cy - r, 2 * r, 2 * r, st);
+}
+
+void lumberIcon(cairo_t* cr, double cx, double cy, double size) {
+  // Three stacked logs.
+  double r = size * 0.2;
+  double pos[3][2] = {{-r * 1.05, r * 0.9}, {r * 1.05, r * 0.9}, {0, -r * 0.9}};
+  for (auto& p : pos) {
+    double x = cx + p[0], y = cy + p[1];
+    cairo_arc(cr, x, y, r, 0, 2 * M_PI);
+    fillRgb(cr, pal::dirt);
+    cairo_arc(cr, x, y, r, 0, 2 * M_PI);
+    strokeRgb(cr, pal::ink, std::max(1.0, size / 16));
+    cairo_arc(cr, x, y, r * 0.5, 0, 2 * M_PI);
+    strokeRgb(cr, pal::dirtDark, std::max(0.7, size / 24));
+  }
+}
+
+void diamondRule(cairo_t* cr, double x0, double x1, double y) {
+  double cx = (x0 + x1) / 2;
+  cairo_move_to(cr, x0, y);
+  cairo_line_to(cr, cx - 8, y);
+  cairo_move_to(cr, cx + 8, y);
+  cairo_line_to(cr, x1, y);
+  strokeRgb(cr, pal::goldDark, 1.5);
+  cairo_move_to(cr, cx, y - 5);
+  cairo_line_to(cr, cx + 5, y);
+  cairo_line_to(cr, cx, y + 5);
+  cairo_line_to(cr, cx - 5, y);
+  cairo_close_path(cr);
+  pal::set(cr, pal::gold);
+  cairo_fill_preserve(cr);
+  strokeRgb(cr, pal::goldDark, 1);
+}
+
+} // namespace ui
