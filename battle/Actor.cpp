@@ -1,0 +1,97 @@
+#include "battle/AttackHooks.h"
+#include "battle/Records.h"
+#include "battle/Routing.h"
+
+void Actor::placeActor(int px, int py, int s, int st, int sd, int k, int c, int r, int lv) {
+  x = px;
+  y = py;
+  slot = s;
+  state = st;
+  side = sd;
+  col = c;
+  row = r;
+  active = true;
+  removedNotice = false;
+  stateTimer = 0;
+  auxA = 0;
+  auxB = 0;
+  angle = 0;
+  hitFlash = 0;
+  facing = sd;  // a fighter starts facing down, a monster facing left
+  strike.clearAttack();
+  if (sd == 2) {
+    level = lv;
+    kind = k;
+    setMonsterStats();
+  }
+}
+
+void Actor::setState(int s) {
+  state = s;
+  stateTimer = 0;
+}
+
+bool Actor::takeDamage(int d) {
+  hp -= d;
+  hitFlash = 15;
+  if (hp <= 0) {
+    setState(2);
+    // A yellow wisp's returned shot keeps flying after the wisp falls.
+    if (kind != YellowWisp) strike.clearAttack();
+    return true;
+  }
+  return false;
+}
+
+void Actor::heal(double h) {
+  hp += h;
+  if (hp > maxHp) hp = maxHp;
+}
+
+void Actor::withdraw() {
+  active = false;
+  strike.clearAttack();
+  hitFlash = 0;
+}
+
+void Actor::retire() {
+  active = false;
+  removedNotice = true;
+  strike.clearAttack();
+  hitFlash = 0;
+}
+
+bool Actor::takeRemovedNotice() {
+  bool notice = removedNotice;
+  removedNotice = false;
+  return notice;
+}
+
+int Actor::shakeOffset() const {
+  if (hitFlash <= 0) return 0;
+  return hitFlash % 2 == 1 ? -2 : 2;
+}
+
+void Actor::tick() {
+  if (side == 1) {
+    switch (state) {
+      case 0: idleAnimation(); break;
+      case 1: fighterAttackTimeline(*this); break;
+      case 2: deathAnimation(); break;
+      case 3:
+        idleAnimation();
+        if (stateTimer >= 240) setState(0);
+        break;
+      default: break;
+    }
+  } else if (side == 2) {
+    switch (state) {
+      case 0: walk(*this); break;
+      case 1: monsterAttackTimeline(*this); break;
+      case 2: deathAnimation(); break;
+      default: break;
+    }
+  }
+  if (hitFlash > 0) --hitFlash;
+  ++stateTimer;
+}
