@@ -53,4 +53,7 @@ void ClearCalls();
 // cut ("date/unit/sensi.png@32,0,32,64"), "blank" for a blank image, "" for an unknown handle.
 std::string HandleSource(int handle);
 
+int TextRenders();                        // strings rendered so far (a cached string drawn again does not count)
+int SoundVolume(int handle);              // mixer volume 0..128 of a sound, -1 for a bad handle
+
 } // namespace headless

@@ -1,0 +1,93 @@
+// The random generator, the clock (real or virtual), sleeping and the file test.
+#include <sys/stat.h>
+
+#include <chrono>
+#include <thread>
+
+#include "platform/Platform.h"
+#include "platform/PlatformState.h"
+
+namespace plat {
+
+namespace {
+
+// PCG32 (XSH RR): small, fast, and the same sequence on every machine, unlike the std distributions.
+struct Pcg32 {
+  uint64_t state = 0;
+  uint64_t inc = 1;
+  uint32_t next() {
+    uint64_t old = state;
+    state = old * 6364136223846793005ull + inc;
+    uint32_t xorshifted = static_cast<uint32_t>(((old >> 18u) ^ old) >> 27u);
+    uint32_t rot = static_cast<uint32_t>(old >> 59u);
+    return (xorshifted >> rot) | (xorshifted << ((-rot) & 31));
+  }
+  void seed(uint64_t initState, uint64_t sequence) {
+    state = 0;
+    inc = (sequence << 1u) | 1u;
+    next();
+    state += initState;
+    next();
+  }
+};
+
+Pcg32& generator() {
+  static Pcg32 g;
+  return g;
+}
+
+uint64_t steadyNs() {
+  return static_cast<uint64_t>(
+      std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch()).count());
+}
+
+bool virtualClock() {
+  const State& s = state();
+  return s.headless && !s.options.realtime;
+}
+
+} // namespace
+
+void randomSeed(uint64_t seed) { generator().seed(seed, 54u); }
+
+void clockStart() {
+  State& s = state();
+  s.virtualMs = 0;
+  s.realStartNs = steadyNs();
+}
+
+int64_t realNowMs() { return static_cast<int64_t>((steadyNs() - state().realStartNs) / 1000000u); }
+
+} // namespace plat
+
+using namespace plat;
+
+int RandomUpTo(int n) {
+  if (n <= 0) return 0;
+  // Rejection keeps every value of 0..n equally likely.
+  uint32_t bound = static_cast<uint32_t>(n) + 1u;
+  uint32_t threshold = (0u - bound) % bound;
+  for (;;) {
+    uint32_t r = generator().next();
+    if (r >= threshold) return static_cast<int>(r % bound);
+  }
+}
+
+int MillisecondClock() {
+  if (virtualClock()) return static_cast<int>(state().virtualMs);
+  return static_cast<int>(realNowMs());
+}
+
+void SleepMilliseconds(int ms) {
+  if (ms <= 0) return;
+  if (virtualClock()) {
+    state().virtualMs += ms;
+    return;
+  }
+  std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+}
+
+int FileExists(const char* path) {
+  struct stat st;
+  return path && stat(path, &st) == 0 && !S_ISDIR(st.st_mode) ? 1 : 0;
+}

@@ -1,0 +1,97 @@
+// The headless face's controls: mode, injected input, the virtual clock, the presented pictures and the call logs.
+#include <SDL_image.h>
+
+#include "platform/Platform.h"
+#include "platform/PlatformHeadless.h"
+#include "platform/PlatformState.h"
+
+namespace plat {
+int textRenders();
+void flushBackBuffer();
+}
+
+using namespace plat;
+
+namespace headless {
+
+void UseHeadless(const Options& options) {
+  State& s = state();
+  s.headless = true;
+  s.options = options;
+  s.closing = false;
+  s.logging = false;
+  s.calls.clear();
+}
+
+bool Active() { return state().headless; }
+
+void SetMouse(int x, int y) {
+  state().mouseX = x;
+  state().mouseY = y;
+}
+
+void SetMouseButton(int bit, bool down) {
+  if (bit < 0 || bit > 2) return;
+  int& b = state().mouseButtons;
+  b = down ? b | 1 << bit : b & ~(1 << bit);
+}
+
+void SetKey(int code, bool down) {
+  if (code >= 0 && code < 256) state().keys[code] = down;
+}
+
+void RequestClose() { state().closing = true; }
+
+void ReleaseAll() {
+  State& s = state();
+  s.mouseButtons = 0;
+  for (bool& k : s.keys) k = false;
+}
+
+int Now() { return MillisecondClock(); }
+
+void Advance(int ms) {
+  State& s = state();
+  if (s.headless && !s.options.realtime && ms > 0) s.virtualMs += ms;
+}
+
+bool SavePresentedPng(const char* path) {
+  const State& s = state();
+  return path && s.presented && IMG_SavePNG(s.presented, path) == 0;
+}
+
+static uint32_t pixelOf(const SDL_Surface* surface, int x, int y) {
+  if (!surface || x < 0 || y < 0 || x >= surface->w || y >= surface->h) return 0;
+  return reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(surface->pixels) + y * surface->pitch)[x];
+}
+
+uint32_t PresentedPixel(int x, int y) { return pixelOf(state().presented, x, y); }
+
+uint32_t BackBufferPixel(int x, int y) {
+  flushBackBuffer();
+  return pixelOf(state().backSurface, x, y);
+}
+
+int PresentedFrames() { return state().presentedFrames; }
+
+void SetLogging(bool on) { state().logging = on; }
+
+const std::vector<Call>& Calls() { return state().calls; }
+
+void ClearCalls() { state().calls.clear(); }
+
+std::string HandleSource(int handle) {
+  const State& s = state();
+  if (handle <= 0 || handle >= static_cast<int>(s.resources.size())) return "";
+  const Resource& r = s.resources[handle];
+  return r.kind == Kind::None ? "" : r.source;
+}
+
+int TextRenders() { return textRenders(); }
+
+int SoundVolume(int handle) {
+  Resource* r = resource(handle, Kind::Sound);
+  return r ? state().sounds[r->index].volume : -1;
+}
+
+} // namespace headless

@@ -1,0 +1,156 @@
+// The handle table and the pictures: loading, blank images, cuts of sheets, sizes, and the texture variants.
+#include <SDL_image.h>
+
+#include <cstring>
+
+#include "platform/Platform.h"
+#include "platform/PlatformState.h"
+
+namespace plat {
+
+// One counter for images and sounds, so a handle names exactly one resource.
+int newHandle(Kind kind, int index, std::string source) {
+  State& s = state();
+  s.resources.push_back(Resource{kind, index, std::move(source)});
+  return static_cast<int>(s.resources.size()) - 1;
+}
+
+Resource* resource(int handle, Kind kind) {
+  State& s = state();
+  if (handle <= 0 || handle >= static_cast<int>(s.resources.size())) return nullptr;
+  Resource& r = s.resources[handle];
+  return r.kind == kind ? &r : nullptr;
+}
+
+const Image* imageOf(int handle) {
+  Resource* r = resource(handle, Kind::Image);
+  return r ? &state().images[r->index] : nullptr;
+}
+
+static int addTexture(SDL_Surface* surface) {
+  State& s = state();
+  Texture t;
+  t.surface = surface;
+  t.refs = 1;
+  t.allOpaque = true;
+  for (int y = 0; y < surface->h && t.allOpaque; ++y) {
+    const Uint32* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
+    for (int x = 0; x < surface->w; ++x) {
+      if ((row[x] >> 24) != 0xFF) {
+        t.allOpaque = false;
+        break;
+      }
+    }
+  }
+  s.textures.push_back(t);
+  return static_cast<int>(s.textures.size()) - 1;
+}
+
+static void releaseTexture(int index) {
+  Texture& t = state().textures[index];
+  if (--t.refs > 0) return;
+  for (SDL_Texture*& v : t.variants) {
+    if (v) SDL_DestroyTexture(v);
+    v = nullptr;
+  }
+  if (t.surface) SDL_FreeSurface(t.surface);
+  t.surface = nullptr;
+}
+
+static int addImage(int texture, SDL_Rect rect, std::string source) {
+  State& s = state();
+  s.images.push_back(Image{texture, rect});
+  return newHandle(Kind::Image, static_cast<int>(s.images.size()) - 1, std::move(source));
+}
+
+// The texture to draw, made on first use: opaque copies ignore the picture's alpha, mirrored copies let a
+// left-right flip be a plain copy (the software renderer would otherwise build a flipped surface per call).
+SDL_Texture* textureVariant(int index, bool opaque, bool mirrored) {
+  State& s = state();
+  Texture& t = s.textures[index];
+  if (t.allOpaque) opaque = false;
+  int v = (opaque ? 1 : 0) | (mirrored ? 2 : 0);
+  if (t.variants[v]) return t.variants[v];
+  if (!t.surface || !s.renderer) return nullptr;
+  SDL_Surface* src = t.surface;
+  SDL_Surface* copy = nullptr;
+  if (v != 0) {
+    copy = SDL_CreateRGBSurfaceWithFormat(0, src->w, src->h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!copy) return nullptr;
+    for (int y = 0; y < src->h; ++y) {
+      const Uint32* in = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(src->pixels) + y * src->pitch);
+      Uint32* out = reinterpret_cast<Uint32*>(static_cast<Uint8*>(copy->pixels) + y * copy->pitch);
+      for (int x = 0; x < src->w; ++x) {
+        Uint32 p = in[mirrored ? src->w - 1 - x : x];
+        out[x] = opaque ? (p | 0xFF000000u) : p;
+      }
+    }
+    src = copy;
+  }
+  t.variants[v] = SDL_CreateTextureFromSurface(s.renderer, src);
+  if (copy) SDL_FreeSurface(copy);
+  return t.variants[v];
+}
+
+void imagesShutdown() {
+  State& s = state();
+  for (size_t i = 0; i < s.textures.size(); ++i) {
+    s.textures[i].refs = 1;
+    releaseTexture(static_cast<int>(i));
+  }
+  s.textures.clear();
+  s.images.clear();
+}
+
+} // namespace plat
+
+using namespace plat;
+
+int LoadImageFile(const char* path, int flags) {
+  if (!path || !state().renderer) return -1;
+  SDL_Surface* loaded = IMG_Load(path);
+  if (!loaded) return -1;
+  SDL_Surface* argb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+  SDL_FreeSurface(loaded);
+  if (!argb) return -1;
+  int w = argb->w, h = argb->h;
+  return addImage(addTexture(argb), SDL_Rect{0, 0, w, h}, path);
+}
+
+int FreeImage(int handle, int flags) {
+  Resource* r = resource(handle, Kind::Image);
+  if (!r) return -1;
+  releaseTexture(state().images[r->index].texture);
+  r->kind = Kind::None;
+  return 0;
+}
+
+int CreateBlankImage(int width, int height, int flags) {
+  if (width <= 0 || height <= 0 || !state().renderer) return -1;
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!surface) return -1;
+  SDL_FillRect(surface, nullptr, 0);
+  return addImage(addTexture(surface), SDL_Rect{0, 0, width, height}, "blank");
+}
+
+int CutSubImage(int x, int y, int width, int height, int sheet) {
+  const Image* parent = imageOf(sheet);
+  if (!parent || width <= 0 || height <= 0) return -1;
+  // Clip to the sheet (itself maybe a cut); nothing left is a failure.
+  SDL_Rect want{parent->rect.x + x, parent->rect.y + y, width, height};
+  SDL_Rect cut;
+  if (!SDL_IntersectRect(&want, &parent->rect, &cut)) return -1;
+  int texture = parent->texture;
+  ++state().textures[texture].refs;
+  std::string source = state().resources[sheet].source;
+  source += '@' + std::to_string(x) + ',' + std::to_string(y) + ',' + std::to_string(width) + ',' +
+            std::to_string(height);
+  return addImage(texture, cut, std::move(source));
+}
+
+int QueryImageSize(int handle, int* width, int* height) {
+  const Image* image = imageOf(handle);
+  if (width) *width = image ? image->rect.w : 0;
+  if (height) *height = image ? image->rect.h : 0;
+  return image ? 0 : -1;
+}

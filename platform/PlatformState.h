@@ -1,0 +1,121 @@
+#pragma once
+// State shared by the platform's files. Only platform/*.cpp include this (it pulls in SDL).
+#include <SDL.h>
+#include <SDL_mixer.h>
+#include <SDL_ttf.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/PlatformHeadless.h"
+
+namespace plat {
+
+constexpr int kScreenW = 800;
+constexpr int kScreenH = 600;
+
+// A decoded picture with the textures made from it. Variants are made lazily: bit 0 opaque (alpha forced to 255),
+// bit 1 mirrored left-right. Cuts of a sheet share its Texture.
+struct Texture {
+  SDL_Surface* surface = nullptr;  // ARGB8888, kept to make the variants
+  SDL_Texture* variants[4] = {};
+  bool allOpaque = false;          // every pixel has alpha 255: plain drawing may copy instead of blend
+  int refs = 0;
+};
+
+struct Image {
+  int texture = -1;  // index into State::textures
+  SDL_Rect rect{};   // the part of the texture this image draws
+};
+
+constexpr int kPlaysPerSound = 3;
+
+struct Sound {
+  Mix_Chunk* chunk = nullptr;  // null when there is no audio device
+  int firstChannel = -1;       // its kPlaysPerSound mixer channels
+  int lengthMs = 1000;         // for the simulated plays
+  int volume = MIX_MAX_VOLUME;
+  // Simulated plays (and the age of real ones, to restart the oldest).
+  bool active[kPlaysPerSound] = {};
+  bool looped[kPlaysPerSound] = {};
+  int startMs[kPlaysPerSound] = {};
+  unsigned startOrder[kPlaysPerSound] = {};
+};
+
+enum class Kind : uint8_t { None, Image, Sound };
+
+struct Resource {
+  Kind kind = Kind::None;
+  int index = -1;      // into images or sounds
+  std::string source;  // what it was made from
+};
+
+struct State {
+  // Set before LibInitialize.
+  bool headless = false;
+  headless::Options options{};
+  bool windowed = true;
+  std::string title = "Kelmora";
+
+  bool initialised = false;
+  bool sdlVideo = false;
+  bool audioOpen = false;
+  SDL_Window* window = nullptr;
+  SDL_Renderer* renderer = nullptr;
+  SDL_Texture* backTexture = nullptr;  // window: the 800 × 600 picture, letterboxed at present
+  SDL_Surface* backSurface = nullptr;  // headless: the software renderer draws here
+  SDL_Surface* presented = nullptr;    // headless: copy of the last presented frame
+  int presentedFrames = 0;
+
+  std::vector<Resource> resources{1};  // handle 0 is never valid
+  std::vector<Texture> textures;
+  std::vector<Image> images;
+  std::vector<Sound> sounds;
+  int mixChannels = 0;
+  unsigned playOrder = 0;
+
+  int blendMode = 0;
+  int blendValue = 255;
+
+  // Input, as read at the last PumpMessages (headless: as injected).
+  int mouseX = 0, mouseY = 0;
+  int mouseButtons = 0;
+  bool keys[256] = {};
+  bool closing = false;
+
+  // Clock
+  int64_t virtualMs = 0;
+  uint64_t realStartNs = 0;
+
+  bool logging = false;
+  std::vector<headless::Call> calls;
+};
+
+State& state();
+
+// Resource table
+int newHandle(Kind kind, int index, std::string source);
+Resource* resource(int handle, Kind kind);
+const Image* imageOf(int handle);
+
+// Drawing helpers shared by images, shapes and text.
+void applyTextureBlend(SDL_Texture* t, bool copyIsExact);
+void applyDrawBlend(int colour);
+void logCall(headless::Op op, int handle, int x, int y, int a, int b, int colour, double scale, double angle,
+             const char* text);
+
+// Shift-JIS to UTF-8; invalid bytes are skipped. Reuses `out`.
+void sjisToUtf8(const char* text, size_t length, std::string& out);
+
+// Per-file set-up and release, called by LibInitialize and LibShutdown.
+void imagesShutdown();
+void textShutdown();
+bool soundInit();
+void soundShutdown();
+void inputPump();
+void clockStart();
+void randomSeed(uint64_t seed);
+int64_t realNowMs();
+
+} // namespace plat

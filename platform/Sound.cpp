@@ -1,0 +1,196 @@
+// Sounds: three plays at once per handle on mixer channels of their own, or simulated plays on the platform clock
+// when there is no audio device (and always headless).
+#include <cstdio>
+#include <cstring>
+#include <strings.h>
+#include <vector>
+
+#include "platform/Platform.h"
+#include "platform/PlatformState.h"
+
+namespace plat {
+
+namespace {
+
+uint32_t le32(const unsigned char* p) { return p[0] | p[1] << 8 | p[2] << 16 | static_cast<uint32_t>(p[3]) << 24; }
+
+// Length of a RIFF WAVE file from its fmt and data chunks, or -1.
+int wavLengthMs(FILE* f) {
+  unsigned char head[12];
+  if (std::fread(head, 1, 12, f) != 12 || std::memcmp(head, "RIFF", 4) != 0 || std::memcmp(head + 8, "WAVE", 4) != 0)
+    return -1;
+  uint32_t byteRate = 0;
+  unsigned char chunk[8];
+  while (std::fread(chunk, 1, 8, f) == 8) {
+    uint32_t size = le32(chunk + 4);
+    if (std::memcmp(chunk, "fmt ", 4) == 0) {
+      unsigned char fmt[16];
+      if (size < 16 || std::fread(fmt, 1, 16, f) != 16) return -1;
+      byteRate = le32(fmt + 8);
+      size -= 16;
+    } else if (std::memcmp(chunk, "data", 4) == 0) {
+      if (byteRate == 0) return -1;
+      return static_cast<int>(static_cast<uint64_t>(size) * 1000 / byteRate);
+    }
+    if (std::fseek(f, static_cast<long>(size + (size & 1)), SEEK_CUR) != 0) return -1;
+  }
+  return -1;
+}
+
+// Length of an Ogg Vorbis file: the sample rate from the identification header, the sample count from the granule
+// position of the last page. -1 if either is missing.
+int oggLengthMs(FILE* f) {
+  unsigned char page[27 + 255];
+  if (std::fread(page, 1, 27, f) != 27 || std::memcmp(page, "OggS", 4) != 0) return -1;
+  int segments = page[26];
+  if (std::fread(page + 27, 1, static_cast<size_t>(segments), f) != static_cast<size_t>(segments)) return -1;
+  unsigned char ident[16];
+  if (std::fread(ident, 1, 16, f) != 16 || ident[0] != 1 || std::memcmp(ident + 1, "vorbis", 6) != 0) return -1;
+  uint32_t rate = le32(ident + 12);
+  if (rate == 0) return -1;
+  // Search the tail backwards for the last page header.
+  if (std::fseek(f, 0, SEEK_END) != 0) return -1;
+  long size = std::ftell(f);
+  long tail = size < 65536 ? size : 65536;
+  std::vector<unsigned char> buf(static_cast<size_t>(tail));
+  if (std::fseek(f, size - tail, SEEK_SET) != 0 || std::fread(buf.data(), 1, buf.size(), f) != buf.size()) return -1;
+  for (long i = tail - 27; i >= 0; --i) {
+    const unsigned char* p = buf.data() + i;
+    if (std::memcmp(p, "OggS", 4) != 0) continue;
+    uint64_t granule = le32(p + 6) | static_cast<uint64_t>(le32(p + 10)) << 32;
+    if (granule == ~0ull) continue;  // a page where no packet ends
+    return static_cast<int>(granule * 1000 / rate);
+  }
+  return -1;
+}
+
+int soundLengthMs(const char* path) {
+  FILE* f = std::fopen(path, "rb");
+  if (!f) return 1000;
+  size_t n = std::strlen(path);
+  int ms = -1;
+  if (n >= 4 && strcasecmp(path + n - 4, ".wav") == 0) ms = wavLengthMs(f);
+  if (n >= 4 && strcasecmp(path + n - 4, ".ogg") == 0) ms = oggLengthMs(f);
+  std::fclose(f);
+  return ms < 0 ? 1000 : ms;
+}
+
+Sound* soundOf(int handle) {
+  Resource* r = resource(handle, Kind::Sound);
+  return r ? &state().sounds[r->index] : nullptr;
+}
+
+int now() { return MillisecondClock(); }
+
+bool slotPlaying(const Sound& snd, int i) {
+  if (snd.chunk) return Mix_Playing(snd.firstChannel + i) != 0;
+  if (!snd.active[i]) return false;
+  return snd.looped[i] || now() - snd.startMs[i] < snd.lengthMs;
+}
+
+} // namespace
+
+bool soundInit() {
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+  if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return false;
+  }
+  Mix_Init(MIX_INIT_OGG);
+  state().mixChannels = 0;
+  Mix_AllocateChannels(0);
+  return true;
+}
+
+void soundShutdown() {
+  State& s = state();
+  if (s.audioOpen) Mix_HaltChannel(-1);
+  for (Sound& snd : s.sounds)
+    if (snd.chunk) Mix_FreeChunk(snd.chunk);
+  s.sounds.clear();
+  if (s.audioOpen) {
+    Mix_CloseAudio();
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  }
+  s.audioOpen = false;
+  s.mixChannels = 0;
+  s.playOrder = 0;
+}
+
+} // namespace plat
+
+using namespace plat;
+
+int LoadSound(const char* path, int simultaneous, int unused) {
+  State& s = state();
+  if (!path || !s.initialised) return -1;
+  Sound snd;
+  if (s.audioOpen) {
+    snd.chunk = Mix_LoadWAV(path);  // decodes Ogg too; a chunk can loop and play on several channels
+    if (!snd.chunk) return -1;
+    snd.firstChannel = s.mixChannels;
+    s.mixChannels += kPlaysPerSound;
+    Mix_AllocateChannels(s.mixChannels);
+    for (int i = 0; i < kPlaysPerSound; ++i) Mix_Volume(snd.firstChannel + i, MIX_MAX_VOLUME);
+  } else {
+    if (!FileExists(path)) return -1;
+    snd.lengthMs = soundLengthMs(path);
+  }
+  s.sounds.push_back(snd);
+  return newHandle(Kind::Sound, static_cast<int>(s.sounds.size()) - 1, path);
+}
+
+int PlaySoundHandle(int handle, int mode, int fromStart) {
+  logCall(headless::Op::PlaySound, handle, 0, 0, mode, fromStart, 0, 1.0, 0.0, nullptr);
+  Sound* snd = soundOf(handle);
+  if (!snd) return -1;
+  // A free slot, else the one started longest ago.
+  int slot = -1;
+  for (int i = 0; i < kPlaysPerSound && slot < 0; ++i)
+    if (!slotPlaying(*snd, i)) slot = i;
+  if (slot < 0) {
+    slot = 0;
+    for (int i = 1; i < kPlaysPerSound; ++i)
+      if (snd->startOrder[i] < snd->startOrder[slot]) slot = i;
+  }
+  bool loop = mode == 3;
+  snd->active[slot] = true;
+  snd->looped[slot] = loop;
+  snd->startMs[slot] = now();
+  snd->startOrder[slot] = ++state().playOrder;
+  if (snd->chunk) {
+    Mix_HaltChannel(snd->firstChannel + slot);
+    Mix_PlayChannel(snd->firstChannel + slot, snd->chunk, loop ? -1 : 0);
+  }
+  return 0;
+}
+
+int StopSoundHandle(int handle) {
+  logCall(headless::Op::StopSound, handle, 0, 0, 0, 0, 0, 1.0, 0.0, nullptr);
+  Sound* snd = soundOf(handle);
+  if (!snd) return -1;
+  for (int i = 0; i < kPlaysPerSound; ++i) {
+    snd->active[i] = false;
+    if (snd->chunk) Mix_HaltChannel(snd->firstChannel + i);
+  }
+  return 0;
+}
+
+int IsSoundPlaying(int handle) {
+  Sound* snd = soundOf(handle);
+  if (!snd) return 0;
+  for (int i = 0; i < kPlaysPerSound; ++i)
+    if (slotPlaying(*snd, i)) return 1;
+  return 0;
+}
+
+int SetSoundVolume(int volume, int handle) {
+  Sound* snd = soundOf(handle);
+  if (!snd) return -1;
+  int v = volume < 0 ? 0 : volume > 255 ? 255 : volume;
+  snd->volume = v * MIX_MAX_VOLUME / 255;
+  // The chunk's volume is read while mixing, so plays already running follow it too.
+  if (snd->chunk) Mix_VolumeChunk(snd->chunk, snd->volume);
+  return 0;
+}

@@ -1,0 +1,206 @@
+// Start-up and shut-down, the window (or the headless surface) and the frame: clear, present, letterbox.
+#include <SDL_image.h>
+
+#include <cstring>
+
+#include "platform/Platform.h"
+#include "platform/PlatformState.h"
+
+namespace plat {
+
+State& state() {
+  static State s;
+  return s;
+}
+
+// Where the 800 × 600 picture lies in an output of w × h pixels: as large as fits, aspect kept, centred.
+static SDL_Rect letterbox(int w, int h) {
+  SDL_Rect r{0, 0, w, h};
+  if (static_cast<int64_t>(w) * kScreenH > static_cast<int64_t>(h) * kScreenW) {
+    r.w = h * kScreenW / kScreenH;
+    r.x = (w - r.w) / 2;
+  } else {
+    r.h = w * kScreenH / kScreenW;
+    r.y = (h - r.h) / 2;
+  }
+  return r;
+}
+
+// Window coordinates of the mouse to the game's 800 × 600, clamped to the picture.
+void mapMouse(int wx, int wy, int& gx, int& gy) {
+  State& s = state();
+  int ww = 0, wh = 0, ow = 0, oh = 0;
+  SDL_GetWindowSize(s.window, &ww, &wh);
+  SDL_GetRendererOutputSize(s.renderer, &ow, &oh);
+  if (ww <= 0 || wh <= 0 || ow <= 0 || oh <= 0) return;
+  // High-density displays: the output has more pixels than the window has coordinates.
+  double px = wx * static_cast<double>(ow) / ww, py = wy * static_cast<double>(oh) / wh;
+  SDL_Rect box = letterbox(ow, oh);
+  int x = static_cast<int>((px - box.x) * kScreenW / box.w);
+  int y = static_cast<int>((py - box.y) * kScreenH / box.h);
+  gx = x < 0 ? 0 : x > kScreenW - 1 ? kScreenW - 1 : x;
+  gy = y < 0 ? 0 : y > kScreenH - 1 ? kScreenH - 1 : y;
+}
+
+static bool openWindow(State& s) {
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return false;
+  s.sdlVideo = true;
+  Uint32 flags = SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE;
+  if (!s.windowed) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  s.window = SDL_CreateWindow(s.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kScreenW, kScreenH,
+                              flags);
+  if (!s.window) return false;
+  SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");  // the game paces itself
+  s.renderer = SDL_CreateRenderer(s.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+  if (!s.renderer) s.renderer = SDL_CreateRenderer(s.window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+  if (!s.renderer) return false;
+  // Smooth scaling for the letterboxed copy only; the game's own pictures stay sharp.
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+  s.backTexture = SDL_CreateTexture(s.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, kScreenW, kScreenH);
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
+  if (!s.backTexture) return false;
+  SDL_SetRenderTarget(s.renderer, s.backTexture);
+  SDL_ShowCursor(SDL_ENABLE);
+  return true;
+}
+
+static bool openHeadless(State& s) {
+  s.backSurface = SDL_CreateRGBSurfaceWithFormat(0, kScreenW, kScreenH, 32, SDL_PIXELFORMAT_ARGB8888);
+  s.presented = SDL_CreateRGBSurfaceWithFormat(0, kScreenW, kScreenH, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!s.backSurface || !s.presented) return false;
+  SDL_FillRect(s.presented, nullptr, 0xFF000000u);
+  s.renderer = SDL_CreateSoftwareRenderer(s.backSurface);
+  return s.renderer != nullptr;
+}
+
+// Releases what LibInitialize made, also after a start that failed half-way.
+static void closeAll(State& s) {
+  soundShutdown();
+  textShutdown();
+  imagesShutdown();
+  if (s.backTexture) SDL_DestroyTexture(s.backTexture);
+  if (s.renderer) SDL_DestroyRenderer(s.renderer);
+  if (s.window) SDL_DestroyWindow(s.window);
+  if (s.backSurface) SDL_FreeSurface(s.backSurface);
+  if (s.presented) SDL_FreeSurface(s.presented);
+  s.backTexture = nullptr;
+  s.renderer = nullptr;
+  s.window = nullptr;
+  s.backSurface = nullptr;
+  s.presented = nullptr;
+  TTF_Quit();
+  IMG_Quit();
+  if (s.sdlVideo) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+  s.sdlVideo = false;
+  s.resources.assign(1, Resource{});
+  s.blendMode = 0;
+  s.blendValue = 255;
+  s.mouseButtons = 0;
+  for (bool& k : s.keys) k = false;
+  s.closing = false;
+  s.initialised = false;
+}
+
+void flushBackBuffer() {
+  State& s = state();
+  if (s.renderer) SDL_RenderFlush(s.renderer);
+}
+
+} // namespace plat
+
+using namespace plat;
+
+int SetWindowTitle(const char* text) {
+  State& s = state();
+  std::string utf8;
+  if (text) sjisToUtf8(text, std::strlen(text), utf8);
+  s.title = utf8;
+  if (s.window) SDL_SetWindowTitle(s.window, s.title.c_str());
+  return 0;
+}
+
+// The picture is always 800 × 600; the colour depth and refresh rate are the machine's.
+int SetScreenMode(int width, int height, int colourBits, int refreshRate) { return 0; }
+
+int ChangeWindowMode(int windowed) {
+  state().windowed = windowed != 0;
+  return 0;
+}
+
+int SetLogEnabled(int enabled) { return 0; }
+
+int LibInitialize() {
+  State& s = state();
+  if (s.initialised) return 0;
+  s.initialised = true;
+  s.presentedFrames = 0;
+  bool ok = s.headless ? openHeadless(s) : openWindow(s);
+  if (ok) ok = TTF_Init() == 0;
+  if (!ok) {
+    closeAll(s);
+    return -1;
+  }
+  IMG_Init(IMG_INIT_PNG);
+  clockStart();
+  randomSeed(s.headless ? s.options.seed : static_cast<uint64_t>(realNowMs()) ^ SDL_GetPerformanceCounter());
+  s.audioOpen = !s.headless && soundInit();
+  ClearScreen();
+  return 0;
+}
+
+int LibShutdown() {
+  State& s = state();
+  if (!s.initialised) return 0;
+  closeAll(s);
+  return 0;
+}
+
+int PumpMessages() {
+  State& s = state();
+  if (!s.headless && s.initialised) inputPump();
+  return s.closing ? -1 : 0;
+}
+
+int SetRenderTarget(int target) {
+  State& s = state();
+  if (target != -2 || !s.renderer) return -1;
+  if (s.backTexture) SDL_SetRenderTarget(s.renderer, s.backTexture);
+  return 0;
+}
+
+int ClearScreen() {
+  State& s = state();
+  if (!s.renderer) return -1;
+  SDL_SetRenderDrawBlendMode(s.renderer, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(s.renderer, 0, 0, 0, 255);
+  SDL_RenderClear(s.renderer);
+  return 0;
+}
+
+int PresentFrame() {
+  State& s = state();
+  if (!s.renderer) return -1;
+  ++s.presentedFrames;
+  if (s.headless) {
+    SDL_RenderFlush(s.renderer);
+    std::memcpy(s.presented->pixels, s.backSurface->pixels, static_cast<size_t>(s.backSurface->pitch) * kScreenH);
+    return 0;
+  }
+  int ow = 0, oh = 0;
+  SDL_SetRenderTarget(s.renderer, nullptr);
+  SDL_GetRendererOutputSize(s.renderer, &ow, &oh);
+  SDL_SetRenderDrawBlendMode(s.renderer, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(s.renderer, 0, 0, 0, 255);
+  SDL_RenderClear(s.renderer);
+  SDL_Rect box = letterbox(ow, oh);
+  SDL_SetTextureBlendMode(s.backTexture, SDL_BLENDMODE_NONE);
+  SDL_RenderCopy(s.renderer, s.backTexture, nullptr, &box);
+  SDL_RenderPresent(s.renderer);
+  SDL_SetRenderTarget(s.renderer, s.backTexture);
+  return 0;
+}
+
+int SetCursorVisible(int visible) {
+  if (state().sdlVideo) SDL_ShowCursor(visible ? SDL_ENABLE : SDL_DISABLE);
+  return 0;
+}
