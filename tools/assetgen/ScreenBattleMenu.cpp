@@ -1,6 +1,262 @@
+// The battle menu: roster window with its 6 x 6 places, the recruit and purchase buttons,
+// sortie tags, the three bottom buttons and the dismissal dialog.
 #include "tools/assetgen/Screens.h"
 #include "tools/assetgen/Ui.h"
 
+#include <cmath>
+#include <string>
+
 namespace screens {
-void battleMenu() {}
+namespace {
+
+using pal::Rgb;
+
+ui::TextStyle plain(double size, ui::Align a = ui::Align::Centre) {
+  ui::TextStyle st;
+  st.size = size;
+  st.bold = 0.5;
+  st.align = a;
+  return st;
+}
+
+void verticalText(cairo_t* cr, const std::string& s, double x, double y, double w, double step, const ui::TextStyle& st) {
+  // One character per line; the labels are all kanji or kana of three bytes each.
+  for (size_t i = 0; i + 2 < s.size() + 2 && i < s.size(); i += 3)
+    ui::text(cr, s.substr(i, 3), x, y + step * double(i / 3), w, step, st);
+}
+
+void menuWindow() {
+  ui::Canvas c = ui::canvas(800, 600);
+  cairo_t* cr = c.cr;
+  ui::window(cr, 10, 6, 780, 592, 12, 16);
+
+  // Roster: place (i, j) spans 73 + 60i .. 133 + 60i, 80 + 75j .. 155 + 75j.
+  ui::plate(cr, 140, 26, 206, 40, 10, ui::Tone::Red, 2);
+  ui::text(cr, "部隊", 140, 26, 206, 39, ui::labelStyle(ui::Tone::Red, 22));
+  ui::inset(cr, 66, 74, 374, 462, 8);
+  for (int j = 0; j < 6; ++j)
+    for (int i = 0; i < 6; ++i) {
+      double x = 73 + 60 * i, y = 80 + 75 * j;
+      bool unused = j == 0 && i >= 3;
+      ui::roundRect(cr, x + 2, y + 2, 56, 71, 6);
+      if (unused) {
+        ui::fillRgb(cr, ui::shade(pal::parchmentDark, 0.85), 0.55);
+        continue;
+      }
+      ui::vgrad(cr, y, y + 75, pal::parchment, ui::shade(pal::parchment, 0.93));
+      cairo_fill_preserve(cr);
+      ui::strokeRgb(cr, j == 0 ? pal::gold : ui::shade(pal::parchmentDark, 0.8), j == 0 ? 2 : 1.2);
+      // A ground shadow where the fighter stands.
+      cairo_save(cr);
+      cairo_translate(cr, x + 30, y + 63);
+      cairo_scale(cr, 1, 0.3);
+      cairo_arc(cr, 0, 0, 15, 0, 2 * M_PI);
+      cairo_restore(cr);
+      ui::fillRgb(cr, pal::woodDark, 0.18);
+    }
+  ui::TextStyle side = plain(15);
+  side.color = pal::woodDark;
+  verticalText(cr, "仲間", 24, 92, 40, 22, side);
+  verticalText(cr, "雇用兵", 24, 270, 40, 22, side);
+  cairo_move_to(cr, 44, 166);
+  cairo_line_to(cr, 44, 520);
+  ui::strokeRgb(cr, pal::goldDark, 1, 0.0);
+
+  // Shop: recruit buttons at x 561/596, y 111 + 40b; price at (693..735, 399); purchases at y 476.
+  ui::inset(cr, 470, 30, 300, 392, 8);
+  ui::plate(cr, 540, 38, 160, 32, 9, ui::Tone::Wood, 2);
+  ui::text(cr, "兵士を雇う", 540, 38, 160, 31, ui::labelStyle(ui::Tone::Wood, 17));
+  ui::TextStyle hint = plain(11);
+  hint.color = ui::shade(pal::uiText, 1.4);
+  ui::text(cr, "左クリック：雇う　右クリック：説明", 470, 74, 300, 30, hint);
+  ui::coinIcon(cr, 608, 414, 16);
+  ui::text(cr, "雇用費", 618, 400, 72, 28, plain(13, ui::Align::Left));
+  ui::text(cr, "G", 738, 400, 20, 28, plain(15, ui::Align::Left));
+
+  ui::inset(cr, 470, 430, 300, 128, 8);
+  ui::plate(cr, 540, 438, 160, 30, 9, ui::Tone::Wood, 2);
+  ui::text(cr, "建物を買う", 540, 438, 160, 29, ui::labelStyle(ui::Tone::Wood, 17));
+  ui::lumberIcon(cr, 540, 539, 16);
+  ui::text(cr, "資材", 550, 530, 40, 18, plain(12, ui::Align::Left));
+  ui::coinIcon(cr, 650, 539, 15);
+  ui::text(cr, "資金", 660, 530, 44, 18, plain(12, ui::Align::Left));
+
+  ui::TextStyle foot = plain(11, ui::Align::Left);
+  foot.color = ui::shade(pal::uiText, 1.4);
+  ui::text(cr, "部隊：左クリックで出撃　右クリックで解雇（仲間は説明）", 410, 558, 370, 16, foot);
+  ui::text(cr, "空いた所を左クリック、または右クリックで閉じる", 410, 576, 370, 16, foot);
+  ui::finish(c, "hoyu_mado.png");
+}
+
+struct Recruit {
+  const char* name;
+  int price;
+  Rgb color;
+};
+
+const Recruit kRecruits[7] = {
+    {"剣士", 150, pal::rgb(0x7C8FB0)}, {"盾兵", 100, pal::rgb(0x9A7A52)}, {"弓兵", 200, pal::uiGreen},
+    {"魔法使い", 350, pal::birdPurple}, {"盗賊", 300, pal::rgb(0x5A5A66)}, {"道化師", 200, pal::rgb(0xF29AC2)},
+    {"獣人", 500, pal::slimeOrange},
+};
+
+void classBadge(cairo_t* cr, double cx, double cy, int kind, Rgb color) {
+  cairo_arc(cr, cx, cy, 11, 0, 2 * M_PI);
+  ui::vgrad(cr, cy - 11, cy + 11, ui::shade(color, 1.25), ui::shade(color, 0.8));
+  cairo_fill_preserve(cr);
+  ui::strokeRgb(cr, pal::ink, 1.4);
+  cairo_save(cr);
+  cairo_translate(cr, cx, cy);
+  pal::set(cr, pal::white);
+  cairo_set_line_width(cr, 2);
+  switch (kind) {
+  case 0:  // sword
+    cairo_move_to(cr, -5, 5); cairo_line_to(cr, 5, -5); cairo_stroke(cr);
+    cairo_move_to(cr, -6, 1); cairo_line_to(cr, -1, 6); cairo_stroke(cr);
+    break;
+  case 1:  // shield
+    cairo_move_to(cr, -5, -5); cairo_line_to(cr, 5, -5); cairo_line_to(cr, 5, 0);
+    cairo_curve_to(cr, 5, 4, 0, 6, 0, 6); cairo_curve_to(cr, 0, 6, -5, 4, -5, 0); cairo_close_path(cr); cairo_fill(cr);
+    break;
+  case 2:  // bow
+    cairo_arc(cr, -3, 0, 7, -1.1, 1.1); cairo_stroke(cr);
+    cairo_move_to(cr, 0, -6); cairo_line_to(cr, 0, 6); cairo_set_line_width(cr, 1); cairo_stroke(cr);
+    break;
+  case 3:  // staff with a star
+    cairo_move_to(cr, -4, 6); cairo_line_to(cr, 2, -2); cairo_stroke(cr);
+    cairo_arc(cr, 3, -3, 3, 0, 2 * M_PI); cairo_fill(cr);
+    break;
+  case 4:  // dagger
+    cairo_move_to(cr, -2, 6); cairo_line_to(cr, 4, -6); cairo_set_line_width(cr, 2.6); cairo_stroke(cr);
+    break;
+  case 5:  // jester hat bells
+    cairo_arc(cr, -4, -2, 2.4, 0, 2 * M_PI); cairo_fill(cr);
+    cairo_arc(cr, 4, -2, 2.4, 0, 2 * M_PI); cairo_fill(cr);
+    cairo_arc(cr, 0, 4, 2.4, 0, 2 * M_PI); cairo_fill(cr);
+    break;
+  default:  // claw marks
+    for (double o : {-4.0, 0.0, 4.0}) { cairo_move_to(cr, o - 2, -5); cairo_line_to(cr, o + 2, 5); cairo_stroke(cr); }
+    break;
+  }
+  cairo_restore(cr);
+}
+
+void recruitButtons() {
+  ui::Canvas c = ui::canvas(114, 245);
+  cairo_t* cr = c.cr;
+  for (int b = 0; b < 7; ++b) {
+    double y = 35 * b;
+    ui::plate(cr, 0, y, 114, 35, 8, ui::Tone::Wood, 1.8);
+    classBadge(cr, 17, y + 17, b, kRecruits[b].color);
+    ui::TextStyle st = ui::labelStyle(ui::Tone::Wood, 14);
+    st.align = ui::Align::Left;
+    double w = ui::textWidth(kRecruits[b].name, st);
+    if (w > 56) st.size *= 56 / w;
+    ui::text(cr, kRecruits[b].name, 31, y + 1, 60, 20, st);
+    ui::TextStyle pr = ui::labelStyle(ui::Tone::Wood, 11);
+    pr.color = ui::shade(pal::gold, 1.15);
+    pr.align = ui::Align::Right;
+    ui::text(cr, std::to_string(kRecruits[b].price) + "G", 30, y + 17, 76, 16, pr);
+  }
+  ui::finish(c, "kanyu_botan.png");
+}
+
+void purchaseButtons() {
+  // Cells are 114 wide but sit 75 apart, so each button lives in the left 70 pixels.
+  const char* names[3] = {"木の柵", "鉄の柵", "城壁"};
+  const char* prices[3] = {"10G 資材1", "100G 資材2", "550G 資材7"};
+  ui::Canvas c = ui::canvas(114, 105);
+  cairo_t* cr = c.cr;
+  for (int p = 0; p < 3; ++p) {
+    double y = 35 * p;
+    ui::plate(cr, 0, y, 70, 35, 7, ui::Tone::Blue, 1.6);
+    ui::text(cr, names[p], 0, y + 2, 70, 17, ui::labelStyle(ui::Tone::Blue, 13));
+    ui::TextStyle pr = ui::labelStyle(ui::Tone::Blue, 9.5);
+    pr.color = ui::shade(pal::gold, 1.2);
+    pr.outline = 1;
+    double w = ui::textWidth(prices[p], pr);
+    if (w > 62) pr.size *= 62 / w;
+    ui::text(cr, prices[p], 0, y + 18, 70, 14, pr);
+  }
+  ui::finish(c, "kounyu_botan.png");
+}
+
+void sortieTags() {
+  const Rgb colors[10] = {pal::rgb(0x7C8FB0), pal::rgb(0x9A7A52), pal::uiGreen, pal::birdPurple, pal::rgb(0x5A5A66),
+                          pal::rgb(0xF29AC2), pal::slimeOrange, pal::hairKyouka, pal::hairSikenhani, pal::hairTeto};
+  ui::Canvas c = ui::canvas(320, 64);
+  cairo_t* cr = c.cr;
+  for (int k = 0; k < 10; ++k) {
+    double x = 32 * k;
+    // Hit-point bar sits at y 7..10 and the level at y 29..47 over the tag; a banner on a pole.
+    cairo_move_to(cr, x + 5, 13);
+    cairo_line_to(cr, x + 5, 63);
+    ui::strokeRgb(cr, pal::woodDark, 2.4);
+    cairo_move_to(cr, x + 6, 13);
+    cairo_line_to(cr, x + 29, 13);
+    cairo_line_to(cr, x + 29, 62);
+    cairo_line_to(cr, x + 17.5, 56);
+    cairo_line_to(cr, x + 6, 62);
+    cairo_close_path(cr);
+    ui::vgrad(cr, 13, 62, ui::shade(colors[k], 1.2), ui::shade(colors[k], 0.8));
+    cairo_fill_preserve(cr);
+    ui::strokeRgb(cr, pal::ink, 1.4);
+    cairo_move_to(cr, x + 8, 16);
+    cairo_line_to(cr, x + 27, 16);
+    ui::strokeRgb(cr, pal::gold, 1.5);
+    ui::TextStyle st = ui::labelStyle(ui::Tone::Red, 9.5);
+    st.outline = 1.1;
+    ui::text(cr, "出撃", x + 6, 17, 23, 12, st);
+    ui::text(cr, "中", x + 6, 44, 23, 12, st);
+  }
+  ui::finish(c, "syutugekityu.png");
+}
+
+void smallButton(const char* label, ui::Tone tone, const char* path) {
+  ui::Canvas c = ui::canvas(90, 40);
+  ui::TextStyle st = ui::labelStyle(tone, 16);
+  double size = ui::textWidth(label, st) > 74 ? 16 * 74 / ui::textWidth(label, st) : 16;
+  ui::button(c.cr, 0, 0, 90, 40, label, tone, size, 9);
+  ui::finish(c, path);
+}
+
+void dismissDialog() {
+  ui::Canvas c = ui::canvas(240, 240);
+  cairo_t* cr = c.cr;
+  ui::window(cr, 0, 0, 240, 240, 9, 14);
+  ui::text(cr, "ユニットの解雇", 12, 8, 216, 22, plain(15));
+  // Fighter picture at (50, 30) with its level at y 88..106; refund centred near x 164, y 72..90.
+  ui::inset(cr, 30, 28, 76, 82, 6, pal::parchment);
+  ui::inset(cr, 116, 38, 106, 60, 6, pal::parchment);
+  ui::coinIcon(cr, 132, 55, 15);
+  ui::text(cr, "返金", 142, 44, 60, 22, plain(14));
+  ui::TextStyle msg = plain(13);
+  msg.wrap = true;
+  ui::text(cr, "このユニットを解雇して\nゴールドを受け取りますか？", 14, 116, 212, 44, msg);
+  ui::finish(c, "mado/abayo_dodai.png");
+}
+
+} // namespace
+
+void battleMenu() {
+  menuWindow();
+  recruitButtons();
+  purchaseButtons();
+  sortieTags();
+  smallButton("タイトルへ", ui::Tone::Wood, "return_title_mado.png");
+  smallButton("やり直す", ui::Tone::Wood, "retry_mado.png");
+  smallButton("ロード", ui::Tone::Wood, "load_mado.png");
+  dismissDialog();
+  {
+    ui::Canvas c = ui::canvas(97, 50);
+    ui::button(c.cr, 0, 0, 97, 50, "はい", ui::Tone::Green, 20, 10);
+    ui::finish(c, "mado/abayo_yes.png");
+  }
+  {
+    ui::Canvas c = ui::canvas(97, 50);
+    ui::button(c.cr, 0, 0, 97, 50, "いいえ", ui::Tone::Red, 20, 10);
+    ui::finish(c, "mado/abayo_no.png");
+  }
+}
+
 } // namespace screens

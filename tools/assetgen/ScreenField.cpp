@@ -367,7 +367,7 @@ void marker(Rgb color, bool blocked, const char* path) {
   ui::Canvas c = ui::canvas(32, 32);
   cairo_t* cr = c.cr;
   ui::roundRect(cr, 1.5, 1.5, 29, 29, 5);
-  ui::fillRgb(cr, color, 0.30);
+  ui::fillRgb(cr, color, 0.38);
   ui::roundRect(cr, 1.5, 1.5, 29, 29, 5);
   ui::strokeRgb(cr, pal::ink, 3, 0.55);
   ui::roundRect(cr, 1.5, 1.5, 29, 29, 5);

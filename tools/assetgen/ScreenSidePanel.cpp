@@ -1,6 +1,220 @@
+// The battle's side panel and the small battle-HUD pieces: selection panel, next-wave button,
+// wave labels. The game paints its numbers over these; their places are left plain.
 #include "tools/assetgen/Screens.h"
 #include "tools/assetgen/Ui.h"
 
+#include <cmath>
+
 namespace screens {
-void sidePanel() {}
+namespace {
+
+using pal::Rgb;
+
+ui::TextStyle smallText(double size, ui::Align a = ui::Align::Centre) {
+  ui::TextStyle st;
+  st.size = size;
+  st.bold = 0.45;
+  st.align = a;
+  return st;
+}
+
+// Panel-local x = screen x - 608.
+void panelFrame() {
+  ui::Canvas c = ui::canvas(192, 600);
+  cairo_t* cr = c.cr;
+  // Opaque everywhere: queued monsters wait behind it.
+  cairo_set_source_rgb(cr, pal::woodDark.r, pal::woodDark.g, pal::woodDark.b);
+  cairo_paint(cr);
+  ui::window(cr, 0, 0, 192, 600, 6, 6);
+
+  // Heading.
+  ui::plate(cr, 34, 4, 124, 22, 7, ui::Tone::Red, 1.5);
+  ui::text(cr, "村の状況", 34, 4, 124, 21, ui::labelStyle(ui::Tone::Red, 13));
+
+  // Life, gold and materials: digits are painted right-aligned at x 165 on rows 30, 58 and 86.
+  ui::inset(cr, 8, 28, 176, 92, 6, pal::parchment);
+  const char* names[3] = {"ライフ", "資金", "資材"};
+  for (int i = 0; i < 3; ++i) {
+    double y = 30 + 28 * i, cy = y + 14;
+    if (i > 0) {
+      cairo_rectangle(cr, 12, y, 168, 1);
+      ui::fillRgb(cr, pal::parchmentDark);
+    }
+    if (i == 0) ui::heartIcon(cr, 20, cy, 16);
+    if (i == 1) ui::coinIcon(cr, 20, cy, 16);
+    if (i == 2) ui::lumberIcon(cr, 20, cy, 18);
+    ui::text(cr, names[i], 29, y + 1, 36, 26, smallText(i == 0 ? 11 : 13, ui::Align::Left));
+  }
+
+  // Controls reminder.
+  ui::TextStyle hint = smallText(11, ui::Align::Left);
+  hint.color = ui::shade(pal::uiText, 1.35);
+  ui::text(cr, "左クリック：選択・配置", 14, 126, 170, 18, hint);
+  ui::text(cr, "右クリック：メニュー", 14, 144, 170, 18, hint);
+  ui::text(cr, "（配置中は取り消し）", 14, 162, 170, 18, hint);
+
+  // Placement: picture at (50, 195), bar, level, and the price lines at y 268 and 287.
+  ui::inset(cr, 8, 188, 176, 122, 6);
+  ui::TextStyle tag = smallText(13);
+  ui::text(cr, "配", 10, 200, 30, 22, tag);
+  ui::text(cr, "置", 10, 222, 30, 22, tag);
+  cairo_rectangle(cr, 12, 264, 168, 1);
+  ui::fillRgb(cr, ui::shade(pal::parchmentDark, 0.85));
+  ui::coinIcon(cr, 58, 277, 14);
+  ui::text(cr, "資金", 68, 268, 36, 18, smallText(12, ui::Align::Left));
+  ui::lumberIcon(cr, 58, 296, 15);
+  ui::text(cr, "資材", 68, 287, 36, 18, smallText(12, ui::Align::Left));
+
+  // Waves: labels at (17, 335) on a 15-px pitch, counter at y 345, seconds at y 383, next at (146, 399).
+  ui::inset(cr, 8, 314, 176, 120, 6);
+  ui::text(cr, "次の敵", 15, 317, 68, 16, smallText(11));
+  ui::text(cr, "ウェーブ", 89, 326, 86, 16, smallText(11));
+  ui::roundRect(cr, 15, 333, 68, 96, 4);
+  ui::fillRgb(cr, ui::shade(pal::parchmentDark, 0.82));
+  ui::text(cr, "次の波まで", 86, 366, 66, 16, smallText(10));
+  ui::text(cr, "秒", 134, 396, 12, 16, smallText(10));
+  cairo_arc(cr, 162, 415, 18, 0, 2 * M_PI);
+  ui::fillRgb(cr, ui::shade(pal::parchmentDark, 0.8));
+
+  // Grid switch at (72, 440); the time-attack clock is written at y 470 on the dark strip.
+  ui::text(cr, "表示", 12, 440, 56, 24, smallText(12));
+  ui::roundRect(cr, 8, 467, 176, 24, 5);
+  ui::fillRgb(cr, pal::rgb(0x2E2018));
+  ui::roundRect(cr, 8, 467, 176, 24, 5);
+  ui::strokeRgb(cr, pal::goldDark, 1.2);
+
+  // The kingdom's crest fills the quiet lower part.
+  ui::diamondRule(cr, 16, 176, 502);
+  double cx = 96, top = 512;
+  cairo_move_to(cr, cx - 24, top);
+  cairo_curve_to(cr, cx - 10, top + 5, cx + 10, top + 5, cx + 24, top);
+  cairo_curve_to(cr, cx + 24, top + 24, cx + 12, top + 36, cx, top + 44);
+  cairo_curve_to(cr, cx - 12, top + 36, cx - 24, top + 24, cx - 24, top);
+  cairo_close_path(cr);
+  ui::vgrad(cr, top, top + 44, ui::shade(pal::uiBlue, 1.15), ui::shade(pal::uiBlue, 0.75));
+  cairo_fill_preserve(cr);
+  ui::strokeRgb(cr, pal::goldDark, 2.5);
+  ui::TextStyle k = ui::labelStyle(ui::Tone::Blue, 20);
+  ui::text(cr, "K", cx - 24, top + 2, 48, 34, k);
+  ui::TextStyle name = smallText(14);
+  name.face = "IPAPGothic";
+  name.color = pal::woodDark;
+  ui::text(cr, "Kelmora", 0, 556, 192, 18, name);
+  ui::finish(c, "life_botan_dodai.png");
+}
+
+void selectionBase() {
+  ui::Canvas c = ui::canvas(93, 113);
+  cairo_t* cr = c.cr;
+  ui::window(cr, 0, 0, 93, 113, 4, 7);
+  // Level digits and their word go at +23..+78, y +7..+25.
+  cairo_move_to(cr, 13, 9);
+  for (int i = 1; i <= 10; ++i) {
+    double a = -M_PI / 2 + i * M_PI / 5, r = i % 2 ? 3.2 : 7;
+    cairo_line_to(cr, 13 + std::cos(a) * r, 16 + std::sin(a) * r);
+  }
+  cairo_close_path(cr);
+  ui::fillRgb(cr, pal::gold);
+  cairo_move_to(cr, 13, 9);
+  for (int i = 1; i <= 10; ++i) {
+    double a = -M_PI / 2 + i * M_PI / 5, r = i % 2 ? 3.2 : 7;
+    cairo_line_to(cr, 13 + std::cos(a) * r, 16 + std::sin(a) * r);
+  }
+  cairo_close_path(cr);
+  ui::strokeRgb(cr, pal::ink, 1.2);
+  ui::finish(c, "char_botan_dodai.png");
+}
+
+void levelUpButton() {
+  ui::Canvas c = ui::canvas(77, 50);
+  cairo_t* cr = c.cr;
+  ui::plate(cr, 0, 0, 77, 50, 8, ui::Tone::Green, 1.8);
+  ui::text(cr, "レベルアップ", 0, 3, 77, 20, ui::labelStyle(ui::Tone::Green, 12));
+  // The price is painted over this strip (y 27..45).
+  ui::roundRect(cr, 6, 25, 65, 21, 4);
+  ui::fillRgb(cr, pal::parchment);
+  ui::roundRect(cr, 6, 25, 65, 21, 4);
+  ui::strokeRgb(cr, ui::shade(pal::uiGreen, 0.6), 1.2);
+  ui::finish(c, "char_botan_lv.png");
+}
+
+void withdrawButton() {
+  ui::Canvas c = ui::canvas(77, 25);
+  ui::button(c.cr, 0, 0, 77, 25, "撤去", ui::Tone::Red, 14, 6);
+  ui::finish(c, "char_botan_sell.png");
+}
+
+void nextWaveButton() {
+  ui::Canvas c = ui::canvas(32, 32);
+  cairo_t* cr = c.cr;
+  cairo_arc(cr, 16, 16, 15.2, 0, 2 * M_PI);
+  ui::fillRgb(cr, pal::ink);
+  cairo_arc(cr, 16, 16, 13.8, 0, 2 * M_PI);
+  ui::vgrad(cr, 2, 30, ui::shade(pal::gold, 1.25), pal::goldDark);
+  cairo_fill(cr);
+  cairo_arc(cr, 16, 16, 11, 0, 2 * M_PI);
+  ui::vgrad(cr, 5, 27, ui::shade(pal::uiRed, 1.2), ui::shade(pal::uiRed, 0.8));
+  cairo_fill(cr);
+  // Fast-forward: call the next wave now.
+  for (double x0 : {9.0, 16.0}) {
+    cairo_move_to(cr, x0, 10);
+    cairo_line_to(cr, x0 + 7.5, 16);
+    cairo_line_to(cr, x0, 22);
+    cairo_close_path(cr);
+    ui::fillRgb(cr, pal::parchment);
+  }
+  cairo_arc(cr, 16, 16, 11, M_PI * 1.1, M_PI * 1.7);
+  ui::strokeRgb(cr, pal::white, 1.5, 0.5);
+  ui::finish(c, "next.png");
+}
+
+struct WaveTag {
+  const char* name;
+  Rgb color;
+};
+
+void waveTags() {
+  const WaveTag tags[18] = {
+      {"青スライム", pal::slimeBlue},   {"橙スライム", pal::slimeOrange}, {"緑スライム", pal::slimeGreen},
+      {"黄スライム", pal::slimeYellow}, {"白スライム", pal::slimeWhite},  {"黄ゴーレム", pal::golemYellow},
+      {"赤ゴーレム", pal::golemRed},    {"青ゴーレム", pal::golemBlue},   {"大ゴーレム", pal::golemBig},
+      {"黒い鳥", pal::birdBlack},       {"紫の鳥", pal::birdPurple},      {"赤い鳥", pal::birdRed},
+      {"黄ウィスプ", pal::wispYellow},  {"緑ウィスプ", pal::wispGreen},   {"青ウィスプ", pal::wispBlue},
+      {"キョウカ", pal::hairKyouka},    {"？ 魔物", pal::rock},           {"？ 強敵", pal::uiRed},
+  };
+  ui::Canvas c = ui::canvas(64, 288);
+  cairo_t* cr = c.cr;
+  for (int i = 0; i < 18; ++i) {
+    // 15 rows used: the labels are drawn on a 15-px pitch and the last row would be covered.
+    double y = 16 * i;
+    ui::roundRect(cr, 0.5, y + 0.5, 63, 14, 3.5);
+    ui::fillRgb(cr, pal::parchment);
+    ui::roundRect(cr, 0.5, y + 0.5, 63, 14, 3.5);
+    ui::strokeRgb(cr, pal::woodDark, 1);
+    ui::roundRect(cr, 2, y + 2, 9, 11, 2.5);
+    ui::fillRgb(cr, tags[i].color);
+    ui::roundRect(cr, 2, y + 2, 9, 11, 2.5);
+    ui::strokeRgb(cr, pal::ink, 0.8);
+    ui::TextStyle st;
+    st.face = "IPAPGothic";
+    st.size = 10.5;
+    st.bold = 0.35;
+    double w = ui::textWidth(tags[i].name, st);
+    if (w > 51) st.size *= 51 / w;
+    ui::text(cr, tags[i].name, 12, y, 51, 15, st);
+  }
+  ui::finish(c, "tugi_teki.png");
+}
+
+} // namespace
+
+void sidePanel() {
+  panelFrame();
+  selectionBase();
+  levelUpButton();
+  withdrawButton();
+  nextWaveButton();
+  waveTags();
+}
+
 } // namespace screens

@@ -12,78 +12,6 @@ namespace {
 using pal::Rgb;
 using ui::Rng;
 
-void hills(cairo_t* cr, double base, double amp, double phase, Rgb top, Rgb bottom, double y1) {
-  cairo_move_to(cr, 0, 600);
-  for (int x = 0; x <= 800; x += 8) {
-    double y = base - amp * (0.6 * std::sin(x / 130.0 + phase) + 0.4 * std::sin(x / 57.0 + phase * 2.3));
-    cairo_line_to(cr, x, y);
-  }
-  cairo_line_to(cr, 800, 600);
-  cairo_close_path(cr);
-  ui::vgrad(cr, base - amp, y1, top, bottom);
-  cairo_fill_preserve(cr);
-  ui::strokeRgb(cr, pal::ink, 2, 0.5);
-}
-
-void castle(cairo_t* cr, double x, double y, double s) {
-  // x, y: bottom centre of the keep. Stone walls, blue roofs, gold pennants.
-  Rgb wall = pal::rgb(0xE8DCC8), wallShade = pal::rgb(0xBFAF98), roof = pal::rgb(0x3F64B5);
-  auto towerAt = [&](double cx, double w, double h) {
-    cairo_rectangle(cr, cx - w / 2, y - h, w, h);
-    ui::vgrad(cr, y - h, y, wall, wallShade);
-    cairo_fill_preserve(cr);
-    ui::strokeRgb(cr, pal::ink, 2);
-    cairo_move_to(cr, cx - w / 2 - 4, y - h);
-    cairo_line_to(cr, cx, y - h - w * 1.1);
-    cairo_line_to(cr, cx + w / 2 + 4, y - h);
-    cairo_close_path(cr);
-    ui::vgrad(cr, y - h - w * 1.1, y - h, ui::shade(roof, 1.3), roof);
-    cairo_fill_preserve(cr);
-    ui::strokeRgb(cr, pal::ink, 2);
-    cairo_move_to(cr, cx, y - h - w * 1.1);
-    cairo_line_to(cr, cx, y - h - w * 1.1 - 14);
-    ui::strokeRgb(cr, pal::ink, 1.5);
-    cairo_move_to(cr, cx, y - h - w * 1.1 - 14);
-    cairo_line_to(cr, cx + 12, y - h - w * 1.1 - 10);
-    cairo_line_to(cr, cx, y - h - w * 1.1 - 6);
-    cairo_close_path(cr);
-    ui::fillRgb(cr, pal::uiRed);
-    cairo_rectangle(cr, cx - w * 0.12, y - h * 0.8, w * 0.24, h * 0.18);
-    ui::fillRgb(cr, pal::woodDark);
-  };
-  // Curtain wall with battlements.
-  double ww = s * 3.2, wh = s * 0.9;
-  cairo_rectangle(cr, x - ww / 2, y - wh, ww, wh);
-  ui::vgrad(cr, y - wh, y, wall, wallShade);
-  cairo_fill_preserve(cr);
-  ui::strokeRgb(cr, pal::ink, 2);
-  for (double bx = x - ww / 2; bx < x + ww / 2 - 2; bx += 12) {
-    cairo_rectangle(cr, bx, y - wh - 7, 7, 7);
-    ui::fillRgb(cr, wall);
-    cairo_rectangle(cr, bx, y - wh - 7, 7, 7);
-    ui::strokeRgb(cr, pal::ink, 1.5);
-  }
-  cairo_move_to(cr, x - s * 0.3, y);
-  cairo_line_to(cr, x - s * 0.3, y - s * 0.45);
-  cairo_arc(cr, x, y - s * 0.45, s * 0.3, M_PI, 0);
-  cairo_line_to(cr, x + s * 0.3, y);
-  cairo_close_path(cr);
-  ui::fillRgb(cr, pal::woodDark);
-  towerAt(x - ww / 2, s * 0.7, s * 1.6);
-  towerAt(x + ww / 2, s * 0.7, s * 1.6);
-  towerAt(x, s * 0.95, s * 2.3);
-}
-
-void cloud(cairo_t* cr, double x, double y, double s) {
-  double parts[5][3] = {{0, 0, 1}, {-0.9, 0.25, 0.7}, {0.9, 0.25, 0.75}, {-0.4, -0.35, 0.7}, {0.45, -0.3, 0.65}};
-  for (int pass = 0; pass < 2; ++pass)
-    for (auto& p : parts) {
-      cairo_arc(cr, x + p[0] * s, y + p[1] * s, p[2] * s * 0.62, 0, 2 * M_PI);
-      if (pass == 0) ui::strokeRgb(cr, pal::ink, 3, 0.25);
-      else ui::fillRgb(cr, pal::white, 0.95);
-    }
-}
-
 void logo(cairo_t* cr) {
   ui::TextStyle st;
   st.face = "IPAPGothic";
@@ -199,10 +127,10 @@ void titlePicture() {
   cairo_set_source(cr, sun);
   cairo_paint(cr);
   cairo_pattern_destroy(sun);
-  cloud(cr, 110, 70, 44);
-  cloud(cr, 700, 55, 38);
-  cloud(cr, 560, 250, 26);
-  cloud(cr, 80, 260, 24);
+  art::cloud(cr, 110, 70, 44);
+  art::cloud(cr, 700, 55, 38);
+  art::cloud(cr, 560, 250, 26);
+  art::cloud(cr, 80, 260, 24);
   // Far mountains, then hills with the castle and the village.
   cairo_move_to(cr, 0, 330);
   double peaks[][2] = {{60, 250}, {130, 300}, {210, 230}, {300, 310}, {380, 262}, {470, 316}, {560, 240}, {650, 300}, {730, 255}, {800, 300}};
@@ -223,10 +151,10 @@ void titlePicture() {
     cairo_close_path(cr);
     ui::fillRgb(cr, pal::white, 0.9);
   }
-  hills(cr, 345, 16, 0.5, pal::rgb(0x9CCB74), pal::grass, 420);
-  castle(cr, 650, 330, 34);
-  hills(cr, 395, 20, 2.1, pal::grassLight, pal::grass, 480);
-  hills(cr, 470, 18, 4.0, pal::grass, pal::grassDark, 600);
+  art::hills(cr, 800, 345, 16, 0.5, pal::rgb(0x9CCB74), pal::grass, 420);
+  art::castle(cr, 650, 330, 34);
+  art::hills(cr, 800, 395, 20, 2.1, pal::grassLight, pal::grass, 480);
+  art::hills(cr, 800, 470, 18, 4.0, pal::grass, pal::grassDark, 600);
   art::house(cr, 90, 402, 20, 1);
   art::house(cr, 150, 410, 17, 2);
   art::house(cr, 40, 418, 18, 2);

@@ -127,7 +127,7 @@ void text(cairo_t* cr, const std::string& s, double x, double y, double w, doubl
   double ty = y + (h - inkH) / 2 - inkTop;
   if (st.wrap) {
     double lh = double(logical.height) / PANGO_SCALE;
-    ty = y + (h - lh) / 2;
+    ty = st.top ? y : y + (h - lh) / 2;
   }
   cairo_save(cr);
   cairo_new_path(cr);

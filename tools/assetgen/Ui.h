@@ -55,6 +55,7 @@ struct TextStyle {
   Align align = Align::Centre;
   bool wrap = false;   // wrap inside the box width
   double spacing = 0;  // extra pixels between wrapped lines
+  bool top = false;    // wrapped text starts at the top of the box instead of its middle
 };
 
 // Text laid into the box (x, y, w, h): aligned horizontally, centred vertically.
