@@ -1,0 +1,29 @@
+#pragma once
+// A whole game on the headless platform, for tests: the real start-up, the real frame loop, injected input.
+#include <filesystem>
+#include <string>
+
+#include "app/GameState.h"
+#include "app/Program.h"
+#include "platform/Platform.h"
+#include "platform/PlatformHeadless.h"
+
+struct HeadlessGame {
+  Program program{};
+  std::filesystem::path workdir;
+  std::filesystem::path previousDir;
+  bool running = false;
+
+  // Starts a game in a fresh working folder whose date/ points at the generated assets (unless withAssets is
+  // false); `configText`, when given, is written as CONFIG.DAT first.
+  explicit HeadlessGame(bool withAssets = true, const char* configText = nullptr, unsigned seed = 1);
+  ~HeadlessGame();
+
+  GameState& game() { return *program.game; }
+  // Runs n frames; false if the loop ended.
+  bool frames(int n = 1);
+  void move(int x, int y) { headless::SetMouse(x, y); }
+  // Moves there, presses for one frame, releases and runs one more frame.
+  void click(int x, int y, int bit = 0);
+  std::string readFile(const char* name) const;
+};
