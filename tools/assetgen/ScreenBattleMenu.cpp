@@ -73,7 +73,7 @@ void menuWindow() {
   ui::text(cr, "雇用費", 618, 400, 72, 28, plain(13, ui::Align::Left));
   ui::text(cr, "G", 738, 400, 20, 28, plain(15, ui::Align::Left));
 
-  ui::inset(cr, 470, 430, 300, 128, 8);
+  ui::inset(cr, 470, 430, 300, 120, 8);
   ui::plate(cr, 540, 438, 160, 30, 9, ui::Tone::Wood, 2);
   ui::text(cr, "建物を買う", 540, 438, 160, 29, ui::labelStyle(ui::Tone::Wood, 17));
   ui::lumberIcon(cr, 540, 539, 16);
@@ -83,8 +83,8 @@ void menuWindow() {
 
   ui::TextStyle foot = plain(11, ui::Align::Left);
   foot.color = ui::shade(pal::uiText, 1.4);
-  ui::text(cr, "部隊：左クリックで出撃　右クリックで解雇（仲間は説明）", 410, 558, 370, 16, foot);
-  ui::text(cr, "空いた所を左クリック、または右クリックで閉じる", 410, 576, 370, 16, foot);
+  ui::text(cr, "部隊：左クリックで出撃　右クリックで解雇（仲間は説明）", 410, 552, 370, 16, foot);
+  ui::text(cr, "空いた所を左クリック、または右クリックで閉じる", 410, 568, 370, 16, foot);
   ui::finish(c, "hoyu_mado.png");
 }
 

@@ -129,7 +129,7 @@ void groundUnderTerrain(cairo_t* cr) {
         if (!terrain(c, r)) continue;
         Land l = landOf(c, r);
         double x = cellX(c), y = cellY(r);
-        Rgb g = l == Land::Forest ? pal::rgb(0x3F7332) : l == Land::Rock ? pal::rgb(0x8A9468) : pal::rgb(0xC9B083);
+        Rgb g = l == Land::Forest ? pal::rgb(0x3F7332) : l == Land::Rock ? pal::rgb(0x7FA05A) : pal::rgb(0xC9B083);
         if (pass == 0) {
           blob(cr, x + 16, y + 16, 24, 22, rng, 8);
           ui::fillRgb(cr, ui::shade(g, 0.85), 0.9);
@@ -272,7 +272,7 @@ void objects(cairo_t* cr) {
         break;
       }
       case Land::Rock:
-        things.push_back({y + 20, 1, x + rng.range(9, 23), rng.range(11, 14), rng.next()});
+        things.push_back({y + 22, 1, x + rng.range(12, 20), rng.range(14, 16), rng.next()});
         things.push_back({y + 30, 1, x + rng.range(5, 14), rng.range(6, 9), rng.next()});
         things.push_back({y + 31, 1, x + rng.range(18, 27), rng.range(5, 8), rng.next()});
         break;
@@ -285,7 +285,7 @@ void objects(cairo_t* cr) {
     double y = i % 2 ? rng.range(14, cellY(3) - 12) : rng.range(cellY(11) + 26, 600);
     things.push_back({y, 0, x, rng.range(12, 16), rng.next()});
   }
-  for (int i = 0; i < 14; ++i) things.push_back({572.0 + (i % 2) * 10, 5, 25.0 + i * 58 + rng.range(-8, 8), 9, rng.next()});
+  for (int i = 3; i < 14; ++i) things.push_back({572.0 + (i % 2) * 10, 5, 25.0 + i * 58 + rng.range(-8, 8), 9, rng.next()});
   // The village: cottages in the two corners and watchtowers at both ends of the gate.
   things.push_back({40, 2, 36, 22, 2});
   things.push_back({44, 2, 94, 20, 1});
