@@ -199,7 +199,7 @@ void cloud(cairo_t* cr, double x, double y, double s) {
     for (auto& p : parts) {
       cairo_arc(cr, x + p[0] * s, y + p[1] * s, p[2] * s * 0.62, 0, 2 * M_PI);
       if (pass == 0) ui::strokeRgb(cr, pal::ink, 3, 0.25);
-      else ui::fillRgb(cr, pal::white, 0.95);
+      else ui::fillRgb(cr, pal::white);
     }
 }
 

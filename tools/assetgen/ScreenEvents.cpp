@@ -121,13 +121,19 @@ void banner(const char* word, const char* sub, bool clear, const char* path) {
   ui::Canvas c = ui::canvas(680, 500);
   cairo_t* cr = c.cr;
   // Soft light behind everything so the banner reads over any part of the battle.
-  cairo_pattern_t* glow = cairo_pattern_create_radial(340, 250, 40, 340, 250, 330);
+  // Elliptical, and faded out before the picture's edges so no seam shows while it slides.
+  cairo_save(cr);
+  cairo_translate(cr, 340, 250);
+  cairo_scale(cr, 1.38, 1.0);
+  cairo_pattern_t* glow = cairo_pattern_create_radial(0, 0, 30, 0, 0, 244);
   Rgb gl = clear ? pal::gold : pal::white;
   cairo_pattern_add_color_stop_rgba(glow, 0, gl.r, gl.g, gl.b, 0.55);
   cairo_pattern_add_color_stop_rgba(glow, 1, gl.r, gl.g, gl.b, 0.0);
   cairo_set_source(cr, glow);
-  cairo_paint(cr);
+  cairo_arc(cr, 0, 0, 246, 0, 2 * M_PI);
+  cairo_fill(cr);
   cairo_pattern_destroy(glow);
+  cairo_restore(cr);
   shieldEmblem(cr, 340, 40, 92, clear);
   ribbon(cr, 20, 200, 640, 130, clear ? pal::uiBlue : pal::uiRed);
   ui::TextStyle st;
