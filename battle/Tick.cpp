@@ -1,3 +1,111 @@
 #include "battle/Tick.h"
 
-void battleTick(GameState&) {}
+#include <algorithm>
+#include <climits>
+#include <cmath>
+
+#include "app/GameState.h"
+#include "battle/Attack.h"
+#include "battle/Board.h"
+#include "battle/Routing.h"
+#include "platform/Platform.h"
+
+namespace {
+
+constexpr int kLifeLostSound = 10;  // "date/sound/life_minus.wav"
+
+int drawKey(double y, int type, int slot) { return static_cast<int>(std::trunc(y)) * 10000 + type * 1000 + slot; }
+
+void pushBody(GameState& game, const Actor& a, int type, int attackType, int slot) {
+  game.drawList.push_back(drawKey(a.y, type, slot));
+  if (a.strike.visible) game.drawList.push_back(drawKey(a.strike.y, attackType, slot) + 10000000);
+}
+
+// Teto shows her alert frames while monsters are on the board.
+void tetoAlert(const GameState& game, Actor& f) {
+  if (game.liveMonsters != 0 && f.frame <= 3) f.frame = 5;
+  if (game.liveMonsters == 0 && f.frame > 3) f.frame = 0;
+}
+
+void fighterFrame(GameState& game, int i) {
+  Actor& f = game.fighters[i];
+  GameState::RosterSlot& entry = game.roster[i];
+  if (f.active) {
+    f.tick();
+    if ((f.kind == Mage && f.stateTimer == 44) || (f.kind == Sikenhani && f.stateTimer == 47)) aimStrike(game, f);
+    if (f.state != 0) {
+      if (f.strike.striking) fighterStrike(game, f);
+    } else {
+      targetMonsters(game, f);
+      if (f.kind == Teto) tetoAlert(game, f);
+    }
+    pushBody(game, f, kDrawFighter, kDrawFighterAttack, i);
+  } else if (entry.owned) {
+    // In reserve: a fallen fighter heals slowly and is ready only once whole again.
+    if (f.hp != f.maxHp) f.heal(entry.ready ? f.maxHp / 120 : f.maxHp / 1200);
+    else entry.ready = 1;
+  }
+  if (f.takeRemovedNotice()) {
+    game.cells[f.col][f.row].route = kRouteNone;
+    game.routesDirty = 1;
+    entry.inReserve = 1;
+    if (f.kind == Teto) applyAura(game, f.col, f.row, f.level, true);
+  }
+}
+
+void loseLife(GameState& game, const Actor& m) {
+  int life = game.villageLife - 1;
+  if (m.level >= bossLevel) life -= 2 * game.difficulty + 2;
+  if (m.kind == RogueKyouka) life = 0;  // the battle is lost at once
+  game.villageLife = life;
+  PlaySoundHandle(game.sounds[kLifeLostSound], 1, 1);
+}
+
+void monsterFrame(GameState& game, int i) {
+  Actor& m = game.monsters[i];
+  if (m.active) {
+    m.tick();
+    if (m.state == 0 && m.hp > 0 && atDecisionPoint(m)) decideStep(game, m);
+    if (m.strike.striking) monsterStrike(game, m);
+    pushBody(game, m, kDrawMonster, kDrawMonsterAttack, i);
+  }
+  if (m.takeRemovedNotice()) {
+    --game.liveMonsters;
+    if (m.x < 0) {
+      releaseReservation(game, m);
+      loseLife(game, m);
+    } else {
+      game.gold = static_cast<int>(std::min<long long>(static_cast<long long>(game.gold) + killReward(game, m), INT_MAX));
+    }
+    m.range = 0;
+  }
+  // A Clown's mark counts only in the frame of the killing blow.
+  if (m.hp > 0) m.range = 0;
+}
+
+void obstacleFrame(GameState& game, int i) {
+  Obstacle& o = game.obstacles[i];
+  if (o.active) {
+    if (o.hp < 1) o.ruinStep();
+    game.drawList.push_back(drawKey(o.y, kDrawObstacle, i));
+  }
+  if (o.removedNotice) {
+    o.removedNotice = false;
+    game.cells[o.col][o.row].route = kRouteNone;
+    if (o.kind == CastleWall) removeWallLinks(game, o.col, o.row);
+    else removeFenceLinks(game, o.col, o.row);
+    game.routesDirty = 1;
+  }
+}
+
+}  // namespace
+
+void battleTick(GameState& game) {
+  game.drawList.clear();
+  // Room for everything once, so a full board never grows the list during play.
+  if (game.drawList.capacity() < static_cast<size_t>(kDrawListCapacity)) game.drawList.reserve(kDrawListCapacity);
+  for (int i = 0; i < kFighterSlots; ++i) fighterFrame(game, i);
+  for (int i = 0; i < kMonsterSlots; ++i) monsterFrame(game, i);
+  for (int i = 0; i < kObstacleSlots; ++i) obstacleFrame(game, i);
+  std::sort(game.drawList.begin(), game.drawList.end());
+}

@@ -1,0 +1,132 @@
+#include "stage/Waves.h"
+
+#include <algorithm>
+
+#include "battle/Routing.h"
+#include "platform/Platform.h"
+#include "stage/Lifecycle.h"
+
+namespace {
+
+constexpr int kAppearSound = 5;  // "date/sound/syutugen.wav"
+constexpr int kGolemWithSnapshot = 17;
+
+WaveEntry& entry(GameState& game, int index) { return game.waveTable[game.stage][index]; }
+
+// The entry after the current one; past the table's end it reads as the end of the list.
+WaveEntry nextEntry(const GameState& game) {
+  if (game.waveIndex + 1 >= kWaveSlots) return {-1, -1};
+  return game.waveTable[game.stage][game.waveIndex + 1];
+}
+
+// Placeholders become a real kind once, when their wave first spawns; later stages send more of them.
+void resolvePlaceholder(const GameState& game, WaveEntry& e) {
+  const bool early = game.stage < 6;
+  if (e.kind == 28) {
+    const int r = RandomUpTo(11) + 12;
+    if (r <= 15) {
+      e.kind = r;
+    } else if (r <= 18) {
+      e.kind = r + 1;
+      e.count = early ? 6 : 9;
+    } else if (r <= 20) {
+      e.kind = r + 2;
+      e.count = early ? 16 : 20;
+    } else {
+      e.kind = r + 3;
+    }
+  } else if (e.kind == 29) {
+    switch (RandomUpTo(3)) {
+      case 0: e.kind = 16; break;
+      case 1: e.kind = 20; e.count = early ? 1 : 2; break;
+      case 2: e.kind = 23; e.count = early ? 13 : 17; break;
+      default: e.kind = 26; break;
+    }
+  }
+}
+
+// Fills free monster slots with the wave as a file 32 px apart, starting just right of the board.
+void spawnWave(GameState& game, WaveEntry& e) {
+  const int level = game.monsterLevel + waveLevelBonus(game.stage, game.waveIndex);
+  int n = 0;
+  for (int s = 0; s < kMonsterSlots && e.count > 0; ++s) {
+    Actor& m = game.monsters[s];
+    if (m.active) continue;
+    const int r = nextSpawnRow(game);
+    m.placeActor((n + 20) * 32, 130 + 32 * r, s, 0, 2, e.kind, 0, 0, level);
+    --e.count;
+    ++game.liveMonsters;
+    ++n;
+    if (e.kind == kGolemWithSnapshot) takeRouteSnapshot(game, s);
+  }
+}
+
+void raiseLevelAndTotal(GameState& game, int levels) {
+  game.monsterLevel = std::min(game.monsterLevel + levels, kMaxMonsterLevel);
+  game.waveTotal = std::min(game.waveTotal + 1, kMaxWaveTotal);
+}
+
+}  // namespace
+
+int nextSpawnRow(GameState& game) {
+  unsigned int state = game.spawnRowState + 1u;
+  state = state * 214013u + 2531011u;
+  game.spawnRowState = state - 1u;
+  return static_cast<int>(((state >> 16) & 0x7FFFu) % 8u);
+}
+
+int secondsToNextWave(const GameState& game) { return (kWavePeriod - game.modeFrameCounter % kWavePeriod) / 60; }
+
+void waveStep(GameState& game) {
+  if (game.modeFrameCounter % 20 == 0) {
+    WaveEntry& e = entry(game, game.waveIndex);
+    if (e.count > 0) {
+      resolvePlaceholder(game, e);
+      spawnWave(game, e);
+      PlaySoundHandle(game.sounds[kAppearSound], 1, 1);
+    }
+    if (nextEntry(game).count < 0) {
+      if (game.liveMonsters == 0) {
+        if (game.clearDelay == 0) stageClear(game);
+        else --game.clearDelay;
+      }
+    } else if (game.modeFrameCounter % kWavePeriod == 0 && e.kind > 0 && e.count == 0) {
+      // The waiting slot (kind 0) never advances by itself: the first wave is always called.
+      if (game.stage < kEnduranceStage) {
+        raiseLevelAndTotal(game, 1);
+        ++game.waveIndex;
+      } else {
+        raiseLevelAndTotal(game, 2);  // endurance stays on its entry and climbs two levels a wave
+      }
+      refillEnduranceQueue(game);
+    }
+  }
+  if (game.stage == kTimeAttackStage) {
+    if (game.waveIndex != 0 && (nextEntry(game).count >= 0 || game.liveMonsters > 0)) ++game.elapsedFrames;
+    game.elapsedFrames = std::min(game.elapsedFrames, kMaxElapsedFrames);
+  }
+}
+
+void callNextWave(GameState& game) {
+  const int seconds = secondsToNextWave(game);
+  game.modeFrameCounter = 0;
+  raiseLevelAndTotal(game, 1);
+  if (game.stage < kEnduranceStage || game.waveIndex == 0) {
+    if (game.waveIndex + 1 < kWaveSlots) ++game.waveIndex;
+  }
+  refillEnduranceQueue(game);
+  game.earlyCallSeconds = std::min(game.earlyCallSeconds + seconds, kMaxEarlyCallSeconds);
+}
+
+void refillEnduranceQueue(GameState& game) {
+  if (game.stage != kEnduranceStage) return;
+  static constexpr WaveEntry kRare[4] = {{16, 3}, {20, 1}, {23, 19}, {26, 4}};
+  static constexpr WaveEntry kCommon[11] = {{12, 10}, {14, 12}, {13, 7}, {15, 8}, {17, 8}, {18, 5},
+                                            {19, 7},  {21, 14}, {22, 17}, {24, 6}, {25, 5}};
+  const int w = game.waveIndex;
+  WaveEntry* queue = game.waveTable[kEnduranceStage];
+  for (int q = 0; q < kEnduranceQueueDepth; ++q) queue[w + q] = queue[w + q + 1];
+  queue[w + kEnduranceQueueDepth] = RandomUpTo(99) >= 90 ? kRare[RandomUpTo(3)] : kCommon[RandomUpTo(10)];
+}
+
+void advanceWaveTimer(GameState& game) { game.modeFrameCounter = (game.modeFrameCounter + 1) % kWaveTimerWrap; }
