@@ -64,6 +64,7 @@ struct State {
   SDL_Window* window = nullptr;
   SDL_Renderer* renderer = nullptr;
   SDL_Texture* backTexture = nullptr;  // window: the 800 × 600 picture, letterboxed at present
+  int outputW = 0, outputH = 0;        // window: drawable size at the last present
   SDL_Surface* backSurface = nullptr;  // headless: the software renderer draws here
   SDL_Surface* presented = nullptr;    // headless: copy of the last presented frame
   int presentedFrames = 0;

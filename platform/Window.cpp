@@ -29,9 +29,10 @@ static SDL_Rect letterbox(int w, int h) {
 // Window coordinates of the mouse to the game's 800 × 600, clamped to the picture.
 void mapMouse(int wx, int wy, int& gx, int& gy) {
   State& s = state();
-  int ww = 0, wh = 0, ow = 0, oh = 0;
+  int ww = 0, wh = 0;
   SDL_GetWindowSize(s.window, &ww, &wh);
-  SDL_GetRendererOutputSize(s.renderer, &ow, &oh);
+  // The output size is only asked at present: while the back buffer is the target, SDL reports its size instead.
+  int ow = s.outputW > 0 ? s.outputW : ww, oh = s.outputH > 0 ? s.outputH : wh;
   if (ww <= 0 || wh <= 0 || ow <= 0 || oh <= 0) return;
   // High-density displays: the output has more pixels than the window has coordinates.
   double px = wx * static_cast<double>(ow) / ww, py = wy * static_cast<double>(oh) / wh;
@@ -45,6 +46,10 @@ void mapMouse(int wx, int wy, int& gx, int& gy) {
 static bool openWindow(State& s) {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return false;
   s.sdlVideo = true;
+  // Without a display SDL falls back to drivers that show nothing; a game nobody can see has no window.
+  const char* driver = SDL_GetCurrentVideoDriver();
+  bool invisible = driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
+  if (invisible && !SDL_getenv("SDL_VIDEODRIVER")) return false;
   Uint32 flags = SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE;
   if (!s.windowed) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   s.window = SDL_CreateWindow(s.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kScreenW, kScreenH,
@@ -98,6 +103,7 @@ static void closeAll(State& s) {
   s.mouseButtons = 0;
   for (bool& k : s.keys) k = false;
   s.closing = false;
+  s.outputW = s.outputH = 0;
   s.initialised = false;
 }
 
@@ -189,6 +195,8 @@ int PresentFrame() {
   int ow = 0, oh = 0;
   SDL_SetRenderTarget(s.renderer, nullptr);
   SDL_GetRendererOutputSize(s.renderer, &ow, &oh);
+  s.outputW = ow;
+  s.outputH = oh;
   SDL_SetRenderDrawBlendMode(s.renderer, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(s.renderer, 0, 0, 0, 255);
   SDL_RenderClear(s.renderer);
