@@ -1,3 +1,70 @@
 #include "menus/SaveWindow.h"
 
-void saveWindowFrame(GameState&) {}
+#include "app/GameState.h"
+#include "menus/SaveFile.h"
+#include "platform/Platform.h"
+#include "stage/Lifecycle.h"
+#include "stage/Number.h"
+
+namespace {
+
+// The three slot buttons of a window whose first button is at (x, y), 80 pixels apart. Returns the clicked
+// slot 1..3, or 0. All three are hit-tested with the first button's size.
+int slotButtons(GameState& g, int x, int y) {
+  int clicked = 0;
+  for (int k = 0; k < 3; ++k) BlitImage(x, y + 80 * k, g.slotButtonImages[k], 1);
+  for (int k = 0; k < 3; ++k) {
+    if (g.clickedOn(x, y + 80 * k, g.slotButtonImages[0])) clicked = k + 1;
+  }
+  return clicked;
+}
+
+} // namespace
+
+void saveWindowFrame(GameState& g) {
+  SetBlend(1, 85);
+  BlitImage(0, 0, g.blackImage, 1);
+  SetBlend(0, 100);
+  BlitImage(-30, 0, g.intermissionPictureImage, 1);
+  BlitImage(355, 40, g.intermissionImage, 1);
+  if (g.clearBonus[1] > 10) {
+    BlitImage(365, 50, g.intermissionBonusImage, 1);
+    drawNumber(g, 505, 82, g.clearBonus[0], 0, 0, 0);
+    drawNumber(g, 505, 110, g.clearBonus[1], 1, 0, 0);
+    drawNumber(g, 505, 138, g.clearBonus[2], 2, 0, 0);
+  } else if (g.clearBonus[1] > 0) {
+    BlitImage(365, 50, g.intermissionSavedImage, 1);
+    BlitImage(427, 83, g.slotDigits[g.clearBonus[1] - 1], 0);
+  }
+  BlitImage(260, 190, g.saveCaptionImage, 1);
+  BlitImage(320, 270, g.saveFrameImage, 1);
+  if (int k = slotButtons(g, 353, 300)) {
+    PlaySoundHandle(g.sounds[12], 1, 1);
+    saveSlot(g, kSlotFiles[k - 1]);
+    g.clearBonus[1] = k;
+  }
+  BlitImage(30, 550, g.returnTitleButtonImage, 1);
+  if (g.clickedOn(30, 550, g.returnTitleButtonImage)) {
+    newGameReset(g);
+  }
+  BlitImage(610, 385, g.nextButtonImage, 1);
+  if (g.clickedOn(610, 385, g.nextButtonImage)) {
+    g.modeFrameCounter = 0;
+    g.saveWindowActive = 0;
+    g.storyActive = 1;
+    g.startBannerActive = 1;
+    g.stage += 1;
+    g.waveIndex = 0;
+    g.storyPlayer.startScene(g.stage + 1);
+    PlaySoundHandle(g.sounds[9], 1, 1);
+  }
+}
+
+void battleLoadWindowFrame(GameState& g) {
+  BlitImage(150, 170, g.saveFrameImage, 1);
+  if (int k = slotButtons(g, 183, 200)) {
+    PlaySoundHandle(g.sounds[12], 1, 1);
+    StopSoundHandle(g.music[0]);
+    loadSlot(g, kSlotFiles[k - 1]);
+  }
+}

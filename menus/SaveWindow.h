@@ -1,4 +1,5 @@
 #pragma once
-// The save window after a cleared stage, and the save files.
+// The save window after a cleared stage, and the load window of the battle menu.
 struct GameState;
 void saveWindowFrame(GameState& game);
+void battleLoadWindowFrame(GameState& game);

@@ -5,3 +5,4 @@ void rangeCircles(GameState&) {}
 void wavePanelFrame(GameState&) {}
 void hexFrameToggle(GameState&) {}
 void sidePanelFrame(GameState&) {}
+void resetHudState(GameState&) {}

@@ -1,19 +1,228 @@
 #include "stage/Lifecycle.h"
 
 #include "app/GameState.h"
+#include "battle/Board.h"
+#include "battle/Routing.h"
+#include "menus/Config.h"
+#include "platform/Platform.h"
+#include "stage/Hud.h"
+#include "stage/Render.h"
+#include "stage/Roster.h"
+#include "stage/Waves.h"
 
-// Until the stage flow lands: only what brings the game to the title.
-void newGameReset(GameState& game) {
-  game.titleActive = 1;
-  game.storyActive = 1;
-  game.startBannerActive = 1;
-  game.endingActive = 0;
-  game.clearBannerActive = 0;
-  game.saveWindowActive = 0;
-  game.gameOverActive = 0;
-  game.bannerX = 1000.0;
+namespace {
+
+void setRoster(GameState& g, int slot, unsigned char v) {
+  g.roster[slot].owned = v;
+  g.roster[slot].inReserve = v;
+  g.roster[slot].ready = v;
 }
 
-void resetStage(GameState&) {}
-void bannerFrame(GameState&, int, int) {}
-void gameOverFrame(GameState&) {}
+void joinCompanion(GameState& g, int slot, int kind, int minLevel) {
+  setRoster(g, slot, 1);
+  Actor& a = g.fighters[slot];
+  a.assignFighterKind(kind);
+  while (a.level < minLevel) a.levelUp();
+}
+
+int clearGold(int stage) {
+  switch (stage) {
+    case 0: return 5000;
+    case 1: return 10000;
+    case 2: return 30000;
+    case 3: return 50000;
+    case 4: return 100000;
+    case 5: return 200000;
+    case 6: return 300000;
+    case 7: return 900000;
+    default: return 5000;
+  }
+}
+
+void clearMonstersAndEffects(GameState& g) {
+  for (Actor& m : g.monsters) m.withdraw();
+  for (HitEffect& h : g.hitEffects) h.active = false;
+}
+
+} // namespace
+
+int baseGold(int difficulty) { return (5 - 2 * difficulty) * 5000; }
+int baseMaterials(int difficulty) { return (5 - 2 * difficulty) * 15; }
+
+void newGameReset(GameState& g) {
+  g.villageLife = 15;
+  g.gold = baseGold(g.difficulty);
+  g.monsterLevel = 1;
+  g.materials = baseMaterials(g.difficulty);
+  g.elapsedFrames = 0;
+  g.waveTotal = 0;
+  g.stage = 0;
+  g.waveIndex = 0;
+  g.liveMonsters = 0;
+  g.earlyCallSeconds = 0;
+  g.clearDelay = 5;
+  g.storyActive = 1;
+  g.titleActive = 1;
+  g.endingActive = 0;
+  g.gameOverActive = 0;
+  g.startBannerActive = 1;
+  g.clearBannerActive = 0;
+  g.saveWindowActive = 0;
+  g.bannerX = 1000;
+  g.storyPlayer.resetStory();
+  for (RosterSlot& r : g.roster) r = RosterSlot{};
+  for (Actor& a : g.fighters) a.withdraw();
+  for (Actor& a : g.monsters) a.withdraw();
+  for (Obstacle& o : g.obstacles) o.active = false;
+  for (HitEffect& h : g.hitEffects) h.active = false;
+  resetBoard(g);
+  recomputeRoutes(g);
+  g.drawList.clear();
+  setRoster(g, 0, 1);
+  g.fighters[0].assignFighterKind(Kyouka);
+}
+
+void resetStage(GameState& g) {
+  resetHudState(g);
+  g.battlePaused = 0;
+  g.loadWindowOpen = 0;
+  g.optionsOpen = 0;
+  g.routesDirty = 0;
+  g.prevLeftDown = 0;
+  g.prevRightDown = 0;
+  g.prevMiddleDown = 0;
+  buildWaveTables(g);
+  g.modeFrameCounter = 0;
+  for (int& b : g.clearBonus) b = 0;
+}
+
+void stageClear(GameState& g) {
+  g.clearBannerActive = 1;
+  g.saveWindowActive = 1;
+  g.clearDelay = 5;
+  resetStage(g);
+  clearMonsterCounts(g);
+  g.monsterLevel -= 10;
+  for (Actor& a : g.fighters) a.heal(a.maxHp);
+  for (Obstacle& o : g.obstacles) o.hp = o.maxHp;
+  int d = g.difficulty;
+  g.clearBonus[0] = static_cast<int>(g.earlyCallSeconds / ((g.stage + 1) * 100));
+  g.clearBonus[1] = (5 - 2 * d) * clearGold(g.stage);
+  g.clearBonus[2] = (5 - 2 * d) * 10;
+  g.villageLife += g.clearBonus[0];
+  g.gold += g.clearBonus[1];
+  g.materials += g.clearBonus[2];
+  if (g.difficulty == 2 && g.stage == 7) {
+    g.extraModesUnlocked = 1;
+    writeConfig(g, "CONFIG.DAT");
+  }
+  if (g.stage == 1) joinCompanion(g, 1, Sikenhani, 5);
+  if (g.stage == 3) joinCompanion(g, 2, Teto, 10);
+  takeSnapshot(g);
+}
+
+void companionDeparts(GameState& g) {
+  g.roster[0].owned = 0;
+  g.roster[0].inReserve = 0;
+  Actor& k = g.fighters[0];
+  if (k.active && onBoard(k.col, k.row)) {
+    // Only her own cell is freed; a reserve Kyouka leaves the board untouched.
+    BoardCell& cell = g.cells[k.col][k.row];
+    cell.route = kRouteNone;
+  }
+  k.withdraw();
+  g.routesDirty = 1;
+  rebuildDrawList(g);
+}
+
+void retryStage(GameState& g) {
+  g.villageLife = 15;
+  g.gold += baseGold(g.difficulty);
+  g.monsterLevel = g.snapshot.monsterLevel;
+  g.materials = g.snapshot.materials + baseMaterials(g.difficulty);
+  resetStage(g);
+  g.waveIndex = 0;
+  g.liveMonsters = 0;
+  g.storyActive = 0;
+  g.titleActive = 0;
+  g.endingActive = 0;
+  g.gameOverActive = 0;
+  g.clearBannerActive = 0;
+  g.startBannerActive = 1;
+  g.bannerX = 1000;
+  clearMonstersAndEffects(g);
+  clearMonsterCounts(g);
+  for (Actor& a : g.fighters) {
+    a.strike.clearAttack();
+    a.heal(a.maxHp);
+    a.setState(0);
+  }
+  for (Obstacle& o : g.obstacles) o.hp = o.maxHp;
+  rebuildDrawList(g);
+}
+
+void bannerFrame(GameState& g, int picture, int isClear) {
+  BlitImage(static_cast<int>(g.bannerX), 50, picture, 1);
+  if (g.bannerX == 60) {
+    g.modeFrameCounter += 1;
+    if (g.modeFrameCounter == 120) {
+      g.modeFrameCounter = 0;
+      g.bannerX -= 20;
+    }
+    if (isClear) StopSoundHandle(g.music[0]);
+  } else {
+    g.bannerX -= 20;
+  }
+  if (g.bannerX >= -1000) return;
+  if (!isClear) {
+    g.startBannerActive = 0;
+    g.bannerX = 1000;
+    return;
+  }
+  g.storyActive = 1;
+  g.storyPlayer.startScene(g.stage + 11);
+  if (g.stage == 6) companionDeparts(g);
+  if (g.stage == 7) {
+    g.modeFrameCounter = 0;
+    g.endingActive = 1;
+  }
+  if (g.stage == 8) {
+    if (g.bestTime == 0 || g.elapsedFrames < g.bestTime) {
+      g.bestTime = g.elapsedFrames;
+      writeConfig(g, "CONFIG.DAT");
+    }
+    newGameReset(g);
+    g.modeFrameCounter = 0;
+  }
+  g.clearBannerActive = 0;
+  g.bannerX = 1000;
+}
+
+void gameOverFrame(GameState& g) {
+  StopSoundHandle(g.music[0]);
+  if (g.stage == 8 || g.stage == 9) {
+    if (g.stage == 9 && (g.bestLevel == 0 || g.bestLevel < g.waveTotal)) {
+      g.bestLevel = g.waveTotal;
+      writeConfig(g, "CONFIG.DAT");
+    }
+    newGameReset(g);
+    g.modeFrameCounter = 0;
+    return;
+  }
+  BlitImage(0, 0, g.gameOverImage, 0);
+  if (insideStrict(g.mouseX, g.mouseY, 55, 260, 375, 580)) {
+    DrawRectangle(54, 259, 376, 581, static_cast<int>(0xFFFF0000), 0);
+    if (g.leftClicked()) {
+      retryStage(g);
+      takeSnapshot(g);
+      g.modeFrameCounter = 0;
+    }
+  }
+  if (insideStrict(g.mouseX, g.mouseY, 430, 260, 750, 580)) {
+    DrawRectangle(429, 259, 751, 581, static_cast<int>(0xFFFF0000), 0);
+    if (g.leftClicked()) {
+      newGameReset(g);
+      g.modeFrameCounter = 0;
+    }
+  }
+}

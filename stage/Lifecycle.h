@@ -1,7 +1,19 @@
 #pragma once
-// Around the battle: new game, stage reset, banners, game over.
+// Around the battle: new game, stage reset, stage clear, banners, game over and retry, the stage snapshot.
 struct GameState;
+
 void newGameReset(GameState& game);
 void resetStage(GameState& game);
+// The last wave is beaten: bonuses, companions, snapshot, and on to the clear banner.
+void stageClear(GameState& game);
+void retryStage(GameState& game);
+void takeSnapshot(GameState& game);
+void restoreSnapshot(GameState& game);
+// Kyouka leaves the party after stage 6 (also when a save of that moment is loaded).
+void companionDeparts(GameState& game);
 void bannerFrame(GameState& game, int picture, int isClear);
 void gameOverFrame(GameState& game);
+
+// Base gold and materials of a new game or a retry: 25000/75, 15000/45, 5000/15 by difficulty.
+int baseGold(int difficulty);
+int baseMaterials(int difficulty);

@@ -1,5 +1,63 @@
+#include "app/GameState.h"
 #include "tools/sim/Dump.h"
 
-#include "app/GameState.h"
+namespace {
 
-void dumpMenus(JsonWriter&, const GameState&) {}
+void piece(JsonWriter& w, const GameState::StageSnapshot::Piece& p) {
+  w.beginObject();
+  w.field("kind", p.kind);
+  w.field("level", p.level);
+  w.field("col", p.col);
+  w.field("row", p.row);
+  w.field("onBoard", static_cast<int>(p.onBoard));
+  w.field("x", p.x);
+  w.field("y", p.y);
+  w.endObject();
+}
+
+} // namespace
+
+void dumpMenus(JsonWriter& w, const GameState& g) {
+  w.array("clearBonus", g.clearBonus);
+  w.field("bannerX", g.bannerX);
+  w.field("optionsOpen", g.optionsOpen);
+  w.field("loadWindowOpen", g.loadWindowOpen);
+  const GameState::StageSnapshot& s = g.snapshot;
+  w.beginObject("snapshot");
+  w.field("villageLife", s.villageLife);
+  w.field("gold", s.gold);
+  w.field("monsterLevel", s.monsterLevel);
+  w.field("materials", s.materials);
+  w.beginArray("roster");
+  for (const auto& r : s.roster) {
+    w.beginObject();
+    w.field("owned", static_cast<int>(r.owned));
+    w.field("inReserve", static_cast<int>(r.inReserve));
+    w.field("ready", static_cast<int>(r.ready));
+    w.endObject();
+  }
+  w.endArray();
+  w.beginArray("cells");
+  for (const auto& column : s.cells) {
+    w.beginArray();
+    for (const auto& c : column) {
+      w.beginObject();
+      w.field("route", c.route);
+      w.field("occupant", c.occupant);
+      w.field("occupantType", c.occupantType);
+      w.field("aura", c.aura);
+      w.field("fenceLinks", c.fenceLinks);
+      w.field("wallLinks", c.wallLinks);
+      w.endObject();
+    }
+    w.endArray();
+  }
+  w.endArray();
+  w.beginArray("fighters");
+  for (const auto& p : s.fighters) piece(w, p);
+  w.endArray();
+  w.beginArray("obstacles");
+  for (const auto& p : s.obstacles) piece(w, p);
+  w.endArray();
+  w.endObject();
+}

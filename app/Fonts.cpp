@@ -1,0 +1,9 @@
+#include "app/Fonts.h"
+
+#include "platform/Platform.h"
+
+void useBattleFont() {
+  SetTextSize(15);
+  SetTextStyle(0);
+  SetTextFace(kGameFontFace, -1);
+}
