@@ -5,8 +5,8 @@
 
 #include <cmath>
 
-using art::P;
-using art::Pts;
+using sketch::P;
+using sketch::Pts;
 
 namespace {
 
@@ -24,13 +24,13 @@ struct Head {
 };
 
 void lockOf(cairo_t* cr, const Head& h, P a, P b, P tip, double bend, pal::Rgb top, pal::Rgb low) {
-  art::shape(cr, art::lock(h(a.x, a.y), h(b.x, b.y), h(tip.x, tip.y), bend * h.s), top, low, 2.6, 0.9);
+  sketch::shape(cr, sketch::lock(h(a.x, a.y), h(b.x, b.y), h(tip.x, tip.y), bend * h.s), top, low, 2.6, 0.9);
 }
 
 // ---- Sikenhani (485 x 700, drawn at y -100) ----
 
 void drawSikenhani(cairo_t* cr) {
-  art::FaceRig f;
+  sketch::FaceRig f;
   f.x = 170;
   f.y = 272;
   f.s = 0.95;
@@ -46,74 +46,74 @@ void drawSikenhani(cairo_t* cr) {
   f.mouthW = 30;
   f.lashFlick = true;
   const Head h{f.x, f.y, f.s};
-  const pal::Rgb top = art::lighter(pal::hairSikenhani, 0.25), mid = pal::hairSikenhani,
-                 low = art::darker(pal::hairSikenhani, 0.25);
+  const pal::Rgb top = sketch::lighter(pal::hairSikenhani, 0.25), mid = pal::hairSikenhani,
+                 low = sketch::darker(pal::hairSikenhani, 0.25);
 
   // ponytail flowing behind her, tied high at the back of the head
   Pts tail = h({{60, -150}, {130, -170}, {200, -120}, {230, -20}, {236, 90}, {260, 200}, {220, 290}, {230, 190},
                 {190, 100}, {170, 0}, {120, -90}});
-  art::shape(cr, tail, top, low, 2.8, 0.9);
-  art::clipTo(cr, tail, 0.9);
-  art::stroke(cr, h({{110, -130}, {180, -80}, {206, 40}, {230, 170}}), 2.2, 1.0, art::darker(low, 0.3), 0.8);
-  art::stroke(cr, h({{140, -150}, {200, -90}, {214, 0}}), 5, 1.0, art::lighter(mid, 0.5), 0.7);
+  sketch::shape(cr, tail, top, low, 2.8, 0.9);
+  sketch::clipTo(cr, tail, 0.9);
+  sketch::stroke(cr, h({{110, -130}, {180, -80}, {206, 40}, {230, 170}}), 2.2, 1.0, sketch::darker(low, 0.3), 0.8);
+  sketch::stroke(cr, h({{140, -150}, {200, -90}, {214, 0}}), 5, 1.0, sketch::lighter(mid, 0.5), 0.7);
   cairo_restore(cr);
-  art::shape(cr, h({{-84, -40}, {-92, -110}, {-56, -156}, {10, -170}, {80, -152}, {116, -104}, {118, -40}, {100, 20},
+  sketch::shape(cr, h({{-84, -40}, {-92, -110}, {-56, -156}, {10, -170}, {80, -152}, {116, -104}, {118, -40}, {100, 20},
                     {40, 20}, {0, 0}}),
              top, low, 2.8);
 
   // sword on her back: the hilt shows over the far shoulder
   Pts blade{{318, 300}, {338, 306}, {316, 460}, {296, 452}};
-  art::shape(cr, blade, steel, steelDark, 2.6, 0.2);
-  art::shape(cr, {{292, 292}, {364, 314}, {360, 328}, {288, 306}}, pal::gold, pal::goldDark, 2.6, 0.2);
-  art::shape(cr, {{318, 250}, {336, 254}, {330, 304}, {314, 300}}, leather, art::darker(leather, 0.3), 2.4, 0.3);
+  sketch::shape(cr, blade, steel, steelDark, 2.6, 0.2);
+  sketch::shape(cr, {{292, 292}, {364, 314}, {360, 328}, {288, 306}}, pal::gold, pal::goldDark, 2.6, 0.2);
+  sketch::shape(cr, {{318, 250}, {336, 254}, {330, 304}, {314, 300}}, leather, sketch::darker(leather, 0.3), 2.4, 0.3);
   cairo_arc(cr, 328, 244, 11, 0, 2 * M_PI);
-  art::fillVGrad(cr, art::lighter(pal::gold, 0.5), pal::goldDark, 233, 255);
-  art::ink(cr, 2.4);
+  sketch::fillVGrad(cr, sketch::lighter(pal::gold, 0.5), pal::goldDark, 233, 255);
+  sketch::ink(cr, 2.4);
 
   // body: red tunic under a steel breastplate, a pauldron on the near-front shoulder
   Pts body{{130, 380}, {84, 400}, {54, 450}, {44, 540}, {50, 760}, {420, 760}, {414, 540}, {398, 450},
            {370, 404}, {300, 380}};
-  art::shape(cr, body, tunic, tunicDark, 3.0, 0.6);
-  art::drawNeck(cr, f, 400, 66);
+  sketch::shape(cr, body, tunic, tunicDark, 3.0, 0.6);
+  sketch::drawNeck(cr, f, 400, 66);
   // scarf
-  art::shape(cr, {{110, 384}, {160, 372}, {240, 372}, {300, 388}, {270, 420}, {180, 426}, {120, 414}}, tunic,
+  sketch::shape(cr, {{110, 384}, {160, 372}, {240, 372}, {300, 388}, {270, 420}, {180, 426}, {120, 414}}, tunic,
              tunicDark, 2.8);
   Pts plate{{120, 430}, {190, 418}, {290, 424}, {360, 446}, {376, 560}, {360, 760}, {110, 760}, {96, 560}};
-  art::shape(cr, plate, steel, steelDark, 3.0, 0.5);
-  art::clipTo(cr, plate, 0.5);
-  art::patch(cr, {{290, 430}, {380, 450}, {390, 760}, {320, 760}, {320, 520}}, steelDark, 0.5);
-  art::stroke(cr, {{150, 470}, {200, 450}, {260, 452}}, 6, 1.0, pal::white, 0.6);
+  sketch::shape(cr, plate, steel, steelDark, 3.0, 0.5);
+  sketch::clipTo(cr, plate, 0.5);
+  sketch::patch(cr, {{290, 430}, {380, 450}, {390, 760}, {320, 760}, {320, 520}}, steelDark, 0.5);
+  sketch::stroke(cr, {{150, 470}, {200, 450}, {260, 452}}, 6, 1.0, pal::white, 0.6);
   cairo_restore(cr);
-  art::stroke(cr, {{122, 432}, {190, 420}, {290, 426}, {358, 448}}, 9, 1.0, pal::ink);
-  art::stroke(cr, {{122, 432}, {190, 420}, {290, 426}, {358, 448}}, 5, 1.0, pal::gold);
-  art::stroke(cr, {{228, 430}, {232, 560}, {230, 760}}, 2.4, 1.0, steelDark);
+  sketch::stroke(cr, {{122, 432}, {190, 420}, {290, 426}, {358, 448}}, 9, 1.0, pal::ink);
+  sketch::stroke(cr, {{122, 432}, {190, 420}, {290, 426}, {358, 448}}, 5, 1.0, pal::gold);
+  sketch::stroke(cr, {{228, 430}, {232, 560}, {230, 760}}, 2.4, 1.0, steelDark);
   // pauldron: two stacked steel plates
   for (int i = 1; i >= 0; --i) {
     double dy = i * 30;
     Pts pd{{40, 462 + dy}, {50, 410 + dy}, {96, 388 + dy}, {150, 400 + dy}, {160, 436 + dy}, {110, 446 + dy},
            {70, 470 + dy}};
-    art::shape(cr, pd, steel, steelDark, 3.0, 0.8);
-    art::stroke(cr, {{56, 448 + dy}, {96, 410 + dy}, {146, 414 + dy}}, 3.5, 1.0, pal::goldDark);
+    sketch::shape(cr, pd, steel, steelDark, 3.0, 0.8);
+    sketch::stroke(cr, {{56, 448 + dy}, {96, 410 + dy}, {146, 414 + dy}}, 3.5, 1.0, pal::goldDark);
   }
   cairo_arc(cr, 100, 416, 6, 0, 2 * M_PI);
-  art::fillVGrad(cr, art::lighter(pal::gold, 0.5), pal::goldDark, 410, 422);
-  art::ink(cr, 1.8);
+  sketch::fillVGrad(cr, sketch::lighter(pal::gold, 0.5), pal::goldDark, 410, 422);
+  sketch::ink(cr, 1.8);
   // sword strap across the plate
   Pts strap{{340, 420}, {260, 520}, {190, 620}, {150, 700}};
-  art::stroke(cr, strap, 22, 1.0, pal::ink);
-  art::stroke(cr, strap, 17, 1.0, leather);
+  sketch::stroke(cr, strap, 22, 1.0, pal::ink);
+  sketch::stroke(cr, strap, 17, 1.0, leather);
   cairo_arc(cr, 262, 518, 10, 0, 2 * M_PI);
-  art::fillVGrad(cr, art::lighter(pal::gold, 0.5), pal::goldDark, 508, 528);
-  art::ink(cr, 2.2);
+  sketch::fillVGrad(cr, sketch::lighter(pal::gold, 0.5), pal::goldDark, 508, 528);
+  sketch::ink(cr, 2.2);
 
-  art::HeadShape head;
+  sketch::HeadShape head;
   head.chin = 0.98;
   head.noseK = 0.9;
-  art::drawFaceSkin(cr, f, head);
-  art::patch(cr, h({{-62, -56}, {-20, -44}, {30, -46}, {76, -56}, {76, -90}, {-62, -90}}), pal::skinShade, 0.55);
+  sketch::drawFaceSkin(cr, f, head);
+  sketch::patch(cr, h({{-62, -56}, {-20, -44}, {30, -46}, {76, -56}, {76, -90}, {-62, -90}}), pal::skinShade, 0.55);
   // a small scar on the cheek: she has seen battles
-  art::stroke(cr, h({{36, 34}, {54, 22}}), 2.0, 1.0, art::darker(pal::skinShade, 0.3));
-  art::stroke(cr, h({{40, 22}, {48, 34}}), 1.6, 1.0, art::darker(pal::skinShade, 0.3));
+  sketch::stroke(cr, h({{36, 34}, {54, 22}}), 2.0, 1.0, sketch::darker(pal::skinShade, 0.3));
+  sketch::stroke(cr, h({{40, 22}, {48, 34}}), 1.6, 1.0, sketch::darker(pal::skinShade, 0.3));
 
   // bangs swept towards the front, one long lock framing the face
   lockOf(cr, h, {-90, -70}, {-64, -110}, {-92, 70}, -8, mid, low);
@@ -124,26 +124,26 @@ void drawSikenhani(cairo_t* cr) {
   lockOf(cr, h, {80, -116}, {116, -70}, {104, 0}, -6, mid, low);
   Pts crown = h({{-94, -76}, {-86, -124}, {-44, -158}, {10, -172}, {76, -156}, {112, -114}, {116, -86},
                  {60, -122}, {0, -128}, {-60, -112}});
-  art::smooth(cr, crown, true);
-  art::fillVGrad(cr, top, mid, h(0, -172).y, h(0, -86).y);
+  sketch::smooth(cr, crown, true);
+  sketch::fillVGrad(cr, top, mid, h(0, -172).y, h(0, -86).y);
   cairo_new_path(cr);
-  art::stroke(cr, h({{-94, -76}, {-86, -124}, {-44, -158}, {10, -172}, {76, -156}, {112, -114}, {116, -86}}), 2.8);
-  art::stroke(cr, h({{-60, -128}, {-24, -148}, {16, -154}}), 5, 1.0, art::lighter(mid, 0.55), 0.8);
+  sketch::stroke(cr, h({{-94, -76}, {-86, -124}, {-44, -158}, {10, -172}, {76, -156}, {112, -114}, {116, -86}}), 2.8);
+  sketch::stroke(cr, h({{-60, -128}, {-24, -148}, {16, -154}}), 5, 1.0, sketch::lighter(mid, 0.55), 0.8);
   // the tie of the ponytail
   P tie = h(96, -146);
   cairo_arc(cr, tie.x, tie.y, 12, 0, 2 * M_PI);
-  art::fillVGrad(cr, art::lighter(pal::gold, 0.5), pal::goldDark, tie.y - 12, tie.y + 12);
-  art::ink(cr, 2.4);
+  sketch::fillVGrad(cr, sketch::lighter(pal::gold, 0.5), pal::goldDark, tie.y - 12, tie.y + 12);
+  sketch::ink(cr, 2.4);
 
-  art::drawBrows(cr, f, {.lift = 1, .slant = 0.6, .arch = 0.2});
-  art::drawEyes(cr, f, {.open = 0.95, .lookX = -0.2, .lidDrop = 0.12});
-  art::drawMouth(cr, f, art::Mouth::Smirk);
+  sketch::drawBrows(cr, f, {.lift = 1, .slant = 0.6, .arch = 0.2});
+  sketch::drawEyes(cr, f, {.open = 0.95, .lookX = -0.2, .lidDrop = 0.12});
+  sketch::drawMouth(cr, f, sketch::Mouth::Smirk);
 }
 
 // ---- Teto (350 x 550, drawn at y 50) ----
 
 void drawTeto(cairo_t* cr) {
-  art::FaceRig f;
+  sketch::FaceRig f;
   f.x = 168;
   f.y = 196;
   f.s = 0.9;
@@ -161,7 +161,7 @@ void drawTeto(cairo_t* cr) {
   f.mouthW = 34;
   f.lashFlick = true;
   const Head h{f.x, f.y, f.s};
-  const pal::Rgb top = art::lighter(pal::hairTeto, 0.3), mid = pal::hairTeto, low = art::darker(pal::hairTeto, 0.2);
+  const pal::Rgb top = sketch::lighter(pal::hairTeto, 0.3), mid = pal::hairTeto, low = sketch::darker(pal::hairTeto, 0.2);
   const pal::Rgb cape = pal::rgb(0x3FA58A), capeDark = pal::rgb(0x22705E), bow = pal::rgb(0xF2D23A);
 
   // twin tails hanging at both sides
@@ -169,20 +169,20 @@ void drawTeto(cairo_t* cr) {
     double x0 = side < 0 ? -84 : 96;
     Pts t = h({{x0, -100}, {x0 + side * 40, -80}, {x0 + side * 62, 20}, {x0 + side * 54, 150},
                {x0 + side * 30, 250}, {x0 + side * 16, 170}, {x0 + side * 6, 60}, {x0 - side * 10, -40}});
-    art::shape(cr, t, top, low, 2.6, 0.9);
-    art::stroke(cr, h({{x0 + side * 16, -60}, {x0 + side * 40, 40}, {x0 + side * 34, 160}}), 2.0, 1.0,
-                art::darker(low, 0.3), 0.8);
+    sketch::shape(cr, t, top, low, 2.6, 0.9);
+    sketch::stroke(cr, h({{x0 + side * 16, -60}, {x0 + side * 40, 40}, {x0 + side * 34, 160}}), 2.0, 1.0,
+                sketch::darker(low, 0.3), 0.8);
   }
-  art::shape(cr, h({{-88, -30}, {-96, -110}, {-56, -160}, {10, -174}, {80, -158}, {118, -110}, {118, -30},
+  sketch::shape(cr, h({{-88, -30}, {-96, -110}, {-56, -160}, {10, -174}, {80, -158}, {118, -110}, {118, -30},
                     {80, 20}, {0, 10}}),
              top, low, 2.8);
 
   // small body: a green cape over a white blouse, a star brooch
   Pts body{{120, 300}, {84, 318}, {64, 360}, {56, 420}, {54, 560}, {290, 560}, {288, 420}, {280, 360},
            {258, 318}, {220, 300}};
-  art::shape(cr, body, cape, capeDark, 3.0, 0.6);
-  art::drawNeck(cr, f, 312, 50);
-  art::shape(cr, {{126, 300}, {100, 322}, {124, 352}, {170, 346}, {214, 352}, {240, 322}, {214, 300}}, pal::white,
+  sketch::shape(cr, body, cape, capeDark, 3.0, 0.6);
+  sketch::drawNeck(cr, f, 312, 50);
+  sketch::shape(cr, {{126, 300}, {100, 322}, {124, 352}, {170, 346}, {214, 352}, {240, 322}, {214, 300}}, pal::white,
              pal::rgb(0xDCD8E4), 2.8);
   P star{170, 356};
   Pts sp;
@@ -190,17 +190,17 @@ void drawTeto(cairo_t* cr) {
     double a = -M_PI / 2 + i * M_PI / 5, r = (i % 2) ? 7 : 17;
     sp.push_back({star.x + r * std::cos(a), star.y + r * std::sin(a)});
   }
-  art::poly(cr, sp, true);
-  art::fillVGrad(cr, art::lighter(pal::gold, 0.5), pal::goldDark, star.y - 17, star.y + 17);
-  art::ink(cr, 2.2);
+  sketch::poly(cr, sp, true);
+  sketch::fillVGrad(cr, sketch::lighter(pal::gold, 0.5), pal::goldDark, star.y - 17, star.y + 17);
+  sketch::ink(cr, 2.2);
 
-  art::HeadShape head;
+  sketch::HeadShape head;
   head.w = 0.98;
   head.h = 0.95;
   head.chin = 0.92;
   head.noseK = 0.6;
-  art::drawFaceSkin(cr, f, head);
-  art::patch(cr, h({{-62, -50}, {-20, -36}, {30, -38}, {76, -50}, {76, -90}, {-62, -90}}), pal::skinShade, 0.55);
+  sketch::drawFaceSkin(cr, f, head);
+  sketch::patch(cr, h({{-62, -50}, {-20, -36}, {30, -38}, {76, -50}, {76, -90}, {-62, -90}}), pal::skinShade, 0.55);
   // rosy cheeks
   for (double cx : {-40.0, 40.0}) {
     P c = h(cx, 40);
@@ -223,33 +223,33 @@ void drawTeto(cairo_t* cr) {
   lockOf(cr, h, {86, -110}, {116, -70}, {112, 10}, -6, mid, low);
   Pts crown = h({{-94, -78}, {-86, -126}, {-44, -160}, {10, -174}, {74, -160}, {112, -116}, {116, -86},
                  {60, -122}, {0, -128}, {-60, -112}});
-  art::smooth(cr, crown, true);
-  art::fillVGrad(cr, top, mid, h(0, -174).y, h(0, -86).y);
+  sketch::smooth(cr, crown, true);
+  sketch::fillVGrad(cr, top, mid, h(0, -174).y, h(0, -86).y);
   cairo_new_path(cr);
-  art::stroke(cr, h({{-94, -78}, {-86, -126}, {-44, -160}, {10, -174}, {74, -160}, {112, -116}, {116, -86}}), 2.8);
-  art::shape(cr, h({{0, -168}, {-4, -194}, {-22, -214}, {-36, -214}, {-20, -200}, {14, -172}}), mid, top, 2.4, 0.8);
-  art::stroke(cr, h({{-60, -130}, {-24, -150}, {16, -156}}), 5, 1.0, art::lighter(mid, 0.6), 0.8);
+  sketch::stroke(cr, h({{-94, -78}, {-86, -126}, {-44, -160}, {10, -174}, {74, -160}, {112, -116}, {116, -86}}), 2.8);
+  sketch::shape(cr, h({{0, -168}, {-4, -194}, {-22, -214}, {-36, -214}, {-20, -200}, {14, -172}}), mid, top, 2.4, 0.8);
+  sketch::stroke(cr, h({{-60, -130}, {-24, -150}, {16, -156}}), 5, 1.0, sketch::lighter(mid, 0.6), 0.8);
   // ribbons where the tails are tied
   for (int side = -1; side <= 1; side += 2) {
     P c = h(side < 0 ? -86 : 100, -108);
     for (int k = -1; k <= 1; k += 2) {
       Pts loop{{c.x, c.y}, {c.x + k * 26, c.y - 20}, {c.x + k * 32, c.y + 4}, {c.x + k * 20, c.y + 14}};
-      art::shape(cr, loop, art::lighter(bow, 0.3), art::darker(bow, 0.15), 2.4);
+      sketch::shape(cr, loop, sketch::lighter(bow, 0.3), sketch::darker(bow, 0.15), 2.4);
     }
     cairo_arc(cr, c.x, c.y, 8, 0, 2 * M_PI);
-    art::fillVGrad(cr, art::lighter(bow, 0.4), bow, c.y - 8, c.y + 8);
-    art::ink(cr, 2.2);
+    sketch::fillVGrad(cr, sketch::lighter(bow, 0.4), bow, c.y - 8, c.y + 8);
+    sketch::ink(cr, 2.2);
   }
 
-  art::drawBrows(cr, f, {.lift = 4, .slant = -0.25, .arch = 0.45});
-  art::drawEyes(cr, f, {.open = 1.05, .lookX = -0.3, .iris = 1.05});
-  art::drawMouth(cr, f, art::Mouth::Grin);
+  sketch::drawBrows(cr, f, {.lift = 4, .slant = -0.25, .arch = 0.45});
+  sketch::drawEyes(cr, f, {.open = 1.05, .lookX = -0.3, .iris = 1.05});
+  sketch::drawMouth(cr, f, sketch::Mouth::Grin);
 }
 
 } // namespace
 
 void portrait::sikenhani() {
-  art::layer(485, 700, false, "tatie/sikenhanikokomade.png", [](cairo_t* cr) {
+  sketch::layer(485, 700, false, "tatie/sikenhanikokomade.png", [](cairo_t* cr) {
     cairo_translate(cr, 170, 272);
     cairo_scale(cr, 0.92, 0.92);
     cairo_translate(cr, -170, -262);
@@ -257,4 +257,4 @@ void portrait::sikenhani() {
   });
 }
 
-void portrait::teto() { art::layer(350, 550, false, "tatie/teto.png", drawTeto); }
+void portrait::teto() { sketch::layer(350, 550, false, "tatie/teto.png", drawTeto); }

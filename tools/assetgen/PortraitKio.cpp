@@ -4,8 +4,8 @@
 #include "tools/assetgen/Portrait.h"
 #include "tools/assetgen/PortraitKit.h"
 
-using art::P;
-using art::Pts;
+using sketch::P;
+using sketch::Pts;
 
 namespace {
 
@@ -13,8 +13,8 @@ constexpr int W = 585, H = 650;
 const pal::Rgb coat = pal::rgb(0x3D5DB0), coatDark = pal::rgb(0x27397A), cape = pal::rgb(0xC8383A),
                capeDark = pal::rgb(0x7E1F2A), shirt = pal::rgb(0xFBF7EE), shirtShade = pal::rgb(0xD9D3C8);
 
-art::FaceRig rig() {
-  art::FaceRig f;
+sketch::FaceRig rig() {
+  sketch::FaceRig f;
   f.x = 100;
   f.y = 250;
   f.s = 1.0;
@@ -44,19 +44,19 @@ Pts at(std::initializer_list<P> local) {
   return out;
 }
 
-const pal::Rgb hairTop = art::lighter(pal::hairKio, 0.35), hairMid = pal::hairKio,
-               hairLow = art::darker(pal::hairKio, 0.18);
+const pal::Rgb hairTop = sketch::lighter(pal::hairKio, 0.35), hairMid = pal::hairKio,
+               hairLow = sketch::darker(pal::hairKio, 0.18);
 
 void hairLock(cairo_t* cr, P a, P b, P tip, double bend) {
-  Pts l = art::lock(H_(a.x, a.y), H_(b.x, b.y), H_(tip.x, tip.y), bend);
-  art::shape(cr, l, hairMid, hairLow, 2.6, 0.9);
+  Pts l = sketch::lock(H_(a.x, a.y), H_(b.x, b.y), H_(tip.x, tip.y), bend);
+  sketch::shape(cr, l, hairMid, hairLow, 2.6, 0.9);
 }
 
 void backHair(cairo_t* cr) {
   hairLock(cr, {60, -30}, {108, -60}, {132, 30}, -10);
   hairLock(cr, {50, -10}, {100, -10}, {104, 76}, 8);
   hairLock(cr, {30, 10}, {80, 20}, {70, 98}, 6);
-  art::shape(cr, at({{-84, -30}, {-92, -100}, {-56, -150}, {6, -168}, {72, -152}, {110, -106}, {118, -44},
+  sketch::shape(cr, at({{-84, -30}, {-92, -100}, {-56, -150}, {6, -168}, {72, -152}, {110, -106}, {118, -44},
                      {104, 16}, {50, 30}, {0, 0}}),
              hairTop, hairLow, 2.8);
 }
@@ -73,103 +73,103 @@ void frontHair(cairo_t* cr) {
   // crown over the roots: filled, outlined only along its top edge
   Pts crown = at({{-92, -78}, {-84, -124}, {-44, -156}, {10, -170}, {70, -154}, {108, -112}, {112, -84},
                   {60, -118}, {0, -124}, {-60, -108}});
-  art::smooth(cr, crown, true);
-  art::fillVGrad(cr, hairTop, hairMid, H_(0, -170).y, H_(0, -80).y);
+  sketch::smooth(cr, crown, true);
+  sketch::fillVGrad(cr, hairTop, hairMid, H_(0, -170).y, H_(0, -80).y);
   cairo_new_path(cr);
-  art::stroke(cr, at({{-92, -78}, {-84, -124}, {-44, -156}, {10, -170}, {70, -154}, {108, -112}, {112, -84}}),
+  sketch::stroke(cr, at({{-92, -78}, {-84, -124}, {-44, -156}, {10, -170}, {70, -154}, {108, -112}, {112, -84}}),
               2.8);
   // cowlick
-  art::shape(cr, at({{-10, -160}, {-12, -186}, {-26, -206}, {-40, -210}, {-26, -198}, {-2, -184}, {12, -162}}),
+  sketch::shape(cr, at({{-10, -160}, {-12, -186}, {-26, -206}, {-40, -210}, {-26, -198}, {-2, -184}, {12, -162}}),
              hairMid, hairTop, 2.4, 0.8);
   // shine: a few light strands across the crown
-  art::stroke(cr, at({{-56, -128}, {-20, -146}, {20, -150}}), 5, 1.0, art::lighter(pal::hairKio, 0.7), 0.8);
-  art::stroke(cr, at({{34, -146}, {60, -136}, {80, -118}}), 4, 1.0, art::lighter(pal::hairKio, 0.7), 0.7);
+  sketch::stroke(cr, at({{-56, -128}, {-20, -146}, {20, -150}}), 5, 1.0, sketch::lighter(pal::hairKio, 0.7), 0.8);
+  sketch::stroke(cr, at({{34, -146}, {60, -136}, {80, -118}}), 4, 1.0, sketch::lighter(pal::hairKio, 0.7), 0.7);
 }
 
 void circlet(cairo_t* cr) {
   Pts band = at({{-90, -70}, {-50, -62}, {0, -64}, {50, -74}, {100, -88}});
-  art::stroke(cr, band, 12, 1.0, pal::ink);
-  art::stroke(cr, band, 7.5, 1.0, pal::gold);
-  art::stroke(cr, at({{-86, -73}, {-40, -66}, {10, -68}}), 2, 1.0, art::lighter(pal::gold, 0.6), 0.9);
+  sketch::stroke(cr, band, 12, 1.0, pal::ink);
+  sketch::stroke(cr, band, 7.5, 1.0, pal::gold);
+  sketch::stroke(cr, at({{-86, -73}, {-40, -66}, {10, -68}}), 2, 1.0, sketch::lighter(pal::gold, 0.6), 0.9);
   // gem at the front
   Pts gem = at({{-34, -80}, {-24, -64}, {-34, -48}, {-44, -64}});
-  art::poly(cr, gem, true);
-  art::fillVGrad(cr, pal::rgb(0x9FF2E6), pal::rgb(0x1E9C8E), H_(0, -80).y, H_(0, -48).y);
-  art::ink(cr, 2.2);
-  art::patch(cr, at({{-36, -75}, {-31, -68}, {-37, -66}}), pal::white, 0.9, 0);
+  sketch::poly(cr, gem, true);
+  sketch::fillVGrad(cr, pal::rgb(0x9FF2E6), pal::rgb(0x1E9C8E), H_(0, -80).y, H_(0, -48).y);
+  sketch::ink(cr, 2.2);
+  sketch::patch(cr, at({{-36, -75}, {-31, -68}, {-37, -66}}), pal::white, 0.9, 0);
 }
 
 void capeAndCoat(cairo_t* cr) {
   // cape behind the back shoulder
-  art::shape(cr, {{190, 382}, {300, 380}, {380, 420}, {430, 520}, {456, 720}, {300, 720}, {250, 500}},
+  sketch::shape(cr, {{190, 382}, {300, 380}, {380, 420}, {430, 520}, {456, 720}, {300, 720}, {250, 500}},
              cape, capeDark, 3.0, 0.7);
   // coat
   Pts body{{76, 366}, {44, 390}, {22, 424}, {14, 480}, {16, 560}, {24, 720}, {404, 720},
            {394, 560}, {380, 470}, {356, 422}, {312, 396}, {210, 366}};
-  art::shape(cr, body, coat, coatDark, 3.0, 0.6);
-  art::clipTo(cr, body, 0.6);
+  sketch::shape(cr, body, coat, coatDark, 3.0, 0.6);
+  sketch::clipTo(cr, body, 0.6);
   // folds and the shadow of the back arm
-  art::patch(cr, {{300, 430}, {340, 440}, {360, 520}, {370, 720}, {420, 720}, {420, 400}}, coatDark, 0.75);
-  art::patch(cr, {{10, 440}, {40, 470}, {50, 560}, {40, 720}, {0, 720}}, coatDark, 0.5);
-  art::stroke(cr, {{70, 480}, {84, 560}, {80, 720}}, 2.2, 1.0, coatDark, 0.9);
-  art::stroke(cr, {{300, 470}, {318, 560}, {322, 720}}, 2.2, 1.0, art::darker(coatDark, 0.3), 0.8);
+  sketch::patch(cr, {{300, 430}, {340, 440}, {360, 520}, {370, 720}, {420, 720}, {420, 400}}, coatDark, 0.75);
+  sketch::patch(cr, {{10, 440}, {40, 470}, {50, 560}, {40, 720}, {0, 720}}, coatDark, 0.5);
+  sketch::stroke(cr, {{70, 480}, {84, 560}, {80, 720}}, 2.2, 1.0, coatDark, 0.9);
+  sketch::stroke(cr, {{300, 470}, {318, 560}, {322, 720}}, 2.2, 1.0, sketch::darker(coatDark, 0.3), 0.8);
   cairo_restore(cr);
   // front edge of the coat with gold trim and buttons
   Pts edge{{128, 390}, {140, 470}, {150, 560}, {160, 720}};
-  art::stroke(cr, edge, 14, 1.0, pal::ink);
-  art::stroke(cr, edge, 9, 1.0, pal::gold);
+  sketch::stroke(cr, edge, 14, 1.0, pal::ink);
+  sketch::stroke(cr, edge, 9, 1.0, pal::gold);
   Pts edge2{{196, 388}, {210, 470}, {222, 560}, {236, 720}};
-  art::stroke(cr, edge2, 14, 1.0, pal::ink);
-  art::stroke(cr, edge2, 9, 1.0, pal::gold);
+  sketch::stroke(cr, edge2, 14, 1.0, pal::ink);
+  sketch::stroke(cr, edge2, 9, 1.0, pal::gold);
   for (int i = 0; i < 3; ++i) {
     double y = 460 + i * 62;
     for (double x : {162.0 + i * 3, 194.0 + i * 3}) {
       cairo_arc(cr, x, y, 7, 0, 6.2832);
-      art::fillVGrad(cr, art::lighter(pal::gold, 0.5), pal::goldDark, y - 7, y + 7);
-      art::ink(cr, 2.0);
+      sketch::fillVGrad(cr, sketch::lighter(pal::gold, 0.5), pal::goldDark, y - 7, y + 7);
+      sketch::ink(cr, 2.0);
     }
-    art::stroke(cr, {{162.0 + i * 3, 460.0 + i * 62}, {194.0 + i * 3, 460.0 + i * 62}}, 3, 1.0, pal::gold);
+    sketch::stroke(cr, {{162.0 + i * 3, 460.0 + i * 62}, {194.0 + i * 3, 460.0 + i * 62}}, 3, 1.0, pal::gold);
   }
   // epaulettes
   for (int side = 0; side < 2; ++side) {
     double cx = side ? 330 : 44, cy = side ? 402 : 404, rx = side ? 50 : 38;
     for (int i = -3; i <= 3; ++i) {
       double fx = cx + i * rx * 0.27;
-      art::stroke(cr, {{fx, cy + 6}, {fx + (side ? 2 : -2), cy + 28}}, 5.5, 1.0, pal::ink);
-      art::stroke(cr, {{fx, cy + 6}, {fx + (side ? 2 : -2), cy + 26}}, 3, 1.0, pal::gold);
+      sketch::stroke(cr, {{fx, cy + 6}, {fx + (side ? 2 : -2), cy + 28}}, 5.5, 1.0, pal::ink);
+      sketch::stroke(cr, {{fx, cy + 6}, {fx + (side ? 2 : -2), cy + 26}}, 3, 1.0, pal::gold);
     }
     Pts ep{{cx - rx, cy + 6}, {cx - rx * 0.6, cy - 10}, {cx + rx * 0.6, cy - 10}, {cx + rx, cy + 6},
            {cx + rx * 0.5, cy + 14}, {cx - rx * 0.5, cy + 14}};
-    art::shape(cr, ep, art::lighter(pal::gold, 0.35), pal::goldDark, 2.6);
+    sketch::shape(cr, ep, sketch::lighter(pal::gold, 0.35), pal::goldDark, 2.6);
   }
 }
 
 void collar(cairo_t* cr) {
   // high white shirt collar and a frilled cravat between the coat's lapels
-  art::shape(cr, {{76, 356}, {112, 380}, {160, 392}, {208, 380}, {196, 346}, {152, 364}, {110, 356}}, shirt,
+  sketch::shape(cr, {{76, 356}, {112, 380}, {160, 392}, {208, 380}, {196, 346}, {152, 364}, {110, 356}}, shirt,
              shirtShade, 2.8);
   Pts jabot{{150, 380}, {128, 410}, {138, 432}, {124, 456}, {150, 470}, {176, 456}, {166, 432}, {178, 410}};
-  art::shape(cr, jabot, shirt, shirtShade, 2.6, 0.8);
-  art::stroke(cr, {{150, 396}, {146, 430}, {150, 462}}, 1.6, 1.0, shirtShade);
+  sketch::shape(cr, jabot, shirt, shirtShade, 2.6, 0.8);
+  sketch::stroke(cr, {{150, 396}, {146, 430}, {150, 462}}, 1.6, 1.0, shirtShade);
   // cape clasp
   cairo_arc(cr, 214, 386, 11, 0, 6.2832);
-  art::fillVGrad(cr, art::lighter(pal::gold, 0.5), pal::goldDark, 375, 397);
-  art::ink(cr, 2.4);
+  sketch::fillVGrad(cr, sketch::lighter(pal::gold, 0.5), pal::goldDark, 375, 397);
+  sketch::ink(cr, 2.4);
   cairo_arc(cr, 214, 386, 5, 0, 6.2832);
-  art::fillFlat(cr, pal::rgb(0xC8383A));
-  art::ink(cr, 1.4);
+  sketch::fillFlat(cr, pal::rgb(0xC8383A));
+  sketch::ink(cr, 1.4);
 }
 
 void body(cairo_t* cr) {
-  art::FaceRig f = rig();
+  sketch::FaceRig f = rig();
   backHair(cr);
   capeAndCoat(cr);
-  art::drawNeck(cr, f, 380, 70);
+  sketch::drawNeck(cr, f, 380, 70);
   collar(cr);
-  art::HeadShape head;
-  art::drawFaceSkin(cr, f, head);
+  sketch::HeadShape head;
+  sketch::drawFaceSkin(cr, f, head);
   // shadow the bangs cast on the forehead
-  art::patch(cr, at({{-64, -60}, {-30, -40}, {10, -44}, {50, -40}, {76, -50}, {76, -90}, {-64, -90}}),
+  sketch::patch(cr, at({{-64, -60}, {-30, -40}, {10, -44}, {50, -40}, {76, -50}, {76, -90}, {-64, -90}}),
              pal::skinShade, 0.6);
   frontHair(cr);
   circlet(cr);
@@ -185,28 +185,28 @@ void pose(cairo_t* cr) {
 } // namespace
 
 void portrait::kio() {
-  const art::FaceRig f = rig();
-  art::layer(W, H, false, "tatie/ouji_defo.png", [](cairo_t* cr) {
+  const sketch::FaceRig f = rig();
+  sketch::layer(W, H, false, "tatie/ouji_defo.png", [](cairo_t* cr) {
     pose(cr);
     body(cr);
   });
   auto put = [&](const char* name, const std::function<void(cairo_t*)>& draw) {
-    art::layer(W, H, false, std::string("tatie/") + name, [&](cairo_t* cr) {
+    sketch::layer(W, H, false, std::string("tatie/") + name, [&](cairo_t* cr) {
       pose(cr);
       draw(cr);
     });
   };
-  put("Kio_hou_tere.png", [&](cairo_t* cr) { art::drawBlush(cr, f); });
-  put("Kio_mayu_agari.png", [&](cairo_t* cr) { art::drawBrows(cr, f, {.lift = 4, .slant = 1.0, .arch = 0.15}); });
-  put("Kio_mayu_sagari.png", [&](cairo_t* cr) { art::drawBrows(cr, f, {.lift = 5, .slant = -1.2, .arch = 0.1}); });
-  put("Kio_mayu_tuujou.png", [&](cairo_t* cr) { art::drawBrows(cr, f, {.lift = 0, .slant = 0.1, .arch = 0.35}); });
+  put("Kio_hou_tere.png", [&](cairo_t* cr) { sketch::drawBlush(cr, f); });
+  put("Kio_mayu_agari.png", [&](cairo_t* cr) { sketch::drawBrows(cr, f, {.lift = 4, .slant = 1.0, .arch = 0.15}); });
+  put("Kio_mayu_sagari.png", [&](cairo_t* cr) { sketch::drawBrows(cr, f, {.lift = 5, .slant = -1.2, .arch = 0.1}); });
+  put("Kio_mayu_tuujou.png", [&](cairo_t* cr) { sketch::drawBrows(cr, f, {.lift = 0, .slant = 0.1, .arch = 0.35}); });
   // a lazy prince: his resting eyes are a little heavy-lidded
-  put("Kio_me_hidari.png", [&](cairo_t* cr) { art::drawEyes(cr, f, {.open = 0.9, .lookX = -1.0, .lidDrop = 0.22}); });
-  put("Kio_me_mae.png", [&](cairo_t* cr) { art::drawEyes(cr, f, {.open = 0.92, .lookX = -0.15, .lidDrop = 0.18}); });
-  put("Kio_me_odoroki.png", [&](cairo_t* cr) { art::drawEyes(cr, f, {.open = 1.12, .iris = 0.6}); });
-  put("Kio_me_warai.png", [&](cairo_t* cr) { art::drawEyes(cr, f, {.smile = 1}); });
-  put("Kio_kuti_toji.png", [&](cairo_t* cr) { art::drawMouth(cr, f, art::Mouth::Closed); });
-  put("Kio_kuti_tubuyaki.png", [&](cairo_t* cr) { art::drawMouth(cr, f, art::Mouth::Murmur); });
-  put("Kio_kuti_hiraki.png", [&](cairo_t* cr) { art::drawMouth(cr, f, art::Mouth::Open); });
-  put("Kio_kuti_warai.png", [&](cairo_t* cr) { art::drawMouth(cr, f, art::Mouth::Laugh); });
+  put("Kio_me_hidari.png", [&](cairo_t* cr) { sketch::drawEyes(cr, f, {.open = 0.9, .lookX = -1.0, .lidDrop = 0.22}); });
+  put("Kio_me_mae.png", [&](cairo_t* cr) { sketch::drawEyes(cr, f, {.open = 0.92, .lookX = -0.15, .lidDrop = 0.18}); });
+  put("Kio_me_odoroki.png", [&](cairo_t* cr) { sketch::drawEyes(cr, f, {.open = 1.12, .iris = 0.6}); });
+  put("Kio_me_warai.png", [&](cairo_t* cr) { sketch::drawEyes(cr, f, {.smile = 1}); });
+  put("Kio_kuti_toji.png", [&](cairo_t* cr) { sketch::drawMouth(cr, f, sketch::Mouth::Closed); });
+  put("Kio_kuti_tubuyaki.png", [&](cairo_t* cr) { sketch::drawMouth(cr, f, sketch::Mouth::Murmur); });
+  put("Kio_kuti_hiraki.png", [&](cairo_t* cr) { sketch::drawMouth(cr, f, sketch::Mouth::Open); });
+  put("Kio_kuti_warai.png", [&](cairo_t* cr) { sketch::drawMouth(cr, f, sketch::Mouth::Laugh); });
 }

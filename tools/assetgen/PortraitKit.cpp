@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace art {
+namespace sketch {
 
 using pal::Rgb;
 
@@ -452,9 +452,9 @@ void drawAngerMark(cairo_t* cr, double x, double y, double size) {
   }
 }
 
-} // namespace art
+} // namespace sketch
 
-namespace art {
+namespace sketch {
 
 void drawFaceSkin(cairo_t* cr, const FaceRig& f, const HeadShape& h) {
   const double s = f.s;
@@ -490,12 +490,12 @@ void drawNeck(cairo_t* cr, const FaceRig& f, double bottom, double w) {
   cairo_restore(cr);
 }
 
-} // namespace art
+} // namespace sketch
 
-namespace art {
+namespace sketch {
 bool layer(int w, int h, bool flip, const std::string& relative, const std::function<void(cairo_t*)>& draw) {
   Canvas c = beginCanvas(w, h, flip);
   draw(c.cr);
   return endCanvas(c, relative);
 }
-} // namespace art
+} // namespace sketch

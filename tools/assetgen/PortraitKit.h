@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace art {
+namespace sketch {
 
 struct P { double x, y; };
 using Pts = std::vector<P>;
@@ -91,9 +91,9 @@ void drawSweatDrop(cairo_t* cr, double x, double y, double size, double lean = 0
 // The popping-vein anger mark, centred at (x, y).
 void drawAngerMark(cairo_t* cr, double x, double y, double size);
 
-} // namespace art
+} // namespace sketch
 
-namespace art {
+namespace sketch {
 
 // The bare head every face is painted on: skin, ear, nose and the shadow under the jaw, in the rig's frame.
 struct HeadShape {
@@ -106,11 +106,11 @@ void drawFaceSkin(cairo_t* cr, const FaceRig& f, const HeadShape& h);
 // The neck from under the jaw down to `bottom` (absolute y), `w` wide at the base.
 void drawNeck(cairo_t* cr, const FaceRig& f, double bottom, double w);
 
-} // namespace art
+} // namespace sketch
 
 #include <functional>
 
-namespace art {
+namespace sketch {
 // Draws one picture of a portrait on a fresh canvas of the body's size and saves it under date/.
 bool layer(int w, int h, bool flip, const std::string& relative, const std::function<void(cairo_t*)>& draw);
-} // namespace art
+} // namespace sketch

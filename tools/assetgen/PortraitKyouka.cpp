@@ -7,8 +7,8 @@
 
 #include <cmath>
 
-using art::P;
-using art::Pts;
+using sketch::P;
+using sketch::Pts;
 
 namespace {
 
@@ -17,11 +17,11 @@ constexpr double FX = 205, FY = 205;
 const pal::Rgb dress = pal::rgb(0x2E3A6A), dressDark = pal::rgb(0x1C2348), apron = pal::rgb(0xFCFAF4),
                apronShade = pal::rgb(0xD8D6E2), ribbon = pal::rgb(0xC8343E), leather = pal::rgb(0x7A4A2A),
                steel = pal::rgb(0xE6ECF2), steelDark = pal::rgb(0x8C98A8);
-const pal::Rgb hairTop = art::lighter(pal::hairKyouka, 0.22), hairMid = pal::hairKyouka,
-               hairLow = art::darker(pal::hairKyouka, 0.25), hairShine = pal::rgb(0x8C8AC0);
+const pal::Rgb hairTop = sketch::lighter(pal::hairKyouka, 0.22), hairMid = pal::hairKyouka,
+               hairLow = sketch::darker(pal::hairKyouka, 0.25), hairShine = pal::rgb(0x8C8AC0);
 
-art::FaceRig rig() {
-  art::FaceRig f;
+sketch::FaceRig rig() {
+  sketch::FaceRig f;
   f.x = FX;
   f.y = FY;
   f.eyeGap = 33;
@@ -49,17 +49,17 @@ Pts at(std::initializer_list<P> local) {
 }
 
 void hairLock(cairo_t* cr, P a, P b, P tip, double bend) {
-  art::shape(cr, art::lock(H_(a.x, a.y), H_(b.x, b.y), H_(tip.x, tip.y), bend), hairMid, hairLow, 2.6, 0.9);
+  sketch::shape(cr, sketch::lock(H_(a.x, a.y), H_(b.x, b.y), H_(tip.x, tip.y), bend), hairMid, hairLow, 2.6, 0.9);
 }
 
 void backHair(cairo_t* cr) {
   Pts mass = at({{-90, -40}, {-98, -112}, {-60, -162}, {10, -174}, {82, -158}, {122, -112}, {136, -30},
                  {150, 80}, {166, 190}, {178, 268}, {150, 258}, {130, 280}, {100, 250}, {40, 230}, {-40, 200},
                  {-86, 120}});
-  art::shape(cr, mass, hairTop, hairLow, 2.8, 0.9);
-  art::clipTo(cr, mass, 0.9);
+  sketch::shape(cr, mass, hairTop, hairLow, 2.8, 0.9);
+  sketch::clipTo(cr, mass, 0.9);
   for (double x : {60.0, 100.0, 130.0})
-    art::stroke(cr, at({{x - 20, -60}, {x + 4, 60}, {x + 24, 200}}), 2.0, 1.0, art::darker(hairLow, 0.3), 0.8);
+    sketch::stroke(cr, at({{x - 20, -60}, {x + 4, 60}, {x + 24, 200}}), 2.0, 1.0, sketch::darker(hairLow, 0.3), 0.8);
   cairo_restore(cr);
 }
 
@@ -77,14 +77,14 @@ void frontHair(cairo_t* cr) {
   hairLock(cr, {80, -112}, {106, -70}, {100, -10}, -6);
   Pts crown = at({{-96, -80}, {-86, -128}, {-44, -160}, {10, -172}, {74, -158}, {112, -116}, {114, -86},
                   {60, -120}, {0, -126}, {-60, -112}});
-  art::smooth(cr, crown, true);
-  art::fillVGrad(cr, hairTop, hairMid, H_(0, -172).y, H_(0, -86).y);
+  sketch::smooth(cr, crown, true);
+  sketch::fillVGrad(cr, hairTop, hairMid, H_(0, -172).y, H_(0, -86).y);
   cairo_new_path(cr);
-  art::stroke(cr, at({{-96, -80}, {-86, -128}, {-44, -160}, {10, -172}, {74, -158}, {112, -116}, {114, -86}}),
+  sketch::stroke(cr, at({{-96, -80}, {-86, -128}, {-44, -160}, {10, -172}, {74, -158}, {112, -116}, {114, -86}}),
               2.8);
   // the ring of shine on glossy dark hair
-  art::stroke(cr, at({{-70, -118}, {-36, -140}, {0, -148}}), 5, 1.0, hairShine, 0.75);
-  art::stroke(cr, at({{20, -148}, {56, -140}, {84, -122}}), 5, 1.0, hairShine, 0.75);
+  sketch::stroke(cr, at({{-70, -118}, {-36, -140}, {0, -148}}), 5, 1.0, hairShine, 0.75);
+  sketch::stroke(cr, at({{20, -148}, {56, -140}, {84, -122}}), 5, 1.0, hairShine, 0.75);
   // white headband with a frilled edge
   Pts band = at({{-84, -128}, {-40, -152}, {10, -160}, {60, -150}, {100, -124}});
   for (int i = 0; i <= 8; ++i) {
@@ -93,12 +93,12 @@ void frontHair(cairo_t* cr) {
     P p{(1 - t) * (1 - t) * band[0].x + 2 * (1 - t) * t * band[2].x + t * t * band[4].x,
         (1 - t) * (1 - t) * band[0].y + 2 * (1 - t) * t * (band[2].y - 14) + t * t * band[4].y};
     cairo_arc(cr, p.x, p.y - 6, 9, 0, 2 * M_PI);
-    art::fillVGrad(cr, apron, apronShade, p.y - 15, p.y + 3);
-    art::ink(cr, 2.0);
+    sketch::fillVGrad(cr, apron, apronShade, p.y - 15, p.y + 3);
+    sketch::ink(cr, 2.0);
   }
-  art::stroke(cr, band, 15, 1.0, pal::ink);
-  art::stroke(cr, band, 10, 1.0, apron);
-  art::stroke(cr, band, 2, 1.0, ribbon, 0.9);
+  sketch::stroke(cr, band, 15, 1.0, pal::ink);
+  sketch::stroke(cr, band, 10, 1.0, apron);
+  sketch::stroke(cr, band, 2, 1.0, ribbon, 0.9);
 }
 
 void knifeBlade(cairo_t* cr, P base, P tip, double width) {
@@ -106,19 +106,19 @@ void knifeBlade(cairo_t* cr, P base, P tip, double width) {
   double nx = -dy / len * width / 2, ny = dx / len * width / 2;
   P mid{base.x + dx * 0.35, base.y + dy * 0.35};
   Pts blade{base, {mid.x + nx, mid.y + ny}, tip, {mid.x - nx, mid.y - ny}};
-  art::poly(cr, blade, true);
-  art::fillVGrad(cr, steel, steelDark, std::min(base.y, tip.y), std::max(base.y, tip.y));
-  art::ink(cr, 2.2);
-  art::stroke(cr, {base, {tip.x - dx * 0.08, tip.y - dy * 0.08}}, 1.3, 1.0, pal::white, 0.9);
+  sketch::poly(cr, blade, true);
+  sketch::fillVGrad(cr, steel, steelDark, std::min(base.y, tip.y), std::max(base.y, tip.y));
+  sketch::ink(cr, 2.2);
+  sketch::stroke(cr, {base, {tip.x - dx * 0.08, tip.y - dy * 0.08}}, 1.3, 1.0, pal::white, 0.9);
 }
 
 void sheathedKnife(cairo_t* cr, P p, double ang) {
   double c = std::cos(ang), s = std::sin(ang);
   auto R = [&](double u, double v) { return P{p.x + u * c - v * s, p.y + u * s + v * c}; };
-  art::poly(cr, {R(-6, 0), R(6, 0), R(5, 30), R(-5, 30)}, true);  // grip above the strap
-  art::fillVGrad(cr, pal::rgb(0x3A2A26), pal::rgb(0x20140F), p.y, p.y + 30);
-  art::ink(cr, 2.0);
-  for (int i = 1; i < 4; ++i) art::stroke(cr, {R(-5, i * 7.0), R(5, i * 7.0 + 3)}, 1.4, 1.0, pal::rgb(0x7A6A60));
+  sketch::poly(cr, {R(-6, 0), R(6, 0), R(5, 30), R(-5, 30)}, true);  // grip above the strap
+  sketch::fillVGrad(cr, pal::rgb(0x3A2A26), pal::rgb(0x20140F), p.y, p.y + 30);
+  sketch::ink(cr, 2.0);
+  for (int i = 1; i < 4; ++i) sketch::stroke(cr, {R(-5, i * 7.0), R(5, i * 7.0 + 3)}, 1.4, 1.0, pal::rgb(0x7A6A60));
   cairo_arc(cr, R(0, -7).x, R(0, -7).y, 6.5, 0, 2 * M_PI);  // ring pommel
   pal::set(cr, pal::ink);
   cairo_set_line_width(cr, 5);
@@ -131,48 +131,48 @@ void sheathedKnife(cairo_t* cr, P p, double ang) {
 void dressAndKnives(cairo_t* cr) {
   Pts body{{156, 326}, {112, 344}, {84, 380}, {70, 440}, {64, 520}, {70, 720}, {426, 720},
            {418, 520}, {408, 440}, {394, 382}, {360, 346}, {300, 326}};
-  art::shape(cr, body, dress, dressDark, 3.0, 0.6);
-  art::clipTo(cr, body, 0.6);
-  art::patch(cr, {{340, 400}, {380, 430}, {396, 520}, {400, 720}, {440, 720}, {440, 380}}, dressDark, 0.8);
+  sketch::shape(cr, body, dress, dressDark, 3.0, 0.6);
+  sketch::clipTo(cr, body, 0.6);
+  sketch::patch(cr, {{340, 400}, {380, 430}, {396, 520}, {400, 720}, {440, 720}, {440, 380}}, dressDark, 0.8);
   cairo_restore(cr);
   // puffed shoulders
   for (P c : {P{100, 378}, P{380, 378}}) {
     Pts puff{{c.x - 36, c.y + 18}, {c.x - 30, c.y - 16}, {c.x, c.y - 30}, {c.x + 32, c.y - 14}, {c.x + 36, c.y + 22},
              {c.x, c.y + 34}};
-    art::shape(cr, puff, art::lighter(dress, 0.15), dressDark, 2.8);
-    art::stroke(cr, {{c.x - 12, c.y - 22}, {c.x - 6, c.y + 26}}, 1.8, 1.0, dressDark);
-    art::stroke(cr, {{c.x + 12, c.y - 20}, {c.x + 16, c.y + 26}}, 1.8, 1.0, dressDark);
+    sketch::shape(cr, puff, sketch::lighter(dress, 0.15), dressDark, 2.8);
+    sketch::stroke(cr, {{c.x - 12, c.y - 22}, {c.x - 6, c.y + 26}}, 1.8, 1.0, dressDark);
+    sketch::stroke(cr, {{c.x + 12, c.y - 20}, {c.x + 16, c.y + 26}}, 1.8, 1.0, dressDark);
   }
   // apron bib with a frilled edge
   Pts bib{{178, 392}, {272, 392}, {288, 720}, {162, 720}};
-  art::shape(cr, bib, apron, apronShade, 2.6, 0.2);
+  sketch::shape(cr, bib, apron, apronShade, 2.6, 0.2);
   for (int side = 0; side < 2; ++side) {
     Pts frill;
     for (int i = 0; i <= 25; ++i) {
       double y = 396 + i * 13.0, x = side ? 278 + i * 0.65 : 172 - i * 0.65;
       frill.push_back({x + ((i % 2) ? (side ? 5 : -5) : 0), y});
     }
-    art::stroke(cr, frill, 10, 1.0, pal::ink);
-    art::stroke(cr, frill, 6, 1.0, apron);
+    sketch::stroke(cr, frill, 10, 1.0, pal::ink);
+    sketch::stroke(cr, frill, 6, 1.0, apron);
   }
   // white collar in two rounded wings
-  art::shape(cr, {{168, 326}, {124, 350}, {138, 394}, {196, 402}, {226, 362}}, apron, apronShade, 2.8);
-  art::shape(cr, {{226, 362}, {258, 402}, {318, 394}, {348, 352}, {300, 326}}, apron, apronShade, 2.8);
+  sketch::shape(cr, {{168, 326}, {124, 350}, {138, 394}, {196, 402}, {226, 362}}, apron, apronShade, 2.8);
+  sketch::shape(cr, {{226, 362}, {258, 402}, {318, 394}, {348, 352}, {300, 326}}, apron, apronShade, 2.8);
   // ribbon at the throat
   for (int side = -1; side <= 1; side += 2) {
     Pts tail{{226, 372}, {226.0 + side * 8, 374}, {226.0 + side * 22, 420}, {226.0 + side * 10, 414}};
-    art::shape(cr, tail, ribbon, art::darker(ribbon, 0.3), 2.4, 0.5);
+    sketch::shape(cr, tail, ribbon, sketch::darker(ribbon, 0.3), 2.4, 0.5);
     Pts loop{{226, 366}, {226.0 + side * 26, 348}, {226.0 + side * 32, 372}, {226.0 + side * 22, 384}};
-    art::shape(cr, loop, art::lighter(ribbon, 0.2), ribbon, 2.4);
+    sketch::shape(cr, loop, sketch::lighter(ribbon, 0.2), ribbon, 2.4);
   }
   cairo_arc(cr, 226, 368, 8, 0, 2 * M_PI);
-  art::fillVGrad(cr, art::lighter(ribbon, 0.3), ribbon, 360, 376);
-  art::ink(cr, 2.2);
+  sketch::fillVGrad(cr, sketch::lighter(ribbon, 0.3), ribbon, 360, 376);
+  sketch::ink(cr, 2.2);
   // knife strap across the chest, three knives in it
   Pts strap{{352, 356}, {260, 450}, {160, 560}, {120, 620}, {84, 720}};
-  art::stroke(cr, strap, 26, 1.0, pal::ink);
-  art::stroke(cr, strap, 21, 1.0, leather);
-  art::stroke(cr, strap, 2, 1.0, art::lighter(leather, 0.35), 0.9);
+  sketch::stroke(cr, strap, 26, 1.0, pal::ink);
+  sketch::stroke(cr, strap, 21, 1.0, leather);
+  sketch::stroke(cr, strap, 2, 1.0, sketch::lighter(leather, 0.35), 0.9);
   for (double t : {0.22, 0.42, 0.62}) {
     P p{352 + (120 - 352) * t, 356 + (620 - 356) * t};
     sheathedKnife(cr, {p.x + 6, p.y - 26}, -0.55);
@@ -182,38 +182,38 @@ void dressAndKnives(cairo_t* cr) {
 // Her hand raised in front of her, three knives fanned between the fingers.
 void knifeHand(cairo_t* cr) {
   // sleeve and cuff
-  art::shape(cr, {{96, 446}, {146, 436}, {210, 720}, {124, 720}}, dress, dressDark, 3.0, 0.3);
-  art::shape(cr, {{94, 440}, {148, 430}, {152, 452}, {98, 462}}, apron, apronShade, 2.6, 0.4);
+  sketch::shape(cr, {{96, 446}, {146, 436}, {210, 720}, {124, 720}}, dress, dressDark, 3.0, 0.3);
+  sketch::shape(cr, {{94, 440}, {148, 430}, {152, 452}, {98, 462}}, apron, apronShade, 2.6, 0.4);
   knifeBlade(cr, {100, 416}, {52, 336}, 13);
   knifeBlade(cr, {114, 412}, {86, 322}, 13);
   knifeBlade(cr, {128, 412}, {122, 318}, 13);
-  art::FaceRig f = rig();
+  sketch::FaceRig f = rig();
   Pts fist{{92, 418}, {104, 404}, {140, 402}, {150, 420}, {144, 442}, {100, 444}};
-  art::shape(cr, fist, f.skin, f.skinShade, 2.8);
+  sketch::shape(cr, fist, f.skin, f.skinShade, 2.8);
   for (int i = 0; i < 3; ++i) {
     double x = 106 + i * 13;
-    art::stroke(cr, {{x, 406}, {x - 1, 418}}, 1.8, 1.0, art::darker(f.skinShade, 0.3));
+    sketch::stroke(cr, {{x, 406}, {x - 1, 418}}, 1.8, 1.0, sketch::darker(f.skinShade, 0.3));
   }
-  art::shape(cr, {{140, 410}, {156, 420}, {148, 436}, {128, 428}}, f.skin, f.skinShade, 2.4);  // thumb
+  sketch::shape(cr, {{140, 410}, {156, 420}, {148, 436}, {128, 428}}, f.skin, f.skinShade, 2.4);  // thumb
 }
 
 void body(cairo_t* cr) {
-  art::FaceRig f = rig();
+  sketch::FaceRig f = rig();
   backHair(cr);
   dressAndKnives(cr);
-  art::drawNeck(cr, f, 360, 62);
+  sketch::drawNeck(cr, f, 360, 62);
   // collar again over the neck's foot
-  art::shape(cr, {{168, 326}, {124, 350}, {138, 394}, {196, 402}, {226, 362}}, apron, apronShade, 2.8);
-  art::shape(cr, {{226, 362}, {258, 402}, {318, 394}, {348, 352}, {300, 326}}, apron, apronShade, 2.8);
+  sketch::shape(cr, {{168, 326}, {124, 350}, {138, 394}, {196, 402}, {226, 362}}, apron, apronShade, 2.8);
+  sketch::shape(cr, {{226, 362}, {258, 402}, {318, 394}, {348, 352}, {300, 326}}, apron, apronShade, 2.8);
   cairo_arc(cr, 226, 368, 8, 0, 2 * M_PI);
-  art::fillVGrad(cr, art::lighter(ribbon, 0.3), ribbon, 360, 376);
-  art::ink(cr, 2.2);
-  art::HeadShape head;
+  sketch::fillVGrad(cr, sketch::lighter(ribbon, 0.3), ribbon, 360, 376);
+  sketch::ink(cr, 2.2);
+  sketch::HeadShape head;
   head.w = 0.95;
   head.chin = 0.97;
   head.noseK = 0.8;
-  art::drawFaceSkin(cr, f, head);
-  art::patch(cr, at({{-62, -56}, {-30, -38}, {10, -40}, {50, -38}, {74, -48}, {74, -90}, {-62, -90}}),
+  sketch::drawFaceSkin(cr, f, head);
+  sketch::patch(cr, at({{-62, -56}, {-30, -38}, {10, -40}, {50, -38}, {74, -48}, {74, -90}, {-62, -90}}),
              pal::skinShade, 0.6);
   frontHair(cr);
   knifeHand(cr);
@@ -229,28 +229,28 @@ void pose(cairo_t* cr) {
 } // namespace
 
 void portrait::kyouka() {
-  const art::FaceRig f = rig();
-  art::layer(W, H, true, "tatie/kyouka_defo.png", [](cairo_t* cr) {
+  const sketch::FaceRig f = rig();
+  sketch::layer(W, H, true, "tatie/kyouka_defo.png", [](cairo_t* cr) {
     pose(cr);
     body(cr);
   });
   auto put = [&](const char* name, const std::function<void(cairo_t*)>& draw) {
-    art::layer(W, H, true, std::string("tatie/") + name, [&](cairo_t* cr) {
+    sketch::layer(W, H, true, std::string("tatie/") + name, [&](cairo_t* cr) {
       pose(cr);
       draw(cr);
     });
   };
-  put("Kyouka_hou_tere.png", [&](cairo_t* cr) { art::drawBlush(cr, f); });
-  put("Kyouka_mayu_agari.png", [&](cairo_t* cr) { art::drawBrows(cr, f, {.lift = 2, .slant = 1.1, .arch = 0.1}); });
-  put("Kyouka_mayu_sagari.png", [&](cairo_t* cr) { art::drawBrows(cr, f, {.lift = 5, .slant = -1.2, .arch = 0.1}); });
-  put("Kyouka_mayu_tuujou.png", [&](cairo_t* cr) { art::drawBrows(cr, f, {.lift = 0, .slant = 0.35, .arch = 0.22}); });
+  put("Kyouka_hou_tere.png", [&](cairo_t* cr) { sketch::drawBlush(cr, f); });
+  put("Kyouka_mayu_agari.png", [&](cairo_t* cr) { sketch::drawBrows(cr, f, {.lift = 2, .slant = 1.1, .arch = 0.1}); });
+  put("Kyouka_mayu_sagari.png", [&](cairo_t* cr) { sketch::drawBrows(cr, f, {.lift = 5, .slant = -1.2, .arch = 0.1}); });
+  put("Kyouka_mayu_tuujou.png", [&](cairo_t* cr) { sketch::drawBrows(cr, f, {.lift = 0, .slant = 0.35, .arch = 0.22}); });
   // "aside" looks to the file's left, which is away from whoever she talks to
-  put("Kyouka_me_hidari.png", [&](cairo_t* cr) { art::drawEyes(cr, f, {.open = 0.94, .lookX = 1.0, .lidDrop = 0.1}); });
-  put("Kyouka_me_mae.png", [&](cairo_t* cr) { art::drawEyes(cr, f, {.open = 1.0, .lookX = -0.12}); });
-  put("Kyouka_me_odoroki.png", [&](cairo_t* cr) { art::drawEyes(cr, f, {.open = 1.14, .iris = 0.6}); });
-  put("Kyouka_me_warai.png", [&](cairo_t* cr) { art::drawEyes(cr, f, {.smile = 1}); });
-  put("Kyouka_kuti_toji.png", [&](cairo_t* cr) { art::drawMouth(cr, f, art::Mouth::Closed); });
-  put("Kyouka_kuti_donari.png", [&](cairo_t* cr) { art::drawMouth(cr, f, art::Mouth::Shout); });
-  put("Kyouka_kuti_hiraki.png", [&](cairo_t* cr) { art::drawMouth(cr, f, art::Mouth::Open); });
-  put("Kyouka_kuti_warai.png", [&](cairo_t* cr) { art::drawMouth(cr, f, art::Mouth::Laugh); });
+  put("Kyouka_me_hidari.png", [&](cairo_t* cr) { sketch::drawEyes(cr, f, {.open = 0.94, .lookX = 1.0, .lidDrop = 0.1}); });
+  put("Kyouka_me_mae.png", [&](cairo_t* cr) { sketch::drawEyes(cr, f, {.open = 1.0, .lookX = -0.12}); });
+  put("Kyouka_me_odoroki.png", [&](cairo_t* cr) { sketch::drawEyes(cr, f, {.open = 1.14, .iris = 0.6}); });
+  put("Kyouka_me_warai.png", [&](cairo_t* cr) { sketch::drawEyes(cr, f, {.smile = 1}); });
+  put("Kyouka_kuti_toji.png", [&](cairo_t* cr) { sketch::drawMouth(cr, f, sketch::Mouth::Closed); });
+  put("Kyouka_kuti_donari.png", [&](cairo_t* cr) { sketch::drawMouth(cr, f, sketch::Mouth::Shout); });
+  put("Kyouka_kuti_hiraki.png", [&](cairo_t* cr) { sketch::drawMouth(cr, f, sketch::Mouth::Open); });
+  put("Kyouka_kuti_warai.png", [&](cairo_t* cr) { sketch::drawMouth(cr, f, sketch::Mouth::Laugh); });
 }

@@ -6,8 +6,8 @@
 
 #include <cmath>
 
-using art::P;
-using art::Pts;
+using sketch::P;
+using sketch::Pts;
 
 namespace {
 
@@ -15,11 +15,11 @@ constexpr int W = 685, H = 650;
 constexpr double FX = 240, FY = 236, S = 1.1;
 const pal::Rgb robe = pal::rgb(0xB8283A), robeDark = pal::rgb(0x6E1426), fur = pal::rgb(0xFBF8F2),
                furShade = pal::rgb(0xD6D2CC), crownGem = pal::rgb(0xD8283A), crownBlue = pal::rgb(0x2F6FD8);
-const pal::Rgb hairTop = art::lighter(pal::hairOu, 0.5), hairMid = pal::hairOu,
-               hairLow = art::darker(pal::hairOu, 0.22);
+const pal::Rgb hairTop = sketch::lighter(pal::hairOu, 0.5), hairMid = pal::hairOu,
+               hairLow = sketch::darker(pal::hairOu, 0.22);
 
-art::FaceRig rig() {
-  art::FaceRig f;
+sketch::FaceRig rig() {
+  sketch::FaceRig f;
   f.x = FX;
   f.y = FY;
   f.s = S;
@@ -51,13 +51,13 @@ Pts at(std::initializer_list<P> local) {
 }
 
 void hairLock(cairo_t* cr, P a, P b, P tip, double bend, pal::Rgb top = hairMid) {
-  art::shape(cr, art::lock(H_(a.x, a.y), H_(b.x, b.y), H_(tip.x, tip.y), bend), top, hairLow, 2.6, 0.9);
+  sketch::shape(cr, sketch::lock(H_(a.x, a.y), H_(b.x, b.y), H_(tip.x, tip.y), bend), top, hairLow, 2.6, 0.9);
 }
 
 void backHair(cairo_t* cr) {
   hairLock(cr, {40, -40}, {100, -70}, {136, 40}, -8);
   hairLock(cr, {50, -10}, {100, -20}, {118, 70}, 6);
-  art::shape(cr, at({{-80, -50}, {-90, -110}, {-50, -152}, {20, -160}, {90, -140}, {124, -90}, {126, -20},
+  sketch::shape(cr, at({{-80, -50}, {-90, -110}, {-50, -152}, {20, -160}, {90, -140}, {124, -90}, {126, -20},
                      {104, 40}, {40, 30}, {0, 0}}),
              hairTop, hairLow, 2.8);
 }
@@ -70,38 +70,38 @@ void frontHair(cairo_t* cr) {
   hairLock(cr, {20, -146}, {70, -140}, {128, -70}, -6);
   hairLock(cr, {60, -120}, {96, -96}, {124, -20}, -6);
   // a single loose strand on the forehead keeps it easy-going
-  art::stroke(cr, at({{-40, -124}, {-54, -108}, {-50, -90}}), 5.5, 1.0, pal::ink);
-  art::stroke(cr, at({{-40, -124}, {-54, -108}, {-50, -90}}), 3, 1.0, hairMid);
+  sketch::stroke(cr, at({{-40, -124}, {-54, -108}, {-50, -90}}), 5.5, 1.0, pal::ink);
+  sketch::stroke(cr, at({{-40, -124}, {-54, -108}, {-50, -90}}), 3, 1.0, hairMid);
 }
 
 void crown(cairo_t* cr) {
   // velvet cap inside the crown
-  art::shape(cr, at({{-70, -140}, {-50, -196}, {10, -214}, {70, -196}, {96, -150}}), robe, robeDark, 2.6);
+  sketch::shape(cr, at({{-70, -140}, {-50, -196}, {10, -214}, {70, -196}, {96, -150}}), robe, robeDark, 2.6);
   // gold band with five points
   Pts band = at({{-80, -128}, {-84, -170}, {-62, -150}, {-44, -196}, {-22, -158}, {4, -210}, {28, -160},
                  {54, -200}, {70, -156}, {96, -184}, {98, -138}, {60, -124}, {10, -120}, {-40, -122}});
-  art::poly(cr, band, true);
-  art::fillVGrad(cr, art::lighter(pal::gold, 0.5), pal::goldDark, H_(0, -210).y, H_(0, -120).y);
-  art::ink(cr, 3.0);
+  sketch::poly(cr, band, true);
+  sketch::fillVGrad(cr, sketch::lighter(pal::gold, 0.5), pal::goldDark, H_(0, -210).y, H_(0, -120).y);
+  sketch::ink(cr, 3.0);
   // rim of the band
   Pts rim = at({{-82, -140}, {-40, -132}, {10, -130}, {60, -134}, {98, -148}});
-  art::stroke(cr, rim, 15, 1.0, pal::ink);
-  art::stroke(cr, rim, 10, 1.0, pal::gold);
-  art::stroke(cr, at({{-80, -144}, {-40, -137}, {10, -135}}), 2.2, 1.0, art::lighter(pal::gold, 0.7));
+  sketch::stroke(cr, rim, 15, 1.0, pal::ink);
+  sketch::stroke(cr, rim, 10, 1.0, pal::gold);
+  sketch::stroke(cr, at({{-80, -144}, {-40, -137}, {10, -135}}), 2.2, 1.0, sketch::lighter(pal::gold, 0.7));
   // pearls on the points, gems on the rim
   for (P tip : {P{-84, -170}, P{-44, -196}, P{4, -210}, P{54, -200}, P{96, -184}}) {
     P p = H_(tip.x, tip.y);
     cairo_arc(cr, p.x, p.y, 6, 0, 2 * M_PI);
-    art::fillVGrad(cr, pal::white, furShade, p.y - 6, p.y + 6);
-    art::ink(cr, 2.0);
+    sketch::fillVGrad(cr, pal::white, furShade, p.y - 6, p.y + 6);
+    sketch::ink(cr, 2.0);
   }
   int i = 0;
   for (P g : {P{-52, -136}, P{-10, -131}, P{34, -132}, P{74, -140}}) {
     P p = H_(g.x, g.y);
     pal::Rgb c = (i++ % 2) ? crownBlue : crownGem;
-    art::poly(cr, {{p.x, p.y - 8}, {p.x + 7, p.y}, {p.x, p.y + 8}, {p.x - 7, p.y}}, true);
-    art::fillVGrad(cr, art::lighter(c, 0.5), c, p.y - 8, p.y + 8);
-    art::ink(cr, 1.8);
+    sketch::poly(cr, {{p.x, p.y - 8}, {p.x + 7, p.y}, {p.x, p.y + 8}, {p.x - 7, p.y}}, true);
+    sketch::fillVGrad(cr, sketch::lighter(c, 0.5), c, p.y - 8, p.y + 8);
+    sketch::ink(cr, 1.8);
   }
 }
 
@@ -112,13 +112,13 @@ Pts beardShape() {
 
 void beard(cairo_t* cr) {
   Pts b = beardShape();
-  art::shape(cr, b, hairMid, hairLow, 3.0, 0.9);
-  art::clipTo(cr, b, 0.9);
+  sketch::shape(cr, b, hairMid, hairLow, 3.0, 0.9);
+  sketch::clipTo(cr, b, 0.9);
   for (int i = 0; i < 6; ++i) {
     double x = -46 + i * 22;
-    art::stroke(cr, at({{x, 96}, {x + 4, 130}, {x + 2, 170}}), 2.0, 1.0, art::darker(hairLow, 0.25), 0.8);
+    sketch::stroke(cr, at({{x, 96}, {x + 4, 130}, {x + 2, 170}}), 2.0, 1.0, sketch::darker(hairLow, 0.25), 0.8);
   }
-  art::stroke(cr, at({{-40, 110}, {-20, 140}, {0, 150}}), 4, 1.0, hairTop, 0.8);
+  sketch::stroke(cr, at({{-40, 110}, {-20, 140}, {0, 150}}), 4, 1.0, hairTop, 0.8);
   cairo_restore(cr);
 }
 
@@ -128,28 +128,28 @@ void moustache(cairo_t* cr) {
     double cx = -16;
     Pts m = at({{cx, 50}, {cx + side * 24, 48}, {cx + side * 48, 62}, {cx + side * 62, 82}, {cx + side * 40, 72},
                 {cx + side * 16, 66}, {cx, 62}});
-    art::shape(cr, m, hairTop, hairMid, 2.6, 0.9);
+    sketch::shape(cr, m, hairTop, hairMid, 2.6, 0.9);
   }
 }
 
 void robeAndMantle(cairo_t* cr) {
   Pts body{{150, 380}, {80, 404}, {44, 450}, {30, 540}, {34, 740}, {700, 740}, {700, 540}, {690, 450},
            {600, 404}, {440, 378}};
-  art::shape(cr, body, robe, robeDark, 3.0, 0.6);
-  art::clipTo(cr, body, 0.6);
-  art::patch(cr, {{470, 460}, {540, 470}, {560, 740}, {720, 740}, {720, 420}}, robeDark, 0.8);
-  art::stroke(cr, {{120, 480}, {130, 560}, {124, 740}}, 2.4, 1.0, robeDark);
-  art::stroke(cr, {{420, 500}, {440, 580}, {444, 740}}, 2.4, 1.0, robeDark);
+  sketch::shape(cr, body, robe, robeDark, 3.0, 0.6);
+  sketch::clipTo(cr, body, 0.6);
+  sketch::patch(cr, {{470, 460}, {540, 470}, {560, 740}, {720, 740}, {720, 420}}, robeDark, 0.8);
+  sketch::stroke(cr, {{120, 480}, {130, 560}, {124, 740}}, 2.4, 1.0, robeDark);
+  sketch::stroke(cr, {{420, 500}, {440, 580}, {444, 740}}, 2.4, 1.0, robeDark);
   cairo_restore(cr);
   // ermine mantle over the shoulders, with its black tail tips
   Pts mantle{{132, 372}, {70, 396}, {36, 440}, {40, 484}, {110, 472}, {200, 462}, {300, 470}, {400, 466},
              {500, 476}, {600, 480}, {700, 486}, {700, 420}, {600, 396}, {460, 372}};
-  art::shape(cr, mantle, fur, furShade, 3.0, 0.7);
+  sketch::shape(cr, mantle, fur, furShade, 3.0, 0.7);
   int k = 0;
   for (double x = 70; x < 680; x += 46) {
     double y = 420 + ((k++ % 2) ? 26 : 0) + std::sin(x * 0.05) * 6;
-    art::poly(cr, {{x - 4, y - 6}, {x + 4, y - 6}, {x + 2, y + 8}, {x, y + 12}, {x - 2, y + 8}}, true);
-    art::fillFlat(cr, pal::ink);
+    sketch::poly(cr, {{x - 4, y - 6}, {x + 4, y - 6}, {x + 2, y + 8}, {x, y + 12}, {x - 2, y + 8}}, true);
+    sketch::fillFlat(cr, pal::ink);
     cairo_new_path(cr);
   }
   // chain of office with a medallion
@@ -160,29 +160,29 @@ void robeAndMantle(cairo_t* cr) {
     double u = t * 4 - seg;
     P p{chain[seg].x + (chain[seg + 1].x - chain[seg].x) * u, chain[seg].y + (chain[seg + 1].y - chain[seg].y) * u};
     cairo_arc(cr, p.x, p.y, 6.5, 0, 2 * M_PI);
-    art::fillVGrad(cr, art::lighter(pal::gold, 0.5), pal::goldDark, p.y - 6, p.y + 6);
-    art::ink(cr, 1.8);
+    sketch::fillVGrad(cr, sketch::lighter(pal::gold, 0.5), pal::goldDark, p.y - 6, p.y + 6);
+    sketch::ink(cr, 1.8);
   }
   cairo_arc(cr, 280, 584, 26, 0, 2 * M_PI);
-  art::fillVGrad(cr, art::lighter(pal::gold, 0.5), pal::goldDark, 558, 610);
-  art::ink(cr, 2.8);
+  sketch::fillVGrad(cr, sketch::lighter(pal::gold, 0.5), pal::goldDark, 558, 610);
+  sketch::ink(cr, 2.8);
   cairo_arc(cr, 280, 584, 12, 0, 2 * M_PI);
-  art::fillVGrad(cr, art::lighter(crownGem, 0.4), crownGem, 572, 596);
-  art::ink(cr, 2.0);
+  sketch::fillVGrad(cr, sketch::lighter(crownGem, 0.4), crownGem, 572, 596);
+  sketch::ink(cr, 2.0);
 }
 
 void body(cairo_t* cr) {
-  art::FaceRig f = rig();
+  sketch::FaceRig f = rig();
   backHair(cr);
   robeAndMantle(cr);
-  art::drawNeck(cr, f, 400, 90);
-  art::HeadShape head;
+  sketch::drawNeck(cr, f, 400, 90);
+  sketch::HeadShape head;
   head.w = 1.05;
   head.noseK = 1.25;
-  art::drawFaceSkin(cr, f, head);
+  sketch::drawFaceSkin(cr, f, head);
   // a few lines of age under the eyes
-  art::stroke(cr, at({{24, 22}, {36, 28}, {50, 24}}), 1.6, 1.0, art::darker(pal::skinShade, 0.2), 0.8);
-  art::stroke(cr, at({{-56, 22}, {-48, 27}, {-38, 24}}), 1.6, 1.0, art::darker(pal::skinShade, 0.2), 0.8);
+  sketch::stroke(cr, at({{24, 22}, {36, 28}, {50, 24}}), 1.6, 1.0, sketch::darker(pal::skinShade, 0.2), 0.8);
+  sketch::stroke(cr, at({{-56, 22}, {-48, 27}, {-38, 24}}), 1.6, 1.0, sketch::darker(pal::skinShade, 0.2), 0.8);
   beard(cr);
   moustache(cr);
   frontHair(cr);
@@ -199,40 +199,40 @@ void pose(cairo_t* cr) {
 } // namespace
 
 void portrait::ou() {
-  const art::FaceRig f = rig();
-  art::layer(W, H, false, "tatie/ou_defo.png", [](cairo_t* cr) {
+  const sketch::FaceRig f = rig();
+  sketch::layer(W, H, false, "tatie/ou_defo.png", [](cairo_t* cr) {
     pose(cr);
     body(cr);
   });
   auto put = [&](const char* name, const std::function<void(cairo_t*)>& draw) {
-    art::layer(W, H, false, std::string("tatie/") + name, [&](cairo_t* cr) {
+    sketch::layer(W, H, false, std::string("tatie/") + name, [&](cairo_t* cr) {
       pose(cr);
       draw(cr);
     });
   };
   put("Ou_ase.png", [&](cairo_t* cr) {
     P a = H_(86, -60), b = H_(-62, -84), c = H_(100, 0);
-    art::drawSweatDrop(cr, a.x, a.y, 44, 0.3);
-    art::drawSweatDrop(cr, b.x, b.y, 24, -0.2);
-    art::drawSweatDrop(cr, c.x, c.y, 22, 0.3);
+    sketch::drawSweatDrop(cr, a.x, a.y, 44, 0.3);
+    sketch::drawSweatDrop(cr, b.x, b.y, 24, -0.2);
+    sketch::drawSweatDrop(cr, c.x, c.y, 22, 0.3);
   });
   put("Ou_ikari.png", [&](cairo_t* cr) {
     P a = H_(56, -88);
-    art::drawAngerMark(cr, a.x, a.y, 50);
+    sketch::drawAngerMark(cr, a.x, a.y, 50);
   });
-  put("Ou_mayu_agari.png", [&](cairo_t* cr) { art::drawBrows(cr, f, {.lift = 3, .slant = 1.0, .arch = 0.15}); });
-  put("Ou_mayu_sagari.png", [&](cairo_t* cr) { art::drawBrows(cr, f, {.lift = 3, .slant = -1.1, .arch = 0.2}); });
-  put("Ou_mayu_tuujou.png", [&](cairo_t* cr) { art::drawBrows(cr, f, {.lift = 0, .slant = 0.0, .arch = 0.35}); });
-  put("Ou_me_tuujou.png", [&](cairo_t* cr) { art::drawEyes(cr, f, {.open = 0.85, .lookX = -0.2, .lidDrop = 0.15}); });
-  put("Ou_me_ikari.png", [&](cairo_t* cr) { art::drawEyes(cr, f, {.open = 1.0, .iris = 0.72, .angry = 1.0}); });
-  put("Ou_me_warai.png", [&](cairo_t* cr) { art::drawEyes(cr, f, {.smile = 1}); });
-  auto mouth = [&](art::Mouth m) {
+  put("Ou_mayu_agari.png", [&](cairo_t* cr) { sketch::drawBrows(cr, f, {.lift = 3, .slant = 1.0, .arch = 0.15}); });
+  put("Ou_mayu_sagari.png", [&](cairo_t* cr) { sketch::drawBrows(cr, f, {.lift = 3, .slant = -1.1, .arch = 0.2}); });
+  put("Ou_mayu_tuujou.png", [&](cairo_t* cr) { sketch::drawBrows(cr, f, {.lift = 0, .slant = 0.0, .arch = 0.35}); });
+  put("Ou_me_tuujou.png", [&](cairo_t* cr) { sketch::drawEyes(cr, f, {.open = 0.85, .lookX = -0.2, .lidDrop = 0.15}); });
+  put("Ou_me_ikari.png", [&](cairo_t* cr) { sketch::drawEyes(cr, f, {.open = 1.0, .iris = 0.72, .angry = 1.0}); });
+  put("Ou_me_warai.png", [&](cairo_t* cr) { sketch::drawEyes(cr, f, {.smile = 1}); });
+  auto mouth = [&](sketch::Mouth m) {
     return [&f, m](cairo_t* cr) {
-      art::drawMouth(cr, f, m);
+      sketch::drawMouth(cr, f, m);
       moustache(cr);
     };
   };
-  put("Ou_kuti_toji.png", mouth(art::Mouth::Closed));
-  put("Ou_kuti_donari.png", mouth(art::Mouth::Shout));
-  put("Ou_kuti_tubuyaki.png", mouth(art::Mouth::Murmur));
+  put("Ou_kuti_toji.png", mouth(sketch::Mouth::Closed));
+  put("Ou_kuti_donari.png", mouth(sketch::Mouth::Shout));
+  put("Ou_kuti_tubuyaki.png", mouth(sketch::Mouth::Murmur));
 }

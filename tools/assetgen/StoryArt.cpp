@@ -9,7 +9,7 @@
 
 #include <cmath>
 
-using art::P;
+using sketch::P;
 
 namespace {
 
@@ -23,9 +23,9 @@ void roundedRect(cairo_t* cr, double x, double y, double w, double h, double r) 
 }
 
 void goldDiamond(cairo_t* cr, double x, double y, double r) {
-  art::poly(cr, {{x, y - r}, {x + r, y}, {x, y + r}, {x - r, y}}, true);
-  art::fillVGrad(cr, art::lighter(pal::gold, 0.5), pal::goldDark, y - r, y + r);
-  art::ink(cr, 1.5);
+  sketch::poly(cr, {{x, y - r}, {x + r, y}, {x, y + r}, {x - r, y}}, true);
+  sketch::fillVGrad(cr, sketch::lighter(pal::gold, 0.5), pal::goldDark, y - r, y + r);
+  sketch::ink(cr, 1.5);
 }
 
 // Framed dark panel: wood edge, gold trim, translucent night-blue inside so white text reads over any board.
@@ -84,34 +84,34 @@ void waitIcons() {
     cairo_surface_destroy(s);
   };
   icon("event/c_osi.png", [](cairo_t* cr) {
-    art::poly(cr, {{2, 4}, {14, 4}, {8, 13}}, true);
-    art::fillVGrad(cr, art::lighter(pal::gold, 0.5), pal::goldDark, 4, 13);
-    art::ink(cr, 1.5);
+    sketch::poly(cr, {{2, 4}, {14, 4}, {8, 13}}, true);
+    sketch::fillVGrad(cr, sketch::lighter(pal::gold, 0.5), pal::goldDark, 4, 13);
+    sketch::ink(cr, 1.5);
   });
   icon("event/c_mekuri.png", [](cairo_t* cr) {
     for (double y : {1.5, 7.5}) {
-      art::poly(cr, {{2.5, y}, {13.5, y}, {8, y + 6.5}}, true);
-      art::fillVGrad(cr, pal::white, pal::rgb(0x9FC8F0), y, y + 6.5);
-      art::ink(cr, 1.3);
+      sketch::poly(cr, {{2.5, y}, {13.5, y}, {8, y + 6.5}}, true);
+      sketch::fillVGrad(cr, pal::white, pal::rgb(0x9FC8F0), y, y + 6.5);
+      sketch::ink(cr, 1.3);
     }
   });
   icon("event/c_end.png", [](cairo_t* cr) {
-    art::poly(cr, {{8, 1.5}, {14.5, 8}, {8, 14.5}, {1.5, 8}}, true);
-    art::fillVGrad(cr, art::lighter(pal::gold, 0.5), pal::goldDark, 1.5, 14.5);
-    art::ink(cr, 1.4);
-    art::poly(cr, {{8, 5}, {11, 8}, {8, 11}, {5, 8}}, true);
-    art::fillVGrad(cr, pal::rgb(0xFF8A8A), pal::rgb(0xC02A3A), 5, 11);
+    sketch::poly(cr, {{8, 1.5}, {14.5, 8}, {8, 14.5}, {1.5, 8}}, true);
+    sketch::fillVGrad(cr, sketch::lighter(pal::gold, 0.5), pal::goldDark, 1.5, 14.5);
+    sketch::ink(cr, 1.4);
+    sketch::poly(cr, {{8, 5}, {11, 8}, {8, 11}, {5, 8}}, true);
+    sketch::fillVGrad(cr, pal::rgb(0xFF8A8A), pal::rgb(0xC02A3A), 5, 11);
     cairo_new_path(cr);
   });
 }
 
 // 64 x 64 overlay marks drawn over a portrait's head.
 void marks() {
-  art::layer(64, 64, false, "tatie/ase.png", [](cairo_t* cr) {
-    art::drawSweatDrop(cr, 30, 6, 50, 0.3);
-    art::drawSweatDrop(cr, 54, 30, 20, 0.2);
+  sketch::layer(64, 64, false, "tatie/ase.png", [](cairo_t* cr) {
+    sketch::drawSweatDrop(cr, 30, 6, 50, 0.3);
+    sketch::drawSweatDrop(cr, 54, 30, 20, 0.2);
   });
-  art::layer(64, 64, false, "tatie/ikari.png", [](cairo_t* cr) { art::drawAngerMark(cr, 32, 32, 54); });
+  sketch::layer(64, 64, false, "tatie/ikari.png", [](cairo_t* cr) { sketch::drawAngerMark(cr, 32, 32, 54); });
 }
 
 } // namespace

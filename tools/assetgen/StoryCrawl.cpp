@@ -61,9 +61,9 @@ void ornament(cairo_t* cr, double y, double half) {
     cairo_set_line_width(cr, 2);
     cairo_stroke(cr);
   }
-  art::poly(cr, {{400, y - 8}, {408, y}, {400, y + 8}, {392, y}}, true);
-  art::fillVGrad(cr, art::lighter(pal::gold, 0.5), pal::goldDark, y - 8, y + 8);
-  art::ink(cr, 1.5);
+  sketch::poly(cr, {{400, y - 8}, {408, y}, {400, y + 8}, {392, y}}, true);
+  sketch::fillVGrad(cr, sketch::lighter(pal::gold, 0.5), pal::goldDark, y - 8, y + 8);
+  sketch::ink(cr, 1.5);
 }
 
 // The village at dawn, in silhouette: the close of the prologue.
@@ -77,7 +77,7 @@ void villageSilhouette(cairo_t* cr, double base) {
   cairo_pattern_destroy(g);
   const pal::Rgb dark = pal::rgb(0x1A1220);
   // hills
-  art::smooth(cr, {{-20, base}, {-20, base - 70}, {160, base - 110}, {380, base - 80}, {600, base - 120},
+  sketch::smooth(cr, {{-20, base}, {-20, base - 70}, {160, base - 110}, {380, base - 80}, {600, base - 120},
                    {820, base - 90}, {820, base}},
               false, 1.0);
   cairo_close_path(cr);
@@ -86,7 +86,7 @@ void villageSilhouette(cairo_t* cr, double base) {
   // houses with pointed roofs, and the castle on the right-hand hill
   for (int i = 0; i < 6; ++i) {
     double x = 90 + i * 62 + (i % 2) * 10, h = 34 + (i % 3) * 8, y = base - 96 + (i % 2) * 6;
-    art::poly(cr, {{x, y}, {x + 44, y}, {x + 44, y - h}, {x + 22, y - h - 24}, {x, y - h}}, true);
+    sketch::poly(cr, {{x, y}, {x + 44, y}, {x + 44, y - h}, {x + 22, y - h - 24}, {x, y - h}}, true);
     pal::set(cr, dark);
     cairo_fill(cr);
     cairo_rectangle(cr, x + 16, y - h + 10, 10, 10);
@@ -94,7 +94,7 @@ void villageSilhouette(cairo_t* cr, double base) {
     cairo_fill(cr);
   }
   double cx = 600, cy = base - 118;
-  art::poly(cr, {{cx - 70, cy}, {cx - 70, cy - 60}, {cx - 50, cy - 60}, {cx - 50, cy - 100}, {cx - 40, cy - 130},
+  sketch::poly(cr, {{cx - 70, cy}, {cx - 70, cy - 60}, {cx - 50, cy - 60}, {cx - 50, cy - 100}, {cx - 40, cy - 130},
                  {cx - 30, cy - 100}, {cx - 30, cy - 70}, {cx + 30, cy - 70}, {cx + 30, cy - 110}, {cx + 40, cy - 140},
                  {cx + 50, cy - 110}, {cx + 50, cy - 60}, {cx + 70, cy - 60}, {cx + 70, cy}},
             true);
@@ -205,7 +205,7 @@ void storycrawl::staffRoll() {
   ornament(cr, last + 150, 160);
   w.centred("Kelmora", last + 200, 72, heading, true, 4);
   w.centred("遊んでいただき、ありがとうございました", last + 330, 30, paper);
-  w.centred("Thank you for playing!", last + 385, 26, art::lighter(pal::gold, 0.4));
+  w.centred("Thank you for playing!", last + 385, 26, sketch::lighter(pal::gold, 0.4));
   ornament(cr, last + 460, 160);
   cairo_destroy(cr);
   gen::savePng(s, "event/staff_roll.png");
