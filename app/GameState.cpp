@@ -12,8 +12,8 @@
 #include "stage/Render.h"
 
 void GameState::allocate() {
+  // The record was zero-filled when created; the story player's large message store is left as it is.
   for (int& h : sheetImages) h = 0;
-  storyPlayer = StoryPlayer{};
   for (Actor& a : fighters) initActor(a);
   for (Actor& a : monsters) initActor(a);
   for (Obstacle& o : obstacles) o = Obstacle{};
