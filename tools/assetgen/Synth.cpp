@@ -144,16 +144,20 @@ struct Svf {
 
 size_t frameOf(double seconds, int rate) { return static_cast<size_t>(std::llround(std::max(0.0, seconds) * rate)); }
 
-// Runs an effect over a buffer; on a cyclic buffer one settling pass first so the end's tail reaches the start.
+// Runs an effect over a buffer. On a cyclic buffer it first runs over the loop's last seconds to settle, so the
+// tails from the end carry into the start; eight seconds outlast every delay and reverb tail used here.
 template <typename F> void runEffect(Buffer& b, F&& f) {
-  size_t n = b.frames();
+  const size_t n = b.frames();
   if (b.cyclic) {
-    for (size_t i = 0; i < n; ++i) {
+    const size_t settle = std::min(n, static_cast<size_t>(8 * b.rate));
+    for (size_t i = n - settle; i < n; ++i) {
       float l = b.left[i], r = b.right[i];
-      f(l, r);
+      f(l, r, i);
     }
   }
-  for (size_t i = 0; i < n; ++i) f(b.left[i], b.right[i]);
+  float* left = b.left.data();
+  float* right = b.right.data();
+  for (size_t i = 0; i < n; ++i) f(left[i], right[i], i);
 }
 
 // An LFO rate that fits a whole number of cycles into a loop, so the modulation meets itself at the seam.
@@ -452,7 +456,7 @@ void applyDelay(Buffer& b, double seconds, float feedback, float damp, bool ping
   std::vector<float> dl(d, 0.0f), dr(d, 0.0f);
   size_t pos = 0;
   float lpL = 0.0f, lpR = 0.0f;
-  runEffect(b, [&](float& l, float& r) {
+  runEffect(b, [&](float& l, float& r, size_t) {
     float yl = dl[pos], yr = dr[pos];
     lpL += (1.0f - damp) * (yl - lpL);
     lpR += (1.0f - damp) * (yr - lpR);
@@ -475,10 +479,11 @@ struct Comb {
   size_t pos = 0;
   float store = 0.0f;
   float run(float x, float fb, float damp) {
-    float y = buf[pos];
+    float* d = buf.data();
+    float y = d[pos];
     store = y * (1.0f - damp) + store * damp;
-    buf[pos] = x + store * fb;
-    pos = (pos + 1) % buf.size();
+    d[pos] = x + store * fb;
+    if (++pos == buf.size()) pos = 0;
     return y;
   }
 };
@@ -486,9 +491,10 @@ struct Allpass {
   std::vector<float> buf;
   size_t pos = 0;
   float run(float x) {
-    float y = buf[pos];
-    buf[pos] = x + y * 0.5f;
-    pos = (pos + 1) % buf.size();
+    float* d = buf.data();
+    float y = d[pos];
+    d[pos] = x + y * 0.5f;
+    if (++pos == buf.size()) pos = 0;
     return y - x;
   }
 };
@@ -509,7 +515,7 @@ void applyReverb(Buffer& b, float roomSize, float damp) {
     allR[k].buf.assign(static_cast<size_t>((kAll[k] + 23) * scale), 0.0f);
   }
   const float fb = 0.7f + 0.28f * std::clamp(roomSize, 0.0f, 1.0f);
-  runEffect(b, [&](float& l, float& r) {
+  runEffect(b, [&](float& l, float& r, size_t) {
     float in = (l + r) * 0.015f;
     float ol = 0.0f, orr = 0.0f;
     for (int k = 0; k < 8; ++k) {
@@ -531,8 +537,6 @@ void applyChorus(Buffer& b, float depthMs, float rateHz, float mix) {
   std::vector<float> dl(n, 0.0f), dr(n, 0.0f);
   size_t pos = 0;
   const float hz = loopRate(b, rateHz);
-  const double loopLen = static_cast<double>(b.frames());
-  double frame = 0.0;
   auto tap = [&](const std::vector<float>& line, float delay) {
     float rp = static_cast<float>(pos) - delay;
     while (rp < 0.0f) rp += static_cast<float>(n);
@@ -540,25 +544,23 @@ void applyChorus(Buffer& b, float depthMs, float rateHz, float mix) {
     float fr = rp - static_cast<float>(i0);
     return line[i0 % n] + (line[(i0 + 1) % n] - line[i0 % n]) * fr;
   };
-  runEffect(b, [&](float& l, float& r) {
+  runEffect(b, [&](float& l, float& r, size_t i) {
     dl[pos] = l;
     dr[pos] = r;
-    float phase = static_cast<float>(2.0 * kPi * hz * frame / rate);
+    float phase = static_cast<float>(2.0 * kPi * std::fmod(hz * static_cast<double>(i) / rate, 1.0));
     float base = 0.012f * rate, depth = depthMs * 0.001f * rate;
     float wl = tap(dl, base + depth * (0.5f + 0.5f * std::sin(phase)));
     float wr = tap(dr, base + depth * (0.5f + 0.5f * std::cos(phase)));
     l = l * (1.0f - 0.5f * mix) + wl * mix;
     r = r * (1.0f - 0.5f * mix) + wr * mix;
     pos = (pos + 1) % n;
-    frame += 1.0;
-    if (frame >= loopLen) frame = 0.0;
   });
 }
 
 void applyLowCut(Buffer& b, float hz) {
   const float a = std::exp(-2.0f * kPi * hz / b.rate);
   float xl = 0.0f, xr = 0.0f, yl = 0.0f, yr = 0.0f;
-  runEffect(b, [&](float& l, float& r) {
+  runEffect(b, [&](float& l, float& r, size_t) {
     float nl = a * (yl + l - xl), nr = a * (yr + r - xr);
     xl = l;
     xr = r;

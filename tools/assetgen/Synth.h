@@ -103,7 +103,7 @@ void drumCrash(Buffer& out, double start, float velocity, float length, Noise& n
 void drumShaker(Buffer& out, double start, float velocity, Noise& noise, float pan = 0.3f);
 void drumRim(Buffer& out, double start, float velocity, float pan);
 
-// Send effects work in place. On a cyclic buffer they run the loop once to settle, then again for real,
+// Send effects work in place. On a cyclic buffer they first run over the end of the loop to settle,
 // so their tails from the end carry into the start.
 void applyDelay(Buffer& b, double seconds, float feedback, float damp, bool pingPong);
 void applyReverb(Buffer& b, float roomSize, float damp);
