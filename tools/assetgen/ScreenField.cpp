@@ -118,6 +118,50 @@ void road(cairo_t* cr) {
     cairo_arc(cr, x, y, rng.range(0.8, 2.0), 0, 2 * M_PI);
     ui::fillRgb(cr, pal::dirtDark, 0.5);
   }
+  // Monster tracks leading in from the right: three-toed prints heading west.
+  for (int i = 0; i < 16; ++i) {
+    double x = 586 - i * 9 - rng.range(0, 6), y = rng.range(130, 356);
+    if (i > 9) x = rng.range(520, 600);
+    cairo_save(cr);
+    cairo_translate(cr, x, y);
+    for (int t = -1; t <= 1; ++t) {
+      cairo_move_to(cr, 0, 0);
+      cairo_line_to(cr, -5, t * 3);
+    }
+    ui::strokeRgb(cr, pal::woodDark, 1.6, 0.45);
+    cairo_arc(cr, 0.5, 0, 1.8, 0, 2 * M_PI);
+    ui::fillRgb(cr, pal::woodDark, 0.45);
+    cairo_restore(cr);
+  }
+  // A faint violet shadow where the monsters come out of the woods.
+  cairo_save(cr);
+  cairo_translate(cr, 650, 242);
+  cairo_scale(cr, 1.0, 1.6);
+  cairo_pattern_t* mist = cairo_pattern_create_radial(0, 0, 10, 0, 0, 100);
+  cairo_pattern_add_color_stop_rgba(mist, 0, 0.35, 0.2, 0.45, 0.32);
+  cairo_pattern_add_color_stop_rgba(mist, 1, 0.35, 0.2, 0.45, 0.0);
+  cairo_set_source(cr, mist);
+  cairo_arc(cr, 0, 0, 101, 0, 2 * M_PI);
+  cairo_fill(cr);
+  cairo_pattern_destroy(mist);
+  cairo_restore(cr);
+}
+
+// The tree line above the meadow casts a soft shade onto the grass below it.
+void ridgeShade(cairo_t* cr) {
+  for (int c = 0; c < kCols; ++c) {
+    int r = 0;
+    while (r + 1 < kRows && terrain(c, r + 1)) ++r;
+    if (landOf(c, r) != Land::Forest) continue;
+    double y = cellY(r + 1);
+    cairo_pattern_t* p = cairo_pattern_create_linear(0, y - 2, 0, y + 14);
+    cairo_pattern_add_color_stop_rgba(p, 0, pal::ink.r, pal::ink.g, pal::ink.b, 0.28);
+    cairo_pattern_add_color_stop_rgba(p, 1, pal::ink.r, pal::ink.g, pal::ink.b, 0.0);
+    cairo_set_source(cr, p);
+    cairo_rectangle(cr, cellX(c), y - 2, kCell, 16);
+    cairo_fill(cr);
+    cairo_pattern_destroy(p);
+  }
 }
 
 void groundUnderTerrain(cairo_t* cr) {
@@ -339,6 +383,7 @@ void background() {
   grassBase(cr);
   road(cr);
   groundUnderTerrain(cr);
+  ridgeShade(cr);
   pond(cr);
   villageFences(cr);
   objects(cr);
