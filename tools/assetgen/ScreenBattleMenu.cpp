@@ -21,7 +21,7 @@ ui::TextStyle plain(double size, ui::Align a = ui::Align::Centre) {
 
 void verticalText(cairo_t* cr, const std::string& s, double x, double y, double w, double step, const ui::TextStyle& st) {
   // One character per line; the labels are all kanji or kana of three bytes each.
-  for (size_t i = 0; i + 2 < s.size() + 2 && i < s.size(); i += 3)
+  for (size_t i = 0; i < s.size(); i += 3)
     ui::text(cr, s.substr(i, 3), x, y + step * double(i / 3), w, step, st);
 }
 
@@ -58,9 +58,6 @@ void menuWindow() {
   side.color = pal::woodDark;
   verticalText(cr, "仲間", 24, 92, 40, 22, side);
   verticalText(cr, "雇用兵", 24, 270, 40, 22, side);
-  cairo_move_to(cr, 44, 166);
-  cairo_line_to(cr, 44, 520);
-  ui::strokeRgb(cr, pal::goldDark, 1, 0.0);
 
   // Shop: recruit buttons at x 561/596, y 111 + 40b; price at (693..735, 399); purchases at y 476.
   ui::inset(cr, 470, 30, 300, 392, 8);

@@ -31,7 +31,7 @@ void ribbon(cairo_t* cr, double x, double y, double w, double h, Rgb color) {
     // The fold where the tail tucks under the band.
     double fx = right ? x + w - tw : x + tw, d = right ? 1 : -1;
     cairo_move_to(cr, fx, y + h);
-    cairo_line_to(cr, fx + d * 0, y + h + fold);
+    cairo_line_to(cr, fx, y + h + fold);
     cairo_line_to(cr, fx - d * 30, y + h);
     cairo_close_path(cr);
     ui::fillRgb(cr, ui::shade(color, 0.45));
