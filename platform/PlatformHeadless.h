@@ -40,9 +40,10 @@ struct Call {
   Op op;
   int handle;        // image or sound handle, 0 if none
   int x, y;          // position (centre for rotated blits and circles; first corner for shapes)
-  int a, b;          // extra: x2/y2 for shapes, radius, blend mode/value, sound mode
+  int a, b;          // extra: x2/y2 for lines and rectangles, radius/filled for circles, transparent/mirror for
+                     // blits, mode/value for blends, mode/fromStart for sounds, edge colour for text
   int colour;
-  double scale, angle;
+  double scale, angle;  // of rotated blits; scale also carries a line's thickness and a rectangle's filled flag
   std::string text;  // text drawn (as given, Shift-JIS)
 };
 void SetLogging(bool on);                 // off by default; logging does not change what is drawn

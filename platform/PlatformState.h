@@ -69,7 +69,7 @@ struct State {
   SDL_Surface* presented = nullptr;    // headless: copy of the last presented frame
   int presentedFrames = 0;
 
-  std::vector<Resource> resources{1};  // handle 0 is never valid
+  std::vector<Resource> resources = std::vector<Resource>(1);  // handle 0 is never valid
   std::vector<Texture> textures;
   std::vector<Image> images;
   std::vector<Sound> sounds;

@@ -146,6 +146,10 @@ TEST_F(PlatformTest, BlendModesApplyToShapesImagesAndText) {
       [] { DrawCircleShape(51, 51, 1, MakeColor(255, 0, 0), 1); },
       [] { DrawLineSegment(40, 50, 60, 50, MakeColor(255, 0, 0), 1); },
       [] { DrawLineSegment(40, 50, 60, 50, MakeColor(255, 0, 0), 3); },
+      [] {
+        SetTextSize(32);
+        DrawTextAt(34, 34, "\x81\xa1", MakeColor(255, 0, 0), 0);  // a filled square
+      },
   };
   struct Case {
     int mode, value;
