@@ -144,7 +144,7 @@ bool recruited(Noise& n) {
 
 // A falling horn line that lands on a long A minor chord.
 bool gameOver(Noise& n) {
-  Buffer b = make(3.0);
+  Buffer b = make(3.4);
   synth::Patch h = pt::horn();
   h.gain = 0.3f;
   const float line[3] = {64, 62, 60};

@@ -23,7 +23,7 @@ Song songEpilogue() {
       "F C/E Dm Bb Gm7 F/A Bb C");
   const int S = s.stepsPerBar();
 
-  int harp = s.addPart(pt::harp(2.8f, 0.4f), 1.2f, -0.25f, 0.45f, 0.1f);
+  int harp = s.addPart(pt::harp(2.8f, 0.65f), 1.3f, -0.25f, 0.45f, 0.1f);
   s.parts[harp].humanise = 6.0f;
   s.pattern(harp, 0, 16, "b.2.3.4.5.4.3.2.", 55, 0.75f);
 
@@ -120,7 +120,9 @@ Song songConversation() {
   wh.amp.sustain = 0.6f;
   int lead = s.addPart(wh, 1.3f, 0.1f, 0.25f, 0.15f);
   s.melody(lead, 0, tune, 0.8f);
-  int glock = s.addPart(pt::bell(0.5f), 0.7f, 0.35f, 0.3f, 0.2f);
+  synth::Patch glockPatch = pt::bell(0.5f);
+  glockPatch.fmIndex = 1.2f;  // sweet rather than clangy under the dialogue
+  int glock = s.addPart(glockPatch, 0.55f, 0.35f, 0.3f, 0.2f);
   s.melody(glock, 8 * S, tune.substr(tune.find("C5:3")), 0.6f, 12);
 
   int dr = s.addDrumPart(0.75f, 0.1f);

@@ -321,13 +321,14 @@ void drumSnare(Buffer& out, double start, float velocity, Noise& noise, float pa
   const size_t n = frameOf(0.28, rate);
   float gl, gr;
   panGains(pan, gl, gr);
-  Svf hp;
+  Svf hp, lp;
   hp.set(1800.0f, 0.2f, rate);
+  lp.set(9000.0f, 0.1f, rate);  // the wires, not hiss
   for (size_t i = 0; i < n; ++i) {
     float t = static_cast<float>(i) / rate;
     float tone = (std::sin(2.0f * kPi * 185.0f * t) + 0.5f * std::sin(2.0f * kPi * 330.0f * t)) * std::exp(-t / 0.045f);
     hp.run(noise.next());
-    float rattle = hp.high * std::exp(-t / 0.075f);
+    float rattle = lp.run(hp.high) * 1.2f * std::exp(-t / 0.075f);
     float fade = 1.0f - static_cast<float>(i) / n;
     float s = (0.55f * tone + 0.8f * rattle) * velocity * 0.8f * fade;
     out.add(s0 + i, s * gl, s * gr);
