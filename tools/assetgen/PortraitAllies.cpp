@@ -112,8 +112,7 @@ void drawSikenhani(cairo_t* cr) {
   sketch::drawFaceSkin(cr, f, head);
   sketch::patch(cr, h({{-62, -56}, {-20, -44}, {30, -46}, {76, -56}, {76, -90}, {-62, -90}}), pal::skinShade, 0.55);
   // a small scar on the cheek: she has seen battles
-  sketch::stroke(cr, h({{36, 34}, {54, 22}}), 2.0, 1.0, sketch::darker(pal::skinShade, 0.3));
-  sketch::stroke(cr, h({{40, 22}, {48, 34}}), 1.6, 1.0, sketch::darker(pal::skinShade, 0.3));
+  sketch::stroke(cr, h({{34, 56}, {50, 44}}), 2.0, 1.0, sketch::darker(pal::skinShade, 0.3), 0.9);
 
   // bangs swept towards the front, one long lock framing the face
   lockOf(cr, h, {-90, -70}, {-64, -110}, {-92, 70}, -8, mid, low);

@@ -431,25 +431,23 @@ void drawSweatDrop(cairo_t* cr, double x, double y, double size, double lean) {
 }
 
 void drawAngerMark(cairo_t* cr, double x, double y, double size) {
+  // Four bulging vein segments round a centre, each bent like a bracket whose corner faces inwards.
   const double r = size / 2;
-  for (int q = 0; q < 4; ++q) {
-    double dx = (q & 1) ? 1 : -1, dy = (q & 2) ? 1 : -1;
-    Pts arm{{x + dx * r * 0.16, y + dy * r * 0.92},
-            {x + dx * r * 0.24, y + dy * r * 0.36},
-            {x + dx * r * 0.36, y + dy * r * 0.24},
-            {x + dx * r * 0.92, y + dy * r * 0.16}};
-    stroke(cr, arm, r * 0.34, 1.0, pal::ink);
-  }
-  for (int q = 0; q < 4; ++q) {
-    double dx = (q & 1) ? 1 : -1, dy = (q & 2) ? 1 : -1;
-    Pts arm{{x + dx * r * 0.16, y + dy * r * 0.92},
-            {x + dx * r * 0.24, y + dy * r * 0.36},
-            {x + dx * r * 0.36, y + dy * r * 0.24},
-            {x + dx * r * 0.92, y + dy * r * 0.16}};
-    stroke(cr, arm, r * 0.22, 1.0, pal::rgb(0xE8363A));
-    Pts shine{{x + dx * r * 0.2, y + dy * r * 0.7}, {x + dx * r * 0.26, y + dy * r * 0.4}};
-    stroke(cr, shine, r * 0.06, 1.0, pal::rgb(0xFF9A8A));
-  }
+  auto arm = [&](double dx, double dy) {
+    return Pts{{x + dx * r * 0.18, y + dy * r * 0.95},
+               {x + dx * r * 0.12, y + dy * r * 0.45},
+               {x + dx * r * 0.45, y + dy * r * 0.12},
+               {x + dx * r * 0.95, y + dy * r * 0.18}};
+  };
+  for (int pass = 0; pass < 3; ++pass)
+    for (int q = 0; q < 4; ++q) {
+      double dx = (q & 1) ? 1 : -1, dy = (q & 2) ? 1 : -1;
+      if (pass == 0) stroke(cr, arm(dx, dy), r * 0.36, 0.8, pal::ink);
+      if (pass == 1) stroke(cr, arm(dx, dy), r * 0.24, 0.8, pal::rgb(0xE8363A));
+      if (pass == 2)
+        stroke(cr, {{x + dx * r * 0.22, y + dy * r * 0.75}, {x + dx * r * 0.18, y + dy * r * 0.45}}, r * 0.07, 1.0,
+               pal::rgb(0xFFA898));
+    }
 }
 
 } // namespace sketch

@@ -63,6 +63,9 @@ void backHair(cairo_t* cr) {
 }
 
 void frontHair(cairo_t* cr) {
+  // the hairline sits low so the crown does not leave a bare dome of forehead
+  cairo_save(cr);
+  cairo_translate(cr, 0, 16 * S);
   // swept back from the forehead, strands flowing towards the back of the head
   hairLock(cr, {-84, -70}, {-70, -118}, {10, -150}, -10, hairTop);
   hairLock(cr, {-60, -112}, {-20, -140}, {70, -150}, -10, hairTop);
@@ -72,9 +75,12 @@ void frontHair(cairo_t* cr) {
   // a single loose strand on the forehead keeps it easy-going
   sketch::stroke(cr, at({{-40, -124}, {-54, -108}, {-50, -90}}), 5.5, 1.0, pal::ink);
   sketch::stroke(cr, at({{-40, -124}, {-54, -108}, {-50, -90}}), 3, 1.0, hairMid);
+  cairo_restore(cr);
 }
 
 void crown(cairo_t* cr) {
+  cairo_save(cr);
+  cairo_translate(cr, 0, 16 * S);
   // velvet cap inside the crown
   sketch::shape(cr, at({{-70, -140}, {-50, -196}, {10, -214}, {70, -196}, {96, -150}}), robe, robeDark, 2.6);
   // gold band with five points
@@ -103,6 +109,7 @@ void crown(cairo_t* cr) {
     sketch::fillVGrad(cr, sketch::lighter(c, 0.5), c, p.y - 8, p.y + 8);
     sketch::ink(cr, 1.8);
   }
+  cairo_restore(cr);
 }
 
 Pts beardShape() {

@@ -65,8 +65,9 @@ void textWindow() {
   cairo_pattern_destroy(g);
   for (P c : {P{14, 60}, P{746, 60}, P{14, 181}, P{746, 181}}) goldDiamond(cr, c.x, c.y, 5);
   // name plate over the panel's top-left corner
-  panel(cr, 4, 0, 236, 52, 10, pal::rgb(0x4A3A6E), pal::rgb(0x2A2046));
-  goldDiamond(cr, 240, 26, 6);
+  // wide enough for the longest name, ten kana from x 20
+  panel(cr, 4, 0, 300, 52, 10, pal::rgb(0x4A3A6E), pal::rgb(0x2A2046));
+  goldDiamond(cr, 304, 26, 6);
   cairo_destroy(cr);
   gen::savePng(s, "event/window.png");
   cairo_surface_destroy(s);

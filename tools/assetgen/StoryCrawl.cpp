@@ -160,8 +160,6 @@ void storycrawl::opening() {
     w.centred(line, y, 28, paper);
     y += 50;
   }
-  y += 40;
-  ornament(cr, y, 120);
   villageSilhouette(cr, 1960);
   cairo_destroy(cr);
   gen::savePng(s, "event/hajimari.png");
@@ -192,7 +190,7 @@ void storycrawl::staffRoll() {
     w.centred(c.role, y, 24, heading);
     y += 42;
     w.centred(c.name, y, 32, paper);
-    y += 150;
+    y += 122;
   }
   w.centred("出演", y, 24, heading);
   y += 42;
