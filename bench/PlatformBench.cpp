@@ -19,13 +19,15 @@ struct Scene {
 Scene makeScene(const std::string& dir) {
   Scene s;
   ClearScreen();
-  for (int i = 0; i < 64; ++i) DrawCircleShape(16 + 32 * (i % 8), 16 + 32 * (i / 8), 14, MakeColor(40 * (i % 6), 30 * (i / 8), 200), 1);
+  for (int i = 0; i < 64; ++i)
+    DrawCircleShape(16 + 32 * (i % 8), 16 + 32 * (i / 8), 14, MakeColor(40 * (i % 6), 30 * (i / 8), 200), 1);
   PresentFrame();
   std::string path = dir + "/sheet.png";
   headless::SavePresentedPng(path.c_str());
   s.background = LoadImageFile(path.c_str(), 0);
   int blank = CreateBlankImage(32, 32, 0);  // a fully transparent sprite, blended like the real ones
-  for (int i = 0; i < 64; ++i) s.sprites[i] = i % 8 == 7 ? blank : CutSubImage(32 * (i % 8), 32 * (i / 8), 32, 32, s.background);
+  for (int i = 0; i < 64; ++i)
+    s.sprites[i] = i % 8 == 7 ? blank : CutSubImage(32 * (i % 8), 32 * (i / 8), 32, 32, s.background);
   return s;
 }
 

@@ -34,7 +34,8 @@ static int addTexture(SDL_Surface* surface) {
   t.refs = 1;
   t.allOpaque = true;
   for (int y = 0; y < surface->h && t.allOpaque; ++y) {
-    const Uint32* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
+    const Uint8* bytes = static_cast<const Uint8*>(surface->pixels) + y * surface->pitch;
+    const Uint32* row = reinterpret_cast<const Uint32*>(bytes);
     for (int x = 0; x < surface->w; ++x) {
       if ((row[x] >> 24) != 0xFF) {
         t.allOpaque = false;
