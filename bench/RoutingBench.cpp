@@ -56,4 +56,39 @@ void BM_RecomputeRoutesEmpty(benchmark::State& state) {
 }
 BENCHMARK(BM_RecomputeRoutesEmpty);
 
+// Every monster slot walking the maze: tick, decision points and step rules, as one battle frame runs them.
+void BM_WalkAndStepFullPool(benchmark::State& state) {
+  auto game = std::make_unique<GameState>();
+  game->allocate();
+  buildMaze(*game);
+  recomputeRoutes(*game);
+  auto fill = [&] {
+    for (int i = 0; i < kMonsterSlots; ++i) {
+      Actor& m = game->monsters[i];
+      int kind = i % 4 == 0 ? YellowGolem : BlueSlime + i % 3;
+      m.placeActor(32 * (20 + i / 8), 32 * (3 + i % 8) + 34, i, 0, 2, kind, 0, 0, 1);
+      if (kind == YellowGolem) takeRouteSnapshot(*game, i);
+    }
+    clearMonsterCounts(*game);
+  };
+  fill();
+  int frames = 0;
+  for (auto _ : state) {
+    for (Actor& m : game->monsters) {
+      if (!m.active) continue;
+      m.tick();
+      if (m.state == 0 && m.hp > 0 && atDecisionPoint(m)) decideStep(*game, m);
+    }
+    // Start over before the walkers have all left or stopped.
+    if (++frames == 2000) {
+      state.PauseTiming();
+      fill();
+      frames = 0;
+      state.ResumeTiming();
+    }
+  }
+  game->release();
+}
+BENCHMARK(BM_WalkAndStepFullPool);
+
 }  // namespace
