@@ -15,6 +15,10 @@ void put16(std::vector<unsigned char>& b, uint32_t v) {
   b.push_back(static_cast<unsigned char>(v >> 8));
 }
 
+void tag(std::vector<unsigned char>& b, const char* four) {
+  for (int i = 0; i < 4; ++i) b.push_back(static_cast<unsigned char>(four[i]));
+}
+
 void save(const std::string& path, const std::vector<unsigned char>& bytes) {
   FILE* f = std::fopen(path.c_str(), "wb");
   ASSERT_NE(f, nullptr);
@@ -26,12 +30,13 @@ void save(const std::string& path, const std::vector<unsigned char>& bytes) {
 std::vector<unsigned char> wav(int ms) {
   std::vector<unsigned char> b;
   uint32_t data = static_cast<uint32_t>(8 * ms);
-  b.insert(b.end(), {'R', 'I', 'F', 'F'});
+  tag(b, "RIFF");
   put32(b, 4 + 8 + 3 + 1 + 8 + 16 + 8 + data);
-  b.insert(b.end(), {'W', 'A', 'V', 'E', 'L', 'I', 'S', 'T'});
+  tag(b, "WAVE");
+  tag(b, "LIST");
   put32(b, 3);
-  b.insert(b.end(), {'a', 'b', 'c', 0});
-  b.insert(b.end(), {'f', 'm', 't', ' '});
+  tag(b, "abc");
+  tag(b, "fmt ");
   put32(b, 16);
   put16(b, 1);
   put16(b, 1);
@@ -39,14 +44,16 @@ std::vector<unsigned char> wav(int ms) {
   put32(b, 8000);
   put16(b, 1);
   put16(b, 8);
-  b.insert(b.end(), {'d', 'a', 't', 'a'});
+  tag(b, "data");
   put32(b, data);
   b.insert(b.end(), data, 128);
   return b;
 }
 
 void oggPage(std::vector<unsigned char>& b, uint64_t granule, const std::vector<unsigned char>& packet) {
-  b.insert(b.end(), {'O', 'g', 'g', 'S', 0, 2});
+  tag(b, "OggS");
+  b.push_back(0);
+  b.push_back(2);
   put32(b, static_cast<uint32_t>(granule));
   put32(b, static_cast<uint32_t>(granule >> 32));
   put32(b, 1);  // serial
