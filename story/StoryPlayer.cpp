@@ -1,0 +1,260 @@
+#include "story/StoryPlayer.h"
+
+#include <cstring>
+#include <string>
+
+#include "platform/Platform.h"
+#include "story/Encoding.h"
+
+namespace {
+
+bool spaceHeld() { return IsKeyDown(KEY_SPACE) != 0; }
+
+const char* storyFaceName() {
+  static const std::string name = toShiftJis("ＭＳ Ｐゴシック");
+  return name.c_str();
+}
+
+const char* gameFaceName() {
+  static const std::string name = toShiftJis("ＭＳ ゴシック");
+  return name.c_str();
+}
+
+}  // namespace
+
+bool StoryPlayer::runFrame() {
+  mouseButtons = ReadMouseButtons();
+  drawBackdrop();
+  drawPortraits();
+  drawEndingFade();
+  BlitImage(20, static_cast<int>(windowY) + 405, windowImage, 1);
+  sceneStep(scene, step);
+  waitFrames += 1;
+  stepFrames += 1;
+  prevLeft = (mouseButtons & 1) != 0;
+  return running;
+}
+
+void StoryPlayer::drawBackdrop() {
+  if (scene == 0 || (scene == 18 && step > 32)) BlitImage(0, 0, blackImage, 1);
+}
+
+namespace {
+
+void drawSlot(const int* layers, int x, int y, bool mirrored) {
+  for (int i = 0; i < 5; ++i) {
+    if (mirrored) BlitImageMirrored(x, y, layers[i], 1);
+    else BlitImage(x, y, layers[i], 1);
+  }
+}
+
+}  // namespace
+
+void StoryPlayer::drawPortraits() {
+  drawSlot(leftLayers, static_cast<int>(leftX) + static_cast<int>(leftSlideX),
+           static_cast<int>(leftY) + static_cast<int>(leftSlideY), leftMirrored);
+  drawSlot(rightLayers, static_cast<int>(rightX) + static_cast<int>(rightSlideX),
+           static_cast<int>(rightY) + static_cast<int>(rightSlideY), rightMirrored);
+  if (centreVisible) {
+    drawSlot(centreLayers, static_cast<int>(centreX), static_cast<int>(centreY), centreMirrored);
+  }
+}
+
+// The portraits sink into black over 128 frames while the window and its text stay on top.
+void StoryPlayer::drawEndingFade() {
+  if (scene != 18 || step != 32 || stepFrames < 172) return;
+  if (stepFrames < 300) {
+    SetBlend(1, 2 * stepFrames - 344);
+    BlitImage(0, 0, blackImage, 1);
+    SetBlend(0, 100);
+  } else {
+    BlitImage(0, 0, blackImage, 1);
+  }
+}
+
+bool StoryPlayer::timedStep(int frames) {
+  if (stepFrames == frames || spaceHeld()) {
+    step += 1;
+    waitFrames = -1;
+    stepFrames = -1;
+    return true;
+  }
+  return false;
+}
+
+void StoryPlayer::clearWindow() {
+  std::memset(textLines, 0, sizeof textLines);
+  line = 0;
+  column = 0;
+}
+
+void StoryPlayer::advanceText() {
+  const bool leftPressed = (mouseButtons & 1) && !prevLeft;
+  if (waiting) {
+    if (spaceHeld() || (waitFrames >= 10 && leftPressed)) {
+      waiting = false;
+      waitFrames = 10;
+      if (clearPending) {
+        clearPending = false;
+        clearWindow();
+        if (endPending) {
+          step += 1;
+          stepFrames = -1;
+          waitFrames = -1;
+          endPending = false;
+        }
+      }
+    }
+  } else if (leftPressed) {
+    // Everything up to the next wait at once; a store typed to its end stops the run as well.
+    while (!waiting && messageIndex < kMessageSlots && !quitRequested) feedCharacter();
+  } else {
+    feedCharacter();
+    if (spaceHeld() && !waiting) feedCharacter();
+    if (spaceHeld() && !waiting) feedCharacter();
+  }
+  drawText();
+}
+
+// Holds the frame until every key and button is up, so the click or key that reached a wait cannot also end it.
+// A closing window or held Escape breaks the wait and asks the program to stop.
+void StoryPlayer::releaseWait() {
+  for (;;) {
+    if (PumpMessages() != 0 || IsKeyDown(KEY_ESCAPE) != 0) {
+      quitRequested = true;
+      return;
+    }
+    if (AnyInputDown(7) == 0) return;
+    if (releasePoll) releasePoll(releasePollContext);
+    SleepMilliseconds(1);
+  }
+}
+
+void StoryPlayer::feedCharacter() {
+  if (messageIndex < 0 || messageIndex >= kMessageSlots) return;
+  const char* text = messages[messageIndex];
+  const unsigned char unit = static_cast<unsigned char>(text[cursor]);
+  switch (unit) {
+    case 0:
+      break;  // an empty slot: nothing to type, go on with the next
+    case '@':
+      newLine();
+      cursor += 1;
+      break;
+    case 'B':
+      if (!spaceHeld()) releaseWait();
+      waiting = true;
+      cursor += 1;
+      waitFrames = -1;
+      break;
+    case 'C':
+      if (!spaceHeld()) releaseWait();
+      waiting = true;
+      cursor += 1;
+      clearPending = true;
+      waitFrames = -1;
+      break;
+    case 'E':
+      if (!spaceHeld()) releaseWait();
+      cursor += 1;
+      waiting = true;
+      clearPending = true;
+      waitFrames = -1;
+      endPending = true;
+      break;
+    case 'S':
+      cursor += 1;
+      step += 1;
+      stepFrames = -1;
+      waitFrames = -1;
+      break;
+    default:
+      if (text[cursor + 1] == 0) {
+        // A lead byte without its second half: drop it rather than read past the line's end.
+        cursor += 1;
+        break;
+      }
+      textLines[line][2 * column] = text[cursor];
+      textLines[line][2 * column + 1] = text[cursor + 1];
+      cursor += 2;
+      column += 1;
+      if (column >= kLineChars) newLine();
+      break;
+  }
+  if (text[cursor] == 0) {
+    messageIndex += 1;
+    cursor = 0;
+  }
+}
+
+void StoryPlayer::newLine() {
+  line += 1;
+  column = 0;
+  if (line >= 3) {
+    std::memcpy(textLines[0], textLines[1], 2 * kLineChars);
+    std::memcpy(textLines[1], textLines[2], 2 * kLineChars);
+    std::memset(textLines[2], 0, 2 * kLineChars);
+    line = 2;
+  }
+}
+
+void StoryPlayer::drawText() {
+  DrawTextAt(40, 415, speakerName ? speakerName : "", MakeColor(220, 200, 255), 0);
+  for (int i = 0; i < 3; ++i) DrawTextAt(50, 470 + 33 * i, textLines[i], textColour, 0);
+  if (waiting && waitFrames % 30 < 15) {
+    const int icon = endPending ? waitIconE : clearPending ? waitIconC : waitIconB;
+    const char* current = textLines[line];
+    const int width = MeasureText(current, static_cast<int>(std::strlen(current)));
+    BlitImage(width + 55, 480 + 33 * line, icon, 1);
+  }
+}
+
+void StoryPlayer::startScene(int n) {
+  scene = n;
+  SetTextSize(26);
+  SetTextStyle(2);
+  SetTextFace(storyFaceName(), -1);
+  waitFrames = stepFrames = step = 0;
+  messageIndex = cursor = column = line = 0;
+  running = true;
+  std::memset(textLines, 0, sizeof textLines);
+  waiting = clearPending = endPending = false;
+  for (int i = 0; i < kMessageSlots; ++i) {
+    setupText = sceneLine(n, i);
+    // Bytes after the NUL keep what an earlier scene left; nothing reads them.
+    const size_t length = strnlen(setupText, kMessageBytes - 1);
+    std::memcpy(messages[i], setupText, length);
+    messages[i][length] = 0;
+  }
+}
+
+void StoryPlayer::endScene() {
+  running = false;
+  windowY = 600;
+  leftSlideX = -500;
+  rightSlideX = 500;
+  StopSoundHandle(music[3]);
+  SetTextSize(15);
+  SetTextStyle(0);
+  SetTextFace(gameFaceName(), -1);
+}
+
+void StoryPlayer::resetStory() {
+  column = line = messageIndex = cursor = 0;
+  waiting = endPending = clearPending = false;
+  waitFrames = stepFrames = 0;
+  std::memset(textLines, 0, sizeof textLines);
+  std::memset(messages, 0, sizeof messages);
+  textColour = MakeColor(255, 255, 255);
+  startScene(0);
+  showKioLeft(0, 1, 2, 0);
+  showKioRight(0, 1, 2, 0);
+  windowY = 600;
+  leftSlideX = -500;
+  leftSlideY = 0;
+  rightSlideX = 500;
+  rightSlideY = 0;
+  centreVisible = false;
+  step = 0;
+  running = true;
+}
