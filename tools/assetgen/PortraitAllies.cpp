@@ -24,7 +24,7 @@ struct Head {
 };
 
 void lockOf(cairo_t* cr, const Head& h, P a, P b, P tip, double bend, pal::Rgb top, pal::Rgb low) {
-  sketch::shape(cr, sketch::lock(h(a.x, a.y), h(b.x, b.y), h(tip.x, tip.y), bend * h.s), top, low, 2.6, 0.9);
+  sketch::hairLock(cr, h(a.x, a.y), h(b.x, b.y), h(tip.x, tip.y), bend * h.s, top, low);
 }
 
 // ---- Sikenhani (485 x 700, drawn at y -100) ----

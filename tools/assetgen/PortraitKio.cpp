@@ -48,8 +48,7 @@ const pal::Rgb hairTop = sketch::lighter(pal::hairKio, 0.35), hairMid = pal::hai
                hairLow = sketch::darker(pal::hairKio, 0.18);
 
 void hairLock(cairo_t* cr, P a, P b, P tip, double bend) {
-  Pts l = sketch::lock(H_(a.x, a.y), H_(b.x, b.y), H_(tip.x, tip.y), bend);
-  sketch::shape(cr, l, hairMid, hairLow, 2.6, 0.9);
+  sketch::hairLock(cr, H_(a.x, a.y), H_(b.x, b.y), H_(tip.x, tip.y), bend, hairMid, hairLow);
 }
 
 void backHair(cairo_t* cr) {
@@ -145,12 +144,17 @@ void capeAndCoat(cairo_t* cr) {
 }
 
 void collar(cairo_t* cr) {
-  // high white shirt collar and a frilled cravat between the coat's lapels
-  sketch::shape(cr, {{76, 356}, {112, 380}, {160, 392}, {208, 380}, {196, 346}, {152, 364}, {110, 356}}, shirt,
-             shirtShade, 2.8);
-  Pts jabot{{150, 380}, {128, 410}, {138, 432}, {124, 456}, {150, 470}, {176, 456}, {166, 432}, {178, 410}};
+  // the coat's stand collar, open at the throat, gold-edged, with a frilled cravat between its wings
+  Pts front{{70, 356}, {76, 328}, {104, 340}, {134, 364}, {130, 392}, {96, 388}};
+  Pts back{{166, 366}, {198, 338}, {226, 322}, {234, 352}, {218, 382}, {172, 392}};
+  for (const Pts& wing : {front, back}) {
+    sketch::shape(cr, wing, sketch::lighter(coat, 0.12), coatDark, 2.8, 0.7);
+    sketch::stroke(cr, {wing[0], wing[1], wing[2], wing[3]}, 3.2, 0.7, pal::gold);
+  }
+  Pts jabot{{150, 362}, {126, 394}, {138, 420}, {122, 448}, {150, 466}, {178, 448}, {164, 420}, {176, 394}};
   sketch::shape(cr, jabot, shirt, shirtShade, 2.6, 0.8);
-  sketch::stroke(cr, {{150, 396}, {146, 430}, {150, 462}}, 1.6, 1.0, shirtShade);
+  sketch::stroke(cr, {{150, 380}, {146, 420}, {150, 458}}, 1.6, 1.0, shirtShade);
+  sketch::stroke(cr, {{134, 404}, {150, 412}, {168, 404}}, 1.6, 1.0, shirtShade);
   // cape clasp
   cairo_arc(cr, 214, 386, 11, 0, 6.2832);
   sketch::fillVGrad(cr, sketch::lighter(pal::gold, 0.5), pal::goldDark, 375, 397);

@@ -109,6 +109,15 @@ Pts lock(P a, P b, P tip, double bend) {
   return {a, m1, tip, m2, b};
 }
 
+void hairLock(cairo_t* cr, P a, P b, P tip, double bend, Rgb top, Rgb low) {
+  Pts l = lock(a, b, tip, bend);
+  shape(cr, l, top, low, 2.6, 0.9);
+  P base{(a.x + b.x) / 2, (a.y + b.y) / 2};
+  P m{(l[1].x + l[3].x) / 2, (l[1].y + l[3].y) / 2};
+  P end{base.x + (tip.x - base.x) * 0.72, base.y + (tip.y - base.y) * 0.72};
+  stroke(cr, {{base.x * 0.8 + m.x * 0.2, base.y * 0.8 + m.y * 0.2}, m, end}, 2.2, 1.0, lighter(top, 0.45), 0.45);
+}
+
 Canvas beginCanvas(int w, int h, bool flip) {
   Canvas c;
   c.surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);

@@ -36,6 +36,8 @@ void patch(cairo_t* cr, const Pts& pts, pal::Rgb c, double alpha = 1.0, double t
 void stroke(cairo_t* cr, const Pts& pts, double width, double tension = 1.0, pal::Rgb c = pal::ink, double alpha = 1.0);
 // A lock of hair from the base a..b to the tip, bulging by `bend` to the side (pixels).
 Pts lock(P a, P b, P tip, double bend);
+// Such a lock filled from `top` to `low`, outlined, with a faint light strand down its middle.
+void hairLock(cairo_t* cr, P a, P b, P tip, double bend, pal::Rgb top, pal::Rgb low);
 
 // One picture of a portrait. Every layer of a character is a Canvas of the same size and origin, so the
 // layers stack exactly over the body. `flip` draws in a frame mirrored left-right, so each character can be

@@ -49,7 +49,7 @@ Pts at(std::initializer_list<P> local) {
 }
 
 void hairLock(cairo_t* cr, P a, P b, P tip, double bend) {
-  sketch::shape(cr, sketch::lock(H_(a.x, a.y), H_(b.x, b.y), H_(tip.x, tip.y), bend), hairMid, hairLow, 2.6, 0.9);
+  sketch::hairLock(cr, H_(a.x, a.y), H_(b.x, b.y), H_(tip.x, tip.y), bend, hairMid, hairLow);
 }
 
 void backHair(cairo_t* cr) {

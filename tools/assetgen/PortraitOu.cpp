@@ -51,7 +51,7 @@ Pts at(std::initializer_list<P> local) {
 }
 
 void hairLock(cairo_t* cr, P a, P b, P tip, double bend, pal::Rgb top = hairMid) {
-  sketch::shape(cr, sketch::lock(H_(a.x, a.y), H_(b.x, b.y), H_(tip.x, tip.y), bend), top, hairLow, 2.6, 0.9);
+  sketch::hairLock(cr, H_(a.x, a.y), H_(b.x, b.y), H_(tip.x, tip.y), bend, top, hairLow);
 }
 
 void backHair(cairo_t* cr) {
