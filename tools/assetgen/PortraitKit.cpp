@@ -270,6 +270,10 @@ void oneEye(cairo_t* cr, const FaceRig& f, const EyeLook& e, const EyeFrame& q) 
   P oc = upper.back();
   if (f.lashFlick)
     stroke(cr, {oc, {oc.x + q.o * q.hw * 0.28, oc.y - q.hh * 0.22}}, f.lidWeight * s * 0.9, 1.0, f.lash);
+  // lid crease above the eye
+  Pts crease;
+  for (int i = 1; i < 5; ++i) crease.push_back({upper[i].x + q.o * q.hw * 0.06, upper[i].y - q.hh * (0.22 + 0.04 * i)});
+  stroke(cr, crease, 1.5 * s, 1.0, darker(f.skinShade, 0.3), 0.7);
   Pts rim{lower[3], lower[2], lower[1]};
   stroke(cr, rim, 1.6 * s, 1.0, f.lash, 0.75);
   if (e.teary > 0) {
