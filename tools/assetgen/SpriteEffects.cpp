@@ -117,6 +117,11 @@ void whirl(cairo_t* cr, int a) {
   bool strike = a % 3 == 0;
   double cx = 32, cy = 34;
   double rot = a * kPi / 6;
+  cairo_save(cr);
+  cairo_translate(cr, cx, cy);
+  cairo_scale(cr, 1, 0.55);
+  glow(cr, 0, 0, 26, pal::rgb(0x5A9AF2), strike ? 0.45 : 0.3);
+  cairo_restore(cr);
   for (int i = 0; i < 3; ++i) {
     double r = 22 - i * 5;
     cairo_save(cr);
@@ -128,8 +133,8 @@ void whirl(cairo_t* cr, int a) {
       cairo_new_path(cr);
       cairo_arc(cr, 0, 0, r, t0, t1);
       double f = double(j + 1) / n;
-      cairo_set_source_rgba(cr, 0.75 + 0.25 * f, 0.85 + 0.15 * f, 1.0, (strike ? 0.9 : 0.6) * f);
-      cairo_set_line_width(cr, (strike ? 3.5 : 2.5) * f);
+      cairo_set_source_rgba(cr, 0.55 + 0.45 * f, 0.8 + 0.2 * f, 1.0, (strike ? 1.0 : 0.8) * f);
+      cairo_set_line_width(cr, (strike ? 4.5 : 3.2) * f);
       cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
       cairo_stroke(cr);
     }

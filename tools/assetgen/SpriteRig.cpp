@@ -11,6 +11,7 @@ using spr::capsulePath;
 using spr::ellipsePath;
 using spr::darker;
 using spr::lighter;
+using spr::roundRectPath;
 
 constexpr double kHip = -9, kShoulder = -19.5, kHead = -29, kHeadR = 8.5;
 const Rgb kSteel = pal::rgb(0xC8CDD8), kSteelDark = pal::rgb(0x7C8494);
@@ -179,7 +180,7 @@ void addItem(Figure& fig, const Upper& u, Item item, double x, double y, double 
       break;
     }
     case Item::Ball: {
-      fig.add(at([](cairo_t* cr) { ellipsePath(cr, 0, -2.5, 2.6, 2.6); }), pal::uiRed, -5, 0);
+      fig.add(at([](cairo_t* cr) { ellipsePath(cr, 0, -3.2, 2.2, 2.2); }), x < 0 ? pal::uiBlue : pal::uiRed, -5, 0);
       break;
     }
   }
@@ -520,18 +521,20 @@ void addHat(Figure& fig, const Look& L, const Upper& u, View v) {
           cairo_close_path(cr);
           return;
         }
-        double ox = v == View::Side ? -1.5 : 0;
-        cairo_move_to(cr, ox - R - 1.5, kHead + 4);
-        cairo_arc(cr, ox, kHead, R + 1.5, M_PI, 2 * M_PI);
         if (v == View::Side) {
-          cairo_line_to(cr, ox + R + 1.5, kHead - 2);
-          cairo_curve_to(cr, 3, kHead - 6, -1, kHead - 3, -3, kHead + 5);
-          cairo_line_to(cr, ox - R - 1.5, kHead + 4);
-        } else {
-          cairo_line_to(cr, R + 1.5, kHead + 4);
-          cairo_line_to(cr, R - 1.5, kHead + 2);
-          cairo_curve_to(cr, R - 1, kHead - 5, -R + 1, kHead - 5, -R + 1.5, kHead + 2);
+          // Over the top and the back of the head, leaving the face open.
+          cairo_move_to(cr, (R + 1.5) * std::cos(-0.45), kHead + (R + 1.5) * std::sin(-0.45));
+          cairo_arc_negative(cr, 0, kHead, R + 1.5, -0.45, M_PI * 0.75);
+          cairo_line_to(cr, -R + 0.5, kHead + 7);
+          cairo_curve_to(cr, -3, kHead + 4, -1, kHead - 1, 3, kHead - 4.5);
+          cairo_close_path(cr);
+          return;
         }
+        cairo_move_to(cr, -R - 1.5, kHead + 4);
+        cairo_arc(cr, 0, kHead, R + 1.5, M_PI, 2 * M_PI);
+        cairo_line_to(cr, R + 1.5, kHead + 4);
+        cairo_line_to(cr, R - 1.5, kHead + 2);
+        cairo_curve_to(cr, R - 1, kHead - 5, -R + 1, kHead - 5, -R + 1.5, kHead + 2);
         cairo_close_path(cr);
       }), L.hatA, kHead - R, kHead + 4);
       break;
@@ -572,15 +575,15 @@ void addHat(Figure& fig, const Look& L, const Upper& u, View v) {
       break;
     case Hat::Jester:
       fig.add(up(u, [=](cairo_t* cr) {
-        cairo_move_to(cr, -R, kHead - 1);
-        cairo_curve_to(cr, -R - 2, kHead - 8, -R - 6, kHead - 10, -R - 7, kHead - 4);
-        cairo_curve_to(cr, -R - 3, kHead - 6, -3, kHead - 8, 0, kHead - R);
+        cairo_move_to(cr, -R + 0.5, kHead - 2);
+        cairo_curve_to(cr, -R - 1, kHead - 9, -R - 4, kHead - 12, -R - 5, kHead - 7);
+        cairo_curve_to(cr, -R - 2, kHead - 8, -3, kHead - 9, 0, kHead - R);
         cairo_close_path(cr);
       }), L.hatA, kHead - 10, kHead);
       fig.add(up(u, [=](cairo_t* cr) {
-        cairo_move_to(cr, R, kHead - 1);
-        cairo_curve_to(cr, R + 2, kHead - 8, R + 6, kHead - 10, R + 7, kHead - 4);
-        cairo_curve_to(cr, R + 3, kHead - 6, 3, kHead - 8, 0, kHead - R);
+        cairo_move_to(cr, R - 0.5, kHead - 2);
+        cairo_curve_to(cr, R + 1, kHead - 9, R + 4, kHead - 12, R + 5, kHead - 7);
+        cairo_curve_to(cr, R + 2, kHead - 8, 3, kHead - 9, 0, kHead - R);
         cairo_close_path(cr);
       }), L.hatB, kHead - 10, kHead);
       fig.add(up(u, [=](cairo_t* cr) {
@@ -591,8 +594,8 @@ void addHat(Figure& fig, const Look& L, const Upper& u, View v) {
         cairo_close_path(cr);
       }), L.hatB, kHead - R, kHead);
       fig.add(up(u, [=](cairo_t* cr) {
-        ellipsePath(cr, -R - 7, kHead - 3.5, 1.8, 1.8);
-        ellipsePath(cr, R + 7, kHead - 3.5, 1.8, 1.8);
+        ellipsePath(cr, -R - 5, kHead - 6.5, 1.7, 1.7);
+        ellipsePath(cr, R + 5, kHead - 6.5, 1.7, 1.7);
       }), pal::gold, kHead - 5, kHead - 2);
       break;
     case Hat::Ears:
@@ -654,6 +657,12 @@ void addHead(Figure& fig, const Look& L, const Upper& body, const Pose& p) {
         cairo_fill(cr);
         spr::ellipsePath(cr, mx + (v == View::Side ? 2.6 : 0), kHead + 3.2, 1.3, 0.9);
         pal::set(cr, pal::ink);
+        cairo_fill(cr);
+      }
+      if (L.mask) {
+        double x0 = v == View::Side ? 0 : -kHeadR + 0.3, x1 = kHeadR - (v == View::Side ? 0.2 : 0.3);
+        roundRectPath(cr, x0, ey - 2.3, x1 - x0, 4.4, 1.6);
+        pal::set(cr, pal::rgb(0x2A2430));
         cairo_fill(cr);
       }
       if (L.whiteFace) {

@@ -34,6 +34,7 @@ struct Look {
   bool quiver = false;
   bool apron = false;   // attendant's dress
   bool whiteFace = false;
+  bool mask = false;      // a bandit's eye mask
   bool diamonds = false;  // clown suit pattern
   Rgb eyeColour = pal::rgb(0x3A2A20);
 };

@@ -185,9 +185,10 @@ void wallTopBand(cairo_t* cr, double x0, double x1, double y) {
 }
 
 void wallWalk(cairo_t* cr, double y0, double y1) {
+  // Flat colour: a gradient would band at every tile.
   cairo_rectangle(cr, 7, y0, 18, y1 - y0);
-  shadeFill(cr, kWallTop, 0, 32);
-  cairo_new_path(cr);
+  pal::set(cr, kWallTop);
+  cairo_fill(cr);
   for (double x : {7.0, 25.0}) {
     cairo_move_to(cr, x, y0);
     cairo_line_to(cr, x, y1);
@@ -206,41 +207,59 @@ void wallWalk(cairo_t* cr, double y0, double y1) {
   }
 }
 
-void wallTile(cairo_t* cr, Arms a) {
+void wallTile(cairo_t* cr, Arms a, bool alone) {
   const double top = 10;
-  if (a.up) wallWalk(cr, 0, 14);
-  if (a.down) wallWalk(cr, 14, 32);
-  double x0 = a.left ? 0 : 7, x1 = a.right ? 32 : 25;
-  footShadow(cr, x0, x1);
-  wallFace(cr, x0, x1, top);
-  wallTopBand(cr, x0, x1, top - 4);
-  // The outline of the whole block.
-  cairo_move_to(cr, x0, kBase);
-  cairo_line_to(cr, x1, kBase);
-  if (!a.right) {
-    cairo_move_to(cr, x1, top - 4);
+  // A wall running north-south shows its walk from above; its front face shows only where the run
+  // ends towards the viewer, and a walk coming forward covers the face of the wall it leaves.
+  if (a.up) wallWalk(cr, 0, 8);
+  bool face = a.left || a.right || !a.down;
+  if (face) {
+    double x0 = a.left ? 0 : 7, x1 = a.right ? 32 : 25;
+    footShadow(cr, x0, x1);
+    wallFace(cr, x0, x1, top);
+    wallTopBand(cr, x0, x1, top - 4);
+    cairo_move_to(cr, x0, kBase);
     cairo_line_to(cr, x1, kBase);
+    if (!a.right) {
+      cairo_move_to(cr, x1, top - 4);
+      cairo_line_to(cr, x1, kBase);
+    }
+    if (!a.left) {
+      cairo_move_to(cr, x0, top - 4);
+      cairo_line_to(cr, x0, kBase);
+    }
+    inkLine(cr, 1.2);
   }
-  if (!a.left) {
-    cairo_move_to(cr, x0, top - 4);
-    cairo_line_to(cr, x0, kBase);
+  if (a.down) {
+    if (!a.up && !face) {
+      // The far end of a run: its parapet and merlons.
+      wallWalk(cr, 8, 32);
+      wallTopBand(cr, 7, 25, 6);
+      cairo_move_to(cr, 7, 2);
+      cairo_line_to(cr, 7, 32);
+      cairo_move_to(cr, 25, 2);
+      cairo_line_to(cr, 25, 32);
+      inkLine(cr, 1.0);
+    } else {
+      wallWalk(cr, a.up || !face ? 0 : 6, 32);
+    }
+  } else {
+    // Arrow slit in the middle of the face.
+    roundRectPath(cr, 15, 16, 2, 7, 1);
+    pal::set(cr, pal::ink, 0.8);
+    cairo_fill(cr);
   }
-  inkLine(cr, 1.2);
-  if (!a.left && !a.right) {
+  if (alone) {
     // A lone tower: a banner makes it read as a stronghold.
     cairo_move_to(cr, 16, 6);
-    cairo_line_to(cr, 16, -2);
+    cairo_line_to(cr, 16, 0.5);
     inkLine(cr, 1.0);
-    cairo_move_to(cr, 16, -1.5);
-    cairo_line_to(cr, 22, 0.5);
-    cairo_line_to(cr, 16, 2.5);
+    cairo_move_to(cr, 16, 0.8);
+    cairo_line_to(cr, 22, 2.6);
+    cairo_line_to(cr, 16, 4.4);
     cairo_close_path(cr);
-    shaded(cr, pal::uiRed, -2, 3, 0.6);
+    shaded(cr, pal::uiRed, 0, 5, 0.6);
   }
-  // Arrow slit in the middle.
-  roundRectPath(cr, 15, 16, 2, 7, 1);
-  pal::set(cr, pal::ink, 0.8);
-  cairo_fill(cr);
 }
 
 } // namespace
@@ -249,7 +268,7 @@ void paintBuilding(cairo_t* cr, int kind, int tile) {
   Arms a = armsOf(tile);
   if (kind == 28) woodTile(cr, a);
   else if (kind == 29) ironTile(cr, a);
-  else wallTile(cr, a);
+  else wallTile(cr, a, tile == 0);
 }
 
 void paintBuildIcon(cairo_t* cr) {

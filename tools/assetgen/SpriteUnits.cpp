@@ -67,6 +67,7 @@ Look lookOf(int kind) {
       L.legs = pal::rgb(0x3A3448);
       L.boots = pal::rgb(0x2A2430);
       L.outfit = Outfit::Suit;
+      L.mask = true;
       break;
     case 5:  // Clown
       L.hairStyle = Hair::None;
@@ -329,7 +330,7 @@ void paintShieldBearer(cairo_t* cr, int f, int w, int h) {
   figure(cr, cx, gy, L, p);
   if (f == 5 || f == 6) {
     // Impact sparks on the shield face.
-    sparkle(cr, cx + 2, gy - 30, f == 5 ? 5 : 3, pal::gold);
+    sparkle(cr, cx + 4, gy - 24, f == 5 ? 5 : 3, pal::gold);
   }
 }
 
@@ -360,9 +361,9 @@ void paintArcher(cairo_t* cr, int f, int w, int h) {
     p.mouth = Mouth::Flat;
   } else {
     p = rig::basePose(View::Back);
-    p.b = {1, -22, bow, -kPi / 2};
+    p.b = {1, -34, bow, -kPi / 2};
     p.b.itemBehind = true;
-    p.a = {-3, -18};
+    p.a = {k == 1 ? -2.0 : -3.0, k == 1 ? -26.0 : -30.0};
   }
   if (k == 2 && d < 2) p.a = {-7, -13};
   figure(cr, cx, gy, L, p);
@@ -463,18 +464,19 @@ void paintThief(cairo_t* cr, int f, int w, int h) {
   p.mouth = Mouth::Grin;
   p.crouch = 2;
   if (view == 0 || view == 2) {
-    p.a = {-10, -16, Item::Dagger, kPi};
-    p.b = {10, -16, Item::Dagger, 0};
+    p.a = {-8.5, -13.5, Item::Dagger, kPi - 0.5};
+    p.b = {8.5, -13.5, Item::Dagger, 0.5};
   } else {
-    p.a = {-8, -16, Item::Dagger, kPi};
-    p.b = {8, -16, Item::Dagger, 0};
+    p.a = {-6.5, -13, Item::Dagger, kPi - 0.4};
+    p.b = {6.5, -14, Item::Dagger, 0.4};
   }
-  cairo_save(cr);
-  cairo_translate(cr, cx, gy - 18);
-  cairo_scale(cr, 1, 0.45);
-  rig::swoosh(cr, 0, 0, 14, k * 1.6, k * 1.6 + 2.4, pal::white, 2.5);
-  cairo_restore(cr);
+  p.lean = view == 1 ? 0.12 : view == 3 ? -0.12 : 0;
   figure(cr, cx, gy, L, p);
+  cairo_save(cr);
+  cairo_translate(cr, cx, gy - 14);
+  cairo_scale(cr, 1, 0.4);
+  rig::swoosh(cr, 0, 0, 14, k * 1.6 + kPi * 0.1, k * 1.6 + kPi * 0.85, pal::white, 2.5);
+  cairo_restore(cr);
 }
 
 void paintClown(cairo_t* cr, int f, int w, int h) {

@@ -77,6 +77,44 @@ bool render(const std::string& in, const std::string& out, const std::vector<cut
   return ok;
 }
 
+// Joins a small layout of building tiles the way the board does (tile from the four neighbours, drawn
+// 16 px above its cell), to check that neighbouring tiles meet without seams.
+bool renderJoins(const std::string& in, const std::string& out) {
+  cairo_surface_t* src = cairo_image_surface_create_from_png(in.c_str());
+  if (cairo_surface_status(src) != CAIRO_STATUS_SUCCESS) {
+    cairo_surface_destroy(src);
+    return false;
+  }
+  const char* layout[] = {
+      "#####..#.", "#...#..#.", "#...####.", "###......", "..#..#.#.", "..#..###.", ".........",
+  };
+  const int rows = 7, cols = 9, s = 4;
+  cairo_surface_t* dst = cairo_image_surface_create(CAIRO_FORMAT_RGB24, (cols * 32 + 32) * s, (rows * 32 + 32) * s);
+  cairo_t* cr = cairo_create(dst);
+  cairo_scale(cr, s, s);
+  cairo_set_source_rgb(cr, 0.55, 0.75, 0.4);
+  cairo_paint(cr);
+  auto at = [&](int c, int r) { return r >= 0 && r < rows && c >= 0 && c < cols && layout[r][c] == '#'; };
+  for (int r = 0; r < rows; ++r)
+    for (int c = 0; c < cols; ++c) {
+      if (!at(c, r)) continue;
+      int tile = at(c, r - 1) * 1 + at(c, r + 1) * 2 + at(c - 1, r) * 4 + at(c + 1, r) * 8;
+      double x = 16 + 32 * c, y = 16 + 32 * r - 16;
+      cairo_save(cr);
+      cairo_rectangle(cr, x, y, 32, 32);
+      cairo_clip(cr);
+      cairo_set_source_surface(cr, src, x - 32 * tile, y);
+      cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
+      cairo_paint(cr);
+      cairo_restore(cr);
+    }
+  cairo_destroy(cr);
+  bool ok = cairo_surface_write_to_png(dst, out.c_str()) == CAIRO_STATUS_SUCCESS;
+  cairo_surface_destroy(dst);
+  cairo_surface_destroy(src);
+  return ok;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -102,5 +140,7 @@ int main(int argc, char** argv) {
   for (int i = 0; i < 3; ++i) slots.push_back({-1, 0, i + 1, {13 * i, 0, 13, 19}});
   ok = render(data + "/hit_effect.png", outDir + "/hit_effect.png", hits, true) && ok;
   ok = render(data + "/intermission/intermission_suuji.png", outDir + "/intermission_suuji.png", slots, true) && ok;
+  for (const char* b : {"saku", "tetusaku", "jouheki"})
+    ok = renderJoins(data + "/kentiku/" + b + ".png", outDir + "/joins_" + b + ".png") && ok;
   return ok ? 0 : 1;
 }
