@@ -136,7 +136,7 @@ bool recruited(Noise& n) {
   synth::playNote(b, chime, 0.11, 0.3, 84, 1.0f, 0.0f, n);
   for (int k = 0; k < 3; ++k) {
     const float chord[3] = {60, 64, 67};
-    synth::playNote(b, pt::harp(0.8f, 0.3f), 0.11 + 0.02 * k, 0.4, chord[k], 0.7f, 0.0f, n);
+    synth::playNote(b, pt::harp(0.8f, 0.65f), 0.11 + 0.02 * k, 0.4, chord[k], 0.7f, 0.0f, n);
   }
   addRoom(b, 0.5f, 0.5f);
   return finish("sound/kanyu.wav", b, 0.7f);

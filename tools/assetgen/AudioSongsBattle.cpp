@@ -73,6 +73,8 @@ Song songBattle() {
            "G5:4 E5:4 C5:8 "
            "C#5:4 E5:4 A5:8",
            0.85f, -12);
+  // Under the returning theme a slow horn line, so the repeat is not a copy.
+  s.melody(horns, 20 * S, "F4:16 F4:16 A4:16 G4:16 F4:16 D4:16 E4:16 E4:16", 0.6f);
   // Theme B also on the lead, an octave up and quieter, so the broad line carries.
   int leadB = s.addPart(pt::lead(), 0.55f, 0.2f, 0.35f, 0.3f);
   s.melody(leadB, 12 * S, themeB, 0.7f);
