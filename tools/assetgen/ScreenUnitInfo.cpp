@@ -1,4 +1,5 @@
 // The ten unit description cards shown in the battle menu: what each fighter does, in a player's words.
+#include "tools/assetgen/Common.h"
 #include "tools/assetgen/Screens.h"
 #include "tools/assetgen/Ui.h"
 
@@ -22,25 +23,25 @@ struct UnitCard {
 };
 
 const UnitCard kCards[10] = {
-    {"sensi", "剣士", "近接攻撃", pal::rgb(0x7C8FB0), "短い", "×", "雇用 150G", 270,
+    {"sensi", "剣士", "近接攻撃", pal::rgb(0x7C8FB0), "短い", "×", "雇用：150G", 270,
      "目の前の敵を剣でなぎ払う。振りの範囲にいる敵すべてに一度にダメージを与える。鳥には届かない。"},
-    {"tate", "盾兵", "壁役", pal::rgb(0x9A7A52), "なし", "×", "雇用 100G", 240,
+    {"tate", "盾兵", "壁役", pal::rgb(0x9A7A52), "なし", "×", "雇用：100G", 240,
      "攻撃はしないが、とても打たれ強い。敵の通り道に置いて進軍を食い止めよう。攻撃してきた敵の方を向いて守る。"},
-    {"yumi", "弓兵", "遠距離", pal::uiGreen, "長い", "○", "雇用 200G", 380,
+    {"yumi", "弓兵", "遠距離", pal::uiGreen, "長い", "○", "雇用：200G", 380,
      "離れた敵を矢で狙い撃つ。矢は1体に当たると消える。空を飛ぶ鳥も撃ち落とせる。打たれ弱いので前に出さないこと。"},
-    {"maho", "魔法使い", "範囲魔法", pal::birdPurple, "とても長い", "○", "雇用 350G", 420,
+    {"maho", "魔法使い", "範囲魔法", pal::birdPurple, "とても長い", "○", "雇用：350G", 420,
      "狙った敵の足元で魔法が炸裂し、周りの敵もまとめて攻撃する。ゴーレムの装甲を無視し、鳥にも届く。黄スライムには効かない。"},
-    {"touzoku", "盗賊", "回転斬り", pal::rgb(0x5A5A66), "短い", "×", "雇用 300G", 470,
+    {"touzoku", "盗賊", "回転斬り", pal::rgb(0x5A5A66), "短い", "×", "雇用：300G", 470,
      "周りの敵すべてを4回続けて切りつける。ときどき3倍のダメージ。敵に囲まれる場所に置くと強い。"},
-    {"piero", "道化師", "支援", pal::rgb(0xE27AAE), "短い", "○", "雇用 200G", 150,
+    {"piero", "道化師", "支援", pal::rgb(0xE27AAE), "短い", "○", "雇用：200G", 150,
      "攻撃はしないが、周りの敵に印をつける。印のついた敵を倒すと、もらえるゴールドがレベルと同じ％だけ増える。"},
-    {"juujin", "獣人", "重い一撃", pal::slimeOrange, "ふつう", "×", "雇用 500G", 600,
+    {"juujin", "獣人", "重い一撃", pal::slimeOrange, "ふつう", "×", "雇用：500G", 600,
      "動きは遅いが強烈な一撃で、範囲の敵をまとめて攻撃する。HPも高い。レベルを上げると攻撃の間隔がぐっと短くなる。"},
-    {"kyouka", "キョウカ", "投げナイフ", pal::hairKyouka, "長い", "○", "仲間", 320,
+    {"kyouka", "キョウカ", "投げナイフ", pal::hairKyouka, "長い", "○", "仲間（雇用不可）", 320,
      "王子に仕える従者。ナイフを投げ、その先にいる敵を最大3体まで貫く。空を飛ぶ鳥にも届く。"},
-    {"sikenhani", "シケンハニ", "受け流し", pal::hairSikenhani, "なし", "反撃のみ", "仲間", 260,
+    {"sikenhani", "シケンハニ", "受け流し", pal::hairSikenhani, "なし", "反撃のみ", "仲間（雇用不可）", 260,
      "自分からは攻撃しない。弱い攻撃は受け流し、レベルが高いほど3倍の反撃を返しやすい。敵の通り道に立たせよう。"},
-    {"teto", "テト", "オーラ", pal::hairTeto, "なし", "×", "仲間", 700,
+    {"teto", "テト", "オーラ", pal::hairTeto, "なし", "×", "仲間（雇用不可）", 700,
      "攻撃はしない。周りの8マスにいる味方にレベル分のオーラを与え、攻撃力を上げる。"},
 };
 
@@ -63,25 +64,36 @@ void card(const UnitCard& u) {
   ui::TextStyle role = ui::labelStyle(ui::Tone::Red, 12);
   ui::text(cr, u.role, 142, 15, 84, 21, role);
   ui::diamondRule(cr, 16, 224, 44);
-  // Key facts.
+  // The fighter itself (frame 0 of its sheet, drawn just before these cards), then the key facts.
+  ui::inset(cr, 14, 50, 50, 72, 6, pal::parchment);
+  cairo_surface_t* sheet = cairo_image_surface_create_from_png(gen::outPath(std::string("unit/") + u.file + ".png").c_str());
+  if (cairo_surface_status(sheet) == CAIRO_STATUS_SUCCESS) {
+    cairo_save(cr);
+    cairo_rectangle(cr, 23, 54, 32, 64);
+    cairo_clip(cr);
+    cairo_set_source_surface(cr, sheet, 23, 54);
+    cairo_paint(cr);
+    cairo_restore(cr);
+  }
+  cairo_surface_destroy(sheet);
   ui::TextStyle fact;
   fact.size = 12;
   fact.bold = 0.4;
   fact.align = ui::Align::Left;
-  ui::inset(cr, 14, 50, 212, 40, 5, pal::parchment);
-  ui::text(cr, std::string("射程：") + u.reach, 20, 52, 110, 18, fact);
-  ui::text(cr, std::string("対空：") + u.air, 130, 52, 94, 18, fact);
-  ui::text(cr, u.cost, 20, 70, 96, 18, fact);
-  ui::text(cr, "強化 " + std::to_string(u.levelPrice) + "G×Lv", 116, 70, 108, 18, fact);
+  ui::inset(cr, 70, 50, 156, 72, 5, pal::parchment);
+  ui::text(cr, std::string("射程：") + u.reach, 78, 52, 146, 17, fact);
+  ui::text(cr, std::string("対空：") + u.air, 78, 69, 146, 17, fact);
+  ui::text(cr, u.cost, 78, 86, 146, 17, fact);
+  ui::text(cr, "強化：" + std::to_string(u.levelPrice) + "G×Lv", 78, 103, 146, 17, fact);
   // What it does.
   ui::TextStyle body;
-  body.size = 14;
+  body.size = 13;
   body.bold = 0.3;
   body.align = ui::Align::Left;
   body.wrap = true;
-  body.spacing = 4;
+  body.spacing = 3;
   body.top = true;
-  ui::text(cr, u.text, 18, 100, 206, 112, body);
+  ui::text(cr, u.text, 17, 128, 208, 86, body);
   ui::finish(c, std::string("unit_setumei/") + u.file + ".png");
 }
 
