@@ -111,30 +111,30 @@ int SetBlend(int mode, int value) {
 }
 
 int BlitImage(int x, int y, int handle, int transparent) {
-  logCall(Op::Blit, handle, x, y, transparent, 0, 0, 1.0, 0.0, nullptr);
   SDL_Rect src;
   SDL_Texture* t = prepare(handle, transparent, false, src);
   if (!t) return -1;
+  logCall(Op::Blit, handle, x, y, transparent, 0, 0, 1.0, 0.0, nullptr);
   SDL_Rect dst{x, y, src.w, src.h};
   SDL_RenderCopy(state().renderer, t, &src, &dst);
   return 0;
 }
 
 int BlitImageMirrored(int x, int y, int handle, int transparent) {
-  logCall(Op::BlitMirrored, handle, x, y, transparent, 0, 0, 1.0, 0.0, nullptr);
   SDL_Rect src;
   SDL_Texture* t = prepare(handle, transparent, true, src);
   if (!t) return -1;
+  logCall(Op::BlitMirrored, handle, x, y, transparent, 0, 0, 1.0, 0.0, nullptr);
   SDL_Rect dst{x, y, src.w, src.h};
   SDL_RenderCopy(state().renderer, t, &src, &dst);
   return 0;
 }
 
 int BlitImageRotated(int cx, int cy, double scale, double angle, int handle, int transparent, int mirror) {
-  logCall(Op::BlitRotated, handle, cx, cy, transparent, mirror, 0, scale, angle, nullptr);
   SDL_Rect src;
   SDL_Texture* t = prepare(handle, transparent, mirror != 0, src);
   if (!t || !(scale > 0.0) || !std::isfinite(angle)) return -1;
+  logCall(Op::BlitRotated, handle, cx, cy, transparent, mirror, 0, scale, angle, nullptr);
   State& s = state();
   if (scale == 1.0 && angle == 0.0) {
     // Same as the centred plain blit; keeps the common case a straight copy.

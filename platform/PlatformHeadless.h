@@ -46,6 +46,7 @@ struct Call {
   double scale, angle;  // of rotated blits; scale also carries a line's thickness and a rectangle's filled flag
   std::string text;  // text drawn (as given, Shift-JIS)
 };
+// Blits and sound calls on a handle that names no picture or sound do nothing and leave no entry.
 void SetLogging(bool on);                 // off by default; logging does not change what is drawn
 const std::vector<Call>& Calls();
 void ClearCalls();

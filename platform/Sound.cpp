@@ -142,9 +142,9 @@ int LoadSound(const char* path, int simultaneous, int unused) {
 }
 
 int PlaySoundHandle(int handle, int mode, int fromStart) {
-  logCall(headless::Op::PlaySound, handle, 0, 0, mode, fromStart, 0, 1.0, 0.0, nullptr);
   Sound* snd = soundOf(handle);
   if (!snd) return -1;
+  logCall(headless::Op::PlaySound, handle, 0, 0, mode, fromStart, 0, 1.0, 0.0, nullptr);
   // A free slot, else the one started longest ago.
   int slot = -1;
   for (int i = 0; i < kPlaysPerSound && slot < 0; ++i)
@@ -167,9 +167,9 @@ int PlaySoundHandle(int handle, int mode, int fromStart) {
 }
 
 int StopSoundHandle(int handle) {
-  logCall(headless::Op::StopSound, handle, 0, 0, 0, 0, 0, 1.0, 0.0, nullptr);
   Sound* snd = soundOf(handle);
   if (!snd) return -1;
+  logCall(headless::Op::StopSound, handle, 0, 0, 0, 0, 0, 1.0, 0.0, nullptr);
   for (int i = 0; i < kPlaysPerSound; ++i) {
     snd->active[i] = false;
     if (snd->chunk) Mix_HaltChannel(snd->firstChannel + i);

@@ -226,12 +226,15 @@ TEST_F(PlatformTest, PresentCopiesTheFrameAndLogsCalls) {
   EXPECT_EQ(headless::PresentedPixel(0, 0), kGreen);
   EXPECT_EQ(at(0, 0), kBlack);
   EXPECT_EQ(headless::PresentedFrames(), 1);
-  BlitImage(3, 4, 77, 1);
+  int blank = CreateBlankImage(2, 2, 0);
+  BlitImage(3, 4, blank, 1);
+  BlitImage(3, 4, 77, 1);  // names nothing: no entry
+  PlaySoundHandle(-1, 1, 1);
   ASSERT_EQ(headless::Calls().size(), 2u);
   const headless::Call& c = headless::Calls()[1];
   EXPECT_EQ(c.op, headless::Op::Blit);
   EXPECT_EQ(c.frame, 1);
-  EXPECT_EQ(c.handle, 77);
+  EXPECT_EQ(c.handle, blank);
   EXPECT_EQ(c.x, 3);
   EXPECT_EQ(c.y, 4);
   headless::ClearCalls();

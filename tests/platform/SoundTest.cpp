@@ -123,11 +123,11 @@ TEST_F(PlatformTest, LoopsPlayUntilStoppedAndStopEndsEveryPlay) {
   std::vector<headless::Op> ops;
   for (const headless::Call& c : headless::Calls()) {
     ops.push_back(c.op);
-    EXPECT_EQ(headless::HandleSource(c.handle), c.handle == h ? file("short.wav") : "");
+    EXPECT_EQ(headless::HandleSource(c.handle), file("short.wav"));
   }
   using headless::Op;
   EXPECT_EQ(ops, (std::vector<Op>{Op::PlaySound, Op::PlaySound, Op::PlaySound, Op::PlaySound, Op::PlaySound,
-                                  Op::PlaySound, Op::StopSound, Op::PlaySound}));
+                                  Op::PlaySound, Op::StopSound}));  // the bad handle left no entry
   EXPECT_EQ(headless::Calls()[0].a, 3);  // the mode
 }
 
