@@ -4,6 +4,7 @@
 #include "tools/assetgen/Palette.h"
 
 #include <cairo.h>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -48,6 +49,8 @@ struct Canvas {
 };
 Canvas beginCanvas(int w, int h, bool flip);
 bool endCanvas(Canvas& c, const std::string& relative);  // saves under date/ and frees
+// Draws one picture of a portrait on a fresh canvas of the body's size and saves it under date/.
+bool layer(int w, int h, bool flip, const std::string& relative, const std::function<void(cairo_t*)>& draw);
 
 // Face rig: where a character's features sit, in the character's own (facing-left) frame.
 struct FaceRig {
@@ -93,10 +96,6 @@ void drawSweatDrop(cairo_t* cr, double x, double y, double size, double lean = 0
 // The popping-vein anger mark, centred at (x, y).
 void drawAngerMark(cairo_t* cr, double x, double y, double size);
 
-} // namespace sketch
-
-namespace sketch {
-
 // The bare head every face is painted on: skin, ear, nose and the shadow under the jaw, in the rig's frame.
 struct HeadShape {
   double w = 1, h = 1;   // width and height factors of the face
@@ -108,11 +107,4 @@ void drawFaceSkin(cairo_t* cr, const FaceRig& f, const HeadShape& h);
 // The neck from under the jaw down to `bottom` (absolute y), `w` wide at the base.
 void drawNeck(cairo_t* cr, const FaceRig& f, double bottom, double w);
 
-} // namespace sketch
-
-#include <functional>
-
-namespace sketch {
-// Draws one picture of a portrait on a fresh canvas of the body's size and saves it under date/.
-bool layer(int w, int h, bool flip, const std::string& relative, const std::function<void(cairo_t*)>& draw);
 } // namespace sketch
