@@ -29,10 +29,15 @@ static SDL_Rect letterbox(int w, int h) {
 // Window coordinates of the mouse to the game's 800 × 600, clamped to the picture.
 void mapMouse(int wx, int wy, int& gx, int& gy) {
   State& s = state();
-  int ww = 0, wh = 0;
+  int ww = 0, wh = 0, ow = 0, oh = 0;
   SDL_GetWindowSize(s.window, &ww, &wh);
-  // The output size is only asked at present: while the back buffer is the target, SDL reports its size instead.
-  int ow = s.outputW > 0 ? s.outputW : ww, oh = s.outputH > 0 ? s.outputH : wh;
+  // Not the renderer's output size: while the back buffer is the target, SDL reports the target's size.
+#if SDL_VERSION_ATLEAST(2, 26, 0)
+  SDL_GetWindowSizeInPixels(s.window, &ow, &oh);
+#else
+  ow = s.outputW > 0 ? s.outputW : ww;
+  oh = s.outputH > 0 ? s.outputH : wh;
+#endif
   if (ww <= 0 || wh <= 0 || ow <= 0 || oh <= 0) return;
   // High-density displays: the output has more pixels than the window has coordinates.
   double px = wx * static_cast<double>(ow) / ww, py = wy * static_cast<double>(oh) / wh;
