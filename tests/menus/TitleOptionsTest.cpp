@@ -1,0 +1,156 @@
+// The title's buttons and records, its load window, and the options window, through real clicks.
+#include <gtest/gtest.h>
+
+#include "stage/Lifecycle.h"
+#include "tests/support/HeadlessGame.h"
+
+namespace {
+
+// What a frame drew: blits of one image, and the texts.
+struct Frame {
+  std::vector<headless::Call> calls;
+  bool blitted(int image, int x, int y) const {
+    for (const auto& c : calls)
+      if ((c.op == headless::Op::Blit) && c.handle == image && c.x == x && c.y == y) return true;
+    return false;
+  }
+  bool text(const char* t, int x, int y) const {
+    for (const auto& c : calls)
+      if (c.op == headless::Op::Text && c.text == t && c.x == x && c.y == y) return true;
+    return false;
+  }
+  bool played(int sound) const {
+    for (const auto& c : calls)
+      if (c.op == headless::Op::PlaySound && c.handle == sound) return true;
+    return false;
+  }
+};
+
+Frame recordFrame(HeadlessGame& run) {
+  headless::SetLogging(true);
+  headless::ClearCalls();
+  run.frames(1);
+  Frame f{headless::Calls()};
+  headless::SetLogging(false);
+  return f;
+}
+
+TEST(Title, StoryButtonLeavesForTheOpeningAndLoadsTheSheetsOnce) {
+  HeadlessGame run;
+  GameState& g = run.game();
+  run.move(400, 330);
+  Frame hover = recordFrame(run);
+  EXPECT_TRUE(hover.blitted(g.titleHighlightImage, 272, 300));
+  EXPECT_EQ(g.kindImagesLoaded, 0);
+  EXPECT_EQ(g.frameTable[0][0], 0);
+  headless::SetMouseButton(0, true);
+  Frame click = recordFrame(run);
+  headless::SetMouseButton(0, false);
+  EXPECT_TRUE(click.played(g.sounds[9]));
+  EXPECT_EQ(g.titleActive, 0);
+  EXPECT_EQ(g.storyActive, 1);
+  EXPECT_EQ(g.startBannerActive, 1);
+  EXPECT_EQ(g.kindImagesLoaded, 1);
+  int first = g.frameTable[0][0];
+  EXPECT_GT(first, 0);
+  // Back at the title and started again: nothing is loaded or cut a second time.
+  newGameReset(g);
+  run.frames(2);
+  run.click(400, 330);
+  EXPECT_EQ(g.frameTable[0][0], first);
+}
+
+TEST(Title, LoadHighlightSitsFivePixelsLeftAndTheLoadWindowClosesOnAnyClick) {
+  HeadlessGame run;
+  GameState& g = run.game();
+  run.move(400, 400);
+  EXPECT_TRUE(recordFrame(run).blitted(g.titleHighlightImage, 272, 370));
+  run.click(400, 400);
+  EXPECT_EQ(g.loadWindowOpen, 1);
+  run.click(100, 100);  // outside the slot buttons
+  EXPECT_EQ(g.loadWindowOpen, 0);
+  EXPECT_EQ(g.titleActive, 1);
+  run.click(400, 400);
+  run.click(600, 300, 1);  // a right click closes it too
+  EXPECT_EQ(g.loadWindowOpen, 0);
+  // An empty slot: the title is left for the new story game.
+  run.click(400, 400);
+  run.click(600, 300);
+  EXPECT_EQ(g.titleActive, 0);
+  EXPECT_EQ(g.storyActive, 1);
+}
+
+TEST(Title, ExtraModesAndRecordsAppearOnlyWhenUnlocked) {
+  HeadlessGame locked;
+  locked.move(300, 530);
+  Frame f = recordFrame(locked);
+  EXPECT_FALSE(f.blitted(locked.game().timeAttackButtonImage, 257, 510));
+  locked.click(300, 530);
+  EXPECT_EQ(locked.game().titleActive, 1);
+  EXPECT_EQ(locked.game().stage, 0);
+
+  HeadlessGame run(true, "10\r\n10\r\n0\r\n1\r\n0\r\n1\r\n3930\r\n12\r\n");
+  Frame u = recordFrame(run);
+  EXPECT_TRUE(u.blitted(run.game().timeAttackButtonImage, 257, 510));
+  EXPECT_TRUE(u.text("1", 267, 560));
+  EXPECT_TRUE(u.text(":5", 302, 560));
+  EXPECT_TRUE(u.text(":50", 337, 560));
+  EXPECT_TRUE(u.text("12\x83\x8c\x83\x78\x83\x8b", 425, 560));
+}
+
+TEST(Title, TimeAttackAndEnduranceStartTheirRuns) {
+  for (int stage : {8, 9}) {
+    HeadlessGame run(true, "10\r\n10\r\n0\r\n1\r\n0\r\n1\r\n0\r\n0\r\n");
+    GameState& g = run.game();
+    run.click(stage == 8 ? 300 : 450, 530);
+    EXPECT_EQ(g.stage, stage);
+    EXPECT_EQ(g.difficulty, 2);
+    EXPECT_EQ(g.titleActive + g.storyActive, 0);
+    EXPECT_EQ(g.startBannerActive, 1);
+    EXPECT_EQ(g.villageLife, 25);
+    EXPECT_EQ(g.gold, 10000);
+    EXPECT_EQ(g.materials, 80);
+    EXPECT_EQ(g.fighters[1].kind, Sikenhani);
+    EXPECT_EQ(g.fighters[2].kind, Teto);
+    EXPECT_EQ(g.fighters[2].level, 1);
+    EXPECT_EQ(g.roster[2].ready, 1);
+    EXPECT_EQ(g.snapshot.gold, 10000);
+  }
+}
+
+TEST(Options, MetersSwitchesAndClosingPrepareTheNewGame) {
+  HeadlessGame run;
+  GameState& g = run.game();
+  run.click(400, 470);
+  ASSERT_EQ(g.optionsOpen, 1);
+  run.click(412, 150);  // music area 0, before the first segment
+  EXPECT_EQ(g.musicVolume, 0);
+  EXPECT_EQ(headless::SoundVolume(g.music[0]), 0);
+  run.click(397 + 33 * 3 + 10, 230);  // sound segment 3
+  EXPECT_EQ(g.soundVolume, 3);
+  Frame f = recordFrame(run);
+  EXPECT_TRUE(f.blitted(g.meterLitImage, 397 + 33 * 3, 195));
+  EXPECT_TRUE(f.blitted(g.meterUnlitImage, 397 + 33 * 4, 195));
+  EXPECT_TRUE(f.blitted(g.meterUnlitImage, 397 + 33 * 1, 115));
+  EXPECT_EQ(headless::SoundVolume(g.sounds[0]), 76 * 128 / 255);
+  run.click(420 + 131 * 0, 300);  // difficulty 0
+  run.click(600, 390);            // middle click removal off
+  run.click(450, 460);            // hex frame on
+  EXPECT_EQ(g.difficulty, 0);
+  EXPECT_EQ(g.middleClickRemove, 0);
+  EXPECT_EQ(g.showHexFrame, 1);
+  EXPECT_EQ(run.readFile("CONFIG.DAT"), "10\r\n10\r\n1\r\n1\r\n0\r\n0\r\n0\r\n0\r\n") << "written only on closing";
+  run.click(400, 550);  // close
+  EXPECT_EQ(g.optionsOpen, 0);
+  EXPECT_EQ(run.readFile("CONFIG.DAT"), "0\r\n3\r\n0\r\n0\r\n1\r\n0\r\n0\r\n0\r\n");
+  EXPECT_EQ(g.gold, 25000);
+  EXPECT_EQ(g.materials, 75);
+  run.click(400, 470);
+  run.click(420 + 131 * 2, 300);
+  run.click(10, 10, 1);  // a right click anywhere closes
+  EXPECT_EQ(g.optionsOpen, 0);
+  EXPECT_EQ(g.gold, 5000);
+  EXPECT_EQ(g.materials, 15);
+}
+
+} // namespace
