@@ -112,14 +112,22 @@ void knifeBlade(cairo_t* cr, P base, P tip, double width) {
   sketch::stroke(cr, {base, {tip.x - dx * 0.08, tip.y - dy * 0.08}}, 1.3, 1.0, pal::white, 0.9);
 }
 
+// A throwing knife tucked in the strap at p: sheath below, guard, wrapped grip and ring pommel above.
 void sheathedKnife(cairo_t* cr, P p, double ang) {
-  double c = std::cos(ang), s = std::sin(ang);
-  auto R = [&](double u, double v) { return P{p.x + u * c - v * s, p.y + u * s + v * c}; };
-  sketch::poly(cr, {R(-6, 0), R(6, 0), R(5, 30), R(-5, 30)}, true);  // grip above the strap
-  sketch::fillVGrad(cr, pal::rgb(0x3A2A26), pal::rgb(0x20140F), p.y, p.y + 30);
+  const double dx = std::sin(ang), dy = -std::cos(ang);  // along the knife, towards the pommel
+  auto A = [&](double along, double side) { return P{p.x + dx * along - dy * side, p.y + dy * along + dx * side}; };
+  sketch::poly(cr, {A(-34, -5), A(6, -7), A(6, 7), A(-34, 5), A(-40, 0)}, true);
+  sketch::fillFlat(cr, sketch::darker(leather, 0.35));
   sketch::ink(cr, 2.0);
-  for (int i = 1; i < 4; ++i) sketch::stroke(cr, {R(-5, i * 7.0), R(5, i * 7.0 + 3)}, 1.4, 1.0, pal::rgb(0x7A6A60));
-  cairo_arc(cr, R(0, -7).x, R(0, -7).y, 6.5, 0, 2 * M_PI);  // ring pommel
+  sketch::poly(cr, {A(6, -11), A(11, -11), A(11, 11), A(6, 11)}, true);
+  sketch::fillVGrad(cr, steel, steelDark, A(11, -11).y, A(6, 11).y);
+  sketch::ink(cr, 1.8);
+  sketch::poly(cr, {A(11, -4.5), A(32, -4), A(32, 4), A(11, 4.5)}, true);
+  sketch::fillFlat(cr, pal::rgb(0x2A1C18));
+  sketch::ink(cr, 1.8);
+  for (int i = 0; i < 3; ++i) sketch::stroke(cr, {A(15 + i * 6.0, -4), A(18 + i * 6.0, 4)}, 1.3, 1.0, pal::rgb(0x8A7A70));
+  P ring = A(39, 0);
+  cairo_arc(cr, ring.x, ring.y, 6.5, 0, 2 * M_PI);
   pal::set(cr, pal::ink);
   cairo_set_line_width(cr, 5);
   cairo_stroke_preserve(cr);
@@ -175,7 +183,7 @@ void dressAndKnives(cairo_t* cr) {
   sketch::stroke(cr, strap, 2, 1.0, sketch::lighter(leather, 0.35), 0.9);
   for (double t : {0.22, 0.42, 0.62}) {
     P p{352 + (120 - 352) * t, 356 + (620 - 356) * t};
-    sheathedKnife(cr, {p.x + 6, p.y - 26}, -0.55);
+    sheathedKnife(cr, p, 0.25);
   }
 }
 
