@@ -1,0 +1,68 @@
+#pragma once
+// Building blocks the synthesiser's voices and effects share.
+#include "tools/assetgen/Synth.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace synth {
+
+// Equal-power pan; the centre keeps unit gain on both sides.
+inline void panGains(float pan, float& gl, float& gr) {
+  float a = (std::clamp(pan, -1.0f, 1.0f) + 1.0f) * kPi * 0.25f;
+  gl = std::cos(a) * 1.41421356f;
+  gr = std::sin(a) * 1.41421356f;
+}
+
+// Topology-preserving state-variable filter.
+// run() returns the low-pass output and leaves the band-pass and high-pass ones in band and high.
+struct Svf {
+  float ic1 = 0.0f, ic2 = 0.0f, a1 = 1.0f, a2 = 0.0f, a3 = 0.0f, k = 2.0f;
+  float band = 0.0f, high = 0.0f;
+  void set(float hz, float res, int rate) {
+    hz = std::clamp(hz, 20.0f, rate * 0.45f);
+    float g = std::tan(kPi * hz / rate);
+    k = 2.0f - 2.0f * std::clamp(res, 0.0f, 0.95f);
+    a1 = 1.0f / (1.0f + g * (g + k));
+    a2 = g * a1;
+    a3 = g * a2;
+  }
+  float run(float v0) {
+    float v3 = v0 - ic2;
+    float v1 = a1 * ic1 + a2 * v3;
+    float v2 = ic2 + a2 * ic1 + a3 * v3;
+    ic1 = 2.0f * v1 - ic1;
+    ic2 = 2.0f * v2 - ic2;
+    band = v1;
+    high = v0 - k * v1 - v2;
+    return v2;
+  }
+};
+
+inline size_t frameOf(double seconds, int rate) { return static_cast<size_t>(std::llround(std::max(0.0, seconds) * rate)); }
+
+// Runs an effect over a buffer. On a cyclic buffer it first runs over the loop's last seconds to settle, so the
+// tails from the end carry into the start; eight seconds outlast every delay and reverb tail used here.
+template <typename F> void runEffect(Buffer& b, F&& f) {
+  const size_t n = b.frames();
+  if (b.cyclic) {
+    const size_t settle = std::min(n, static_cast<size_t>(8 * b.rate));
+    for (size_t i = n - settle; i < n; ++i) {
+      float l = b.left[i], r = b.right[i];
+      f(l, r, i);
+    }
+  }
+  float* left = b.left.data();
+  float* right = b.right.data();
+  for (size_t i = 0; i < n; ++i) f(left[i], right[i], i);
+}
+
+// An LFO rate that fits a whole number of cycles into a loop, so the modulation meets itself at the seam.
+inline float loopRate(const Buffer& b, float hz) {
+  if (!b.cyclic || b.frames() == 0) return hz;
+  double len = static_cast<double>(b.frames()) / b.rate;
+  double cycles = std::max(1.0, std::round(hz * len));
+  return static_cast<float>(cycles / len);
+}
+
+} // namespace synth
