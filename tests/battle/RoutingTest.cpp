@@ -204,9 +204,15 @@ TEST_F(Routing, LargeGolemStopsForAnythingInFrontOfEitherCell) {
     resetBoard(g);
     placeObstacle(0, IronFence, 9, upper ? 5 : 6);
     Actor& m = standAt(0, LargeGolem, 10, 6);
+    reserveCell(g, m, 10, 6);
     stepStraightLarge(g, m);
     EXPECT_EQ(m.state, 1) << upper;
-    EXPECT_FALSE(holdsReservation(m));
+    // It keeps holding both cells it was walking into.
+    EXPECT_EQ(m.auxA, 10);
+    EXPECT_EQ(m.auxB, 6);
+    EXPECT_EQ(cell(10, 6).monsterCount, 1);
+    EXPECT_EQ(cell(10, 5).monsterCount, 1);
+    EXPECT_TRUE(countsMatchReservations());
   }
 }
 
