@@ -29,7 +29,7 @@ TEST(Dispatch, MeterSuppressedFollowsTheModeFlags) {
 }
 
 TEST(Dispatch, OnlyTheBattleStartsTheBattleMusic) {
-  HeadlessGame run(false);
+  HeadlessGame run;
   GameState& g = run.game();
   int* flags[] = {&g.titleActive, &g.storyActive, &g.startBannerActive, &g.clearBannerActive,
                   &g.saveWindowActive, &g.gameOverActive};
