@@ -181,7 +181,7 @@ void blast(cairo_t* cr, double cx, double cy, double R, int k, Rgb c, Rgb hot) {
 // Sikenhani's counter: a crossing pair of slashes over the monster, on a 32 x 64 sprite's body.
 void counterSlash(cairo_t* cr, int k) {
   const Rgb edge = pal::rgb(0xFFE8C8);
-  double cx = 16, cy = 44;
+  double cx = 16, cy = 47;
   auto slash = [&](double a, double len, double width, double alpha) {
     cairo_save(cr);
     cairo_translate(cr, cx, cy);
@@ -227,10 +227,13 @@ void paintHitEffect(cairo_t* cr, int k) {
   const double r[4] = {6, 11, 13, 12}, a[4] = {1, 1, 0.75, 0.4};
   glow(cr, cx, cy, r[k] + 3, pal::rgb(0xFFD04A), 0.7 * a[k]);
   if (k <= 2) {
-    starPath(cr, cx, cy, r[k] * 0.38, r[k], 8, k * 0.2);
-    shadeFill(cr, pal::rgb(0xFFE27A), cy - r[k], cy + r[k], a[k]);
-    inkLine(cr, 0.8, a[k]);
-    starPath(cr, cx, cy, r[k] * 0.2, r[k] * 0.55, 8, k * 0.2 + 0.2);
+    starPath(cr, cx, cy, r[k] * 0.55, r[k], 7, k * 0.25 - M_PI / 2);
+    shadeFill(cr, pal::rgb(0xFFD04A), cy - r[k], cy + r[k], a[k]);
+    pal::set(cr, pal::rgb(0xC9553F), a[k]);
+    cairo_set_line_width(cr, 1.0);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_stroke(cr);
+    starPath(cr, cx, cy, r[k] * 0.3, r[k] * 0.62, 7, k * 0.25 - M_PI / 2 + 0.45);
     pal::set(cr, pal::white, a[k]);
     cairo_fill(cr);
   } else {

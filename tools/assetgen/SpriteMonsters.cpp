@@ -188,8 +188,28 @@ void golemFigure(cairo_t* cr, int kind, const GolemPose& p) {
   if (!side) {
     piece(cx - 15 + p.fistBx, gy - 28 + p.fistBy, 7, 13, 3, L.stone, 16, -6);
     piece(cx + 8 + p.fistFx, gy - 28 + p.fistFy, 7, 13, 3, L.stone, 16, 6);
+  } else if (cr1 <= 0) {
+    // Side view: a stone arm from the shoulder to a heavy fist out in front.
+    double sx = cx - 1 + lean, sy = gy - 26;
+    double fx = cx - 9 + p.fistFx, fy = gy - 15 + p.fistFy;
+    fig.add([=](cairo_t* cr) { capsulePath(cr, sx, sy, fx, fy, 3.2); }, L.stone, sy - 3, fy + 3);
+    fig.add([=](cairo_t* cr) { roundRectPath(cr, fx - 4, fy - 4, 8, 8, 2.5); }, lighter(L.stone, 0.1), fy - 4, fy + 4);
   } else {
-    piece(cx - 4 + p.fistFx, gy - 27 + p.fistFy, 8, 13, 3, L.stone, 18, -4);
+    piece(cx - 6 + p.fistFx, gy - 24 + p.fistFy, 8, 9, 3, L.stone, 18, -4);
+  }
+  if (kind == 20 && cr1 < 0.5) {
+    fig.decor([=](cairo_t* cr) {
+      // Moss and a sprout on the old giant's head and shoulders.
+      ellipsePath(cr, cx + lean * 1.5 + (side ? -2 : 0), gy - 40.5, 5, 1.6);
+      ellipsePath(cr, cx - 7 + lean, gy - 29.5, 3, 1.2);
+      pal::set(cr, pal::grass, 0.9);
+      cairo_fill(cr);
+      cairo_move_to(cr, cx + 1 + lean * 1.5, gy - 41);
+      cairo_curve_to(cr, cx + 1, gy - 44, cx + 3, gy - 45, cx + 4.5, gy - 45);
+      pal::set(cr, pal::grassDark);
+      cairo_set_line_width(cr, 0.8);
+      cairo_stroke(cr);
+    });
   }
   fig.decor([=](cairo_t* cr) {
     if (cr1 > 0.6) return;
@@ -280,9 +300,9 @@ void paintGolem(cairo_t* cr, int kind, int f, int w, int h) {
     // Wind-up (k 0..4), the blow (k 5), recovery (6..8).
     double wind = k < 5 ? k / 4.0 : 0, rec = k > 5 ? (k - 5) / 3.0 : 0;
     if (facing == 2) {
-      if (k < 5) { p.fistFx = 7 * wind; p.fistFy = -8 * wind; p.lean = 1.5 * wind; }
-      else if (k == 5) { p.fistFx = -14; p.fistFy = 4; p.lean = -3; }
-      else { p.fistFx = -14 * (1 - rec); p.fistFy = 4 * (1 - rec); p.lean = -3 * (1 - rec); }
+      if (k < 5) { p.fistFx = 12 * wind; p.fistFy = -14 * wind; p.lean = 1.5 * wind; }
+      else if (k == 5) { p.fistFx = -15; p.fistFy = 2; p.lean = -3; p.step = 2; }
+      else { p.fistFx = -15 * (1 - rec); p.fistFy = 2 * (1 - rec); p.lean = -3 * (1 - rec); }
     } else {
       double dir = facing == 1 ? 1 : -1;
       if (k < 5) { p.fistFy = -12 * wind; p.fistBy = -12 * wind; p.bob = -1 * wind; }
@@ -292,9 +312,9 @@ void paintGolem(cairo_t* cr, int kind, int f, int w, int h) {
     golemFigure(cr, kind, p);
     if (k == 5 || k == 6) {
       double a = k == 5 ? 0.8 : 0.4;
-      if (facing == 2) dust(cr, 16 - 13, 48, 5, a);
+      if (facing == 2) dust(cr, 16 - 24, 50, 5, a);
       else dust(cr, 16, facing == 1 ? 61 : 24, 5, a);
-      starPath(cr, facing == 2 ? 16 - 14 : 16, facing == 2 ? 40 : facing == 1 ? 52 : 24, 2, 6, 6, 0.3);
+      starPath(cr, facing == 2 ? 16 - 26 : 16, facing == 2 ? 45 : facing == 1 ? 52 : 24, 2, 6, 6, 0.3);
       pal::set(cr, pal::white, a);
       cairo_fill(cr);
     }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace rig {
 namespace {
@@ -664,6 +665,12 @@ void addHead(Figure& fig, const Look& L, const Upper& body, const Pose& p) {
         roundRectPath(cr, x0, ey - 2.3, x1 - x0, 4.4, 1.6);
         pal::set(cr, pal::rgb(0x2A2430));
         cairo_fill(cr);
+        // Eye holes.
+        for (double x : v == View::Side ? std::vector<double>{4.4} : std::vector<double>{-3.2, 3.2}) {
+          ellipsePath(cr, x, ey, 1.8, 1.7);
+          pal::set(cr, pal::white);
+          cairo_fill(cr);
+        }
       }
       if (L.whiteFace) {
         // Painted diamonds under the clown's eyes.
@@ -833,11 +840,19 @@ void drawHumanoid(cairo_t* cr, double cx, double groundY, const Look& L, const P
         cairo_close_path(cr);
       }), L.capeColour, kShoulder, -3);
     }
-    addArm(fig, L, u, -sw + 1.8, p.a, true);
-    addArm(fig, L, u, sw - 1.8, p.b, true);
+    // Hands raised over the head are in front of it.
+    bool overhead = p.a.y < kHead - 2 || p.b.y < kHead - 2;
+    if (!overhead) {
+      addArm(fig, L, u, -sw + 1.8, p.a, true);
+      addArm(fig, L, u, sw - 1.8, p.b, true);
+    }
     if (L.beast) backLayer();
     fig.add(up(headOf(u, L), [=](cairo_t* cr) { hairBackPath(cr, L, v, p.hairSwing); }), L.hair, kHead - 5, kHead + 12);
     addHead(fig, L, u, p);
+    if (overhead) {
+      addArm(fig, L, u, -sw + 1.8, p.a, true);
+      addArm(fig, L, u, sw - 1.8, p.b, true);
+    }
   }
   fig.paint(cr, p.alpha, p.flash);
   cairo_restore(cr);
