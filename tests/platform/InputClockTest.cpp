@@ -97,6 +97,18 @@ TEST_F(PlatformTest, VirtualClockMovesOnlyBySleeps) {
   headless::UseHeadless(headless::Options{});
   ASSERT_EQ(LibInitialize(), 0);
   EXPECT_EQ(MillisecondClock(), 0);
+
+  // Real time on request: sleeps really wait, and the clock follows the machine's.
+  LibShutdown();
+  headless::Options realtime;
+  realtime.realtime = true;
+  headless::UseHeadless(realtime);
+  ASSERT_EQ(LibInitialize(), 0);
+  int start = MillisecondClock();
+  SleepMilliseconds(20);
+  headless::Advance(100000);
+  EXPECT_GE(MillisecondClock() - start, 20);
+  EXPECT_LT(MillisecondClock() - start, 100000);
 }
 
 TEST_F(PlatformTest, FileExistsForFilesOnly) {
