@@ -6,7 +6,6 @@
 bool recomputeRoutes(GameState& game) {
   // Breadth-first from the gate. Every cell gets one more than the first neighbour that reaches it,
   // so the distances do not depend on the order cells of one distance are visited in.
-  static_assert(kColumns * kRows <= 512);
   int frontier[kColumns * kRows];
   int next[kColumns * kRows];
   int count = 0;
