@@ -197,6 +197,10 @@ Song songTitle() {
   int leadPart = s.addPart(violin, 1.0f, 0.2f, 0.45f, 0.15f);
   s.melody(leadPart, 8 * S, theme2, 0.85f);
 
+  // Harp runs lift the last section, where the horn and the strings sing together.
+  int harp = s.addPart(pt::harp(1.5f, 0.55f), 0.8f, 0.45f, 0.4f, 0.2f);
+  s.pattern(harp, 16, 24, "0123432101234321", 72, 0.6f);
+
   int dr = s.addDrumPart(0.8f, 0.25f);
   s.drums(dr, 0, 8, TomLow, "x...............", 0.5f);
   s.drums(dr, 8, 24, Kick, "x.......x.x.....", 0.7f);
