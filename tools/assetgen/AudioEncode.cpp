@@ -75,7 +75,6 @@ bool writeOgg(const std::string& relative, const synth::Buffer& b, float quality
   }
   vorbis_comment vc;
   vorbis_comment_init(&vc);
-  vorbis_comment_add_tag(&vc, "TITLE", relative.c_str());
   vorbis_comment_add_tag(&vc, "LOOPSTART", "0");
   vorbis_comment_add_tag(&vc, "LOOPLENGTH", std::to_string(b.frames()).c_str());
 
