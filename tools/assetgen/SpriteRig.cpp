@@ -22,14 +22,15 @@ const Rgb kBlush = pal::rgb(0xF28C8C);
 struct Upper {
   double crouch, lean;
   double head = 1.0;  // head parts are scaled about the neck
+  double tall = 1.0;  // undoes the body's vertical stretch on the head
   void apply(cairo_t* cr) const {
     cairo_translate(cr, 0, crouch);
     cairo_translate(cr, 0, kHip);
     cairo_rotate(cr, lean);
     cairo_translate(cr, 0, -kHip);
-    if (head != 1.0) {
+    if (head != 1.0 || tall != 1.0) {
       cairo_translate(cr, 0, kShoulder);
-      cairo_scale(cr, head, head);
+      cairo_scale(cr, head, head / tall);
       cairo_translate(cr, 0, -kShoulder);
     }
   }
@@ -298,12 +299,12 @@ void addTorso(Figure& fig, const Look& L, const Upper& u, View v) {
   }));
 }
 
-void eye(cairo_t* cr, double x, double y, Eyes e, Rgb col, double dir) {
+void eye(cairo_t* cr, double x, double y, Eyes e, Rgb col, double dir, double size = 1.0) {
   switch (e) {
     case Eyes::Open:
     case Eyes::Fierce:
     case Eyes::Glow:
-      spr::ellipsePath(cr, x, y, 1.25, 1.85);
+      spr::ellipsePath(cr, x, y, 1.25 * size, 1.85 * size);
       pal::set(cr, e == Eyes::Glow ? pal::rgb(0xFF4A6A) : col);
       cairo_fill(cr);
       spr::ellipsePath(cr, x + 0.4, y - 0.7, 0.5, 0.55);
@@ -645,6 +646,7 @@ void addHead(Figure& fig, const Look& L, const Upper& body, const Pose& p) {
   View v = p.view;
   Upper u = body;
   u.head = L.headScale;
+  u.tall = L.tall;
   double hx = v == View::Side ? 0.6 : 0;
   fig.add(up(u, [=](cairo_t* cr) { ellipsePath(cr, hx, kHead, kHeadR, kHeadR * 0.96); }),
           L.whiteFace ? pal::white : L.skin, kHead - kHeadR, kHead + kHeadR);
@@ -690,18 +692,18 @@ void addHead(Figure& fig, const Look& L, const Upper& body, const Pose& p) {
         cairo_fill(cr);
       }
       if (v == View::Side) {
-        eye(cr, 4.4, ey, p.eyes, L.eyeColour, 1);
+        eye(cr, 4.4, ey, p.eyes, L.eyeColour, 1, L.mature ? 0.8 : 1.0);
         if (!L.beast) mouth(cr, 5.6, kHead + 5.4, p.mouth);
         spr::ellipsePath(cr, 3.2, kHead + 4.2, 1.4, 0.8);
-        pal::set(cr, kBlush, 0.45);
+        pal::set(cr, kBlush, L.mature ? 0.0 : 0.45);
         cairo_fill(cr);
       } else {
-        eye(cr, -3.2, ey, p.eyes, L.eyeColour, -1);
-        eye(cr, 3.2, ey, p.eyes, L.eyeColour, 1);
+        eye(cr, -3.2, ey, p.eyes, L.eyeColour, -1, L.mature ? 0.8 : 1.0);
+        eye(cr, 3.2, ey, p.eyes, L.eyeColour, 1, L.mature ? 0.8 : 1.0);
         mouth(cr, 0, kHead + (L.beast ? 6.4 : 5.4), p.mouth);
         for (int s = -1; s <= 1; s += 2) {
           spr::ellipsePath(cr, s * 5.4, kHead + 4.1, 1.5, 0.85);
-          pal::set(cr, kBlush, 0.45);
+          pal::set(cr, kBlush, L.mature ? 0.15 : 0.45);
           cairo_fill(cr);
         }
       }
@@ -724,6 +726,7 @@ void addHead(Figure& fig, const Look& L, const Upper& body, const Pose& p) {
 Upper headOf(const Upper& u, const Look& L) {
   Upper h = u;
   h.head = L.headScale;
+  h.tall = L.tall;
   return h;
 }
 
@@ -745,7 +748,7 @@ void drawHumanoid(cairo_t* cr, double cx, double groundY, const Look& L, const P
   cairo_translate(cr, cx + p.dx, groundY + p.bob);
   if (p.view == View::Side && p.faceLeft) cairo_scale(cr, -1, 1);
   cairo_rotate(cr, p.rot);
-  cairo_scale(cr, L.scale, L.scale);
+  cairo_scale(cr, L.scale, L.scale * L.tall);
 
   Figure fig;
   Upper u{p.crouch, p.lean};

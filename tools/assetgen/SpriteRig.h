@@ -28,6 +28,8 @@ struct Look {
   double scale = 1.0;   // overall size (Teto is small)
   double bulk = 1.0;    // torso width (the Beastman is broad)
   double headScale = 1.0;  // grown-ups have smaller heads, children bigger ones
+  double tall = 1.0;       // body stretched upwards (the head stays round)
+  bool mature = false;     // narrower eyes, no blush
   bool beast = false;   // muzzle, tail and fur
   bool cape = false;
   Rgb capeColour = pal::uiRed;

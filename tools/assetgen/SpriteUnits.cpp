@@ -112,15 +112,17 @@ Look lookOf(int kind) {
       L.hair = pal::hairSikenhani;
       L.hairStyle = Hair::Ponytail;
       L.hat = Hat::Headband;
-      L.hatA = pal::gold;
+      L.hatA = pal::rgb(0x3A6A5A);
+      L.mature = true;
       L.top = pal::rgb(0x9A5A34);
       L.trim = pal::gold;
       L.legs = pal::rgb(0x4A3A3A);
       L.boots = pal::rgb(0x3A2A20);
       L.cape = true;
       L.capeColour = pal::rgb(0x3A6A5A);
-      L.scale = 1.12;
-      L.headScale = 0.86;
+      L.scale = 1.02;
+      L.tall = 1.2;
+      L.headScale = 0.78;
       L.eyeColour = pal::rgb(0x5A7A3A);
       break;
     case 9:  // Teto
@@ -204,7 +206,7 @@ void lying(cairo_t* cr, double cx, double gy, int kind, double alpha = 1.0) {
   cairo_translate(cr, cx, gy - 2);
   cairo_scale(cr, 0.74, 0.74);
   p.rot = kPi / 2 - 0.08;
-  p.dx = -19 / L.scale;
+  p.dx = -19.5 * L.scale * L.tall;
   p.bob = -7;
   rig::drawHumanoid(cr, 0, 0, L, p);
   cairo_restore(cr);
