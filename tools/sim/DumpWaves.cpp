@@ -10,7 +10,7 @@ void dumpWaves(JsonWriter& w, const GameState& game) {
   w.field("earlyCallSeconds", game.earlyCallSeconds);
   w.field("clearDelay", game.clearDelay);
   w.field("elapsedFrames", game.elapsedFrames);
-  w.field("modeFrameCounter", game.modeFrameCounter);
+  // modeFrameCounter, the wave timer in battle, is written with the frame fields.
   w.array("stageWaveCount", game.stageWaveCount);
   // The current block from the current entry to the end of its list.
   w.beginArray("waves");
