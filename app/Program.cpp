@@ -32,6 +32,8 @@ int startProgram(Program& p) {
 bool runFrame(Program& p) {
   if (!p.loaded) return false;
   if (PumpMessages() != 0 || IsKeyDown(KEY_ESCAPE) != 0) return false;
+  // A closing window or Escape seen while a story wait held the frame ends the program as well.
+  if (p.game->storyPlayer.quitRequested) return false;
   ClearScreen();
   p.game->dispatchFrame();
   if (!p.game->meterSuppressed()) p.pacer->drawMeter(730, 580);

@@ -21,6 +21,8 @@ HeadlessGame::HeadlessGame(bool withAssets, const char* configText, unsigned see
   headless::UseHeadless(options);
   headless::ReleaseAll();
   running = startProgram(program) == 0;
+  // A story wait holds its frame until every button and key is up: let it see them released.
+  if (running) program.game->storyPlayer.releasePoll = [](void*) { headless::ReleaseAll(); };
 }
 
 HeadlessGame::~HeadlessGame() {

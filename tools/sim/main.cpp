@@ -60,6 +60,25 @@ void applyEvent(const ScriptEvent& e) {
   }
 }
 
+// While the story holds a frame until every button is up, the script moves on: the events of the next scripted
+// frame are applied early; with none left, everything is released so the wait can end.
+struct ReleaseContext {
+  const std::vector<ScriptEvent>* events;
+  size_t* next;
+};
+
+void releasePoll(void* context) {
+  auto* c = static_cast<ReleaseContext*>(context);
+  const std::vector<ScriptEvent>& events = *c->events;
+  size_t& next = *c->next;
+  if (next >= events.size()) {
+    headless::ReleaseAll();
+    return;
+  }
+  int frame = events[next].frame;
+  while (next < events.size() && events[next].frame == frame) applyEvent(events[next++]);
+}
+
 bool writeDump(const std::string& path, const GameState& game, const FramePacer& pacer, int frame) {
   JsonWriter w;
   w.beginObject();
@@ -161,6 +180,9 @@ int main(int argc, char** argv) {
   if (!callsPath.empty() && !calls) return refuse("cannot write the calls file '" + callsPath + "'");
 
   size_t next = 0;
+  ReleaseContext release{&events, &next};
+  program.game->storyPlayer.releasePoll = releasePoll;
+  program.game->storyPlayer.releasePollContext = &release;
   for (int frame = 1; frame <= frames; ++frame) {
     while (next < events.size() && events[next].frame <= frame) {
       if (events[next].frame == frame) applyEvent(events[next]);
