@@ -165,8 +165,8 @@ void addItem(Figure& fig, const Upper& u, Item item, double x, double y, double 
       break;
     }
     case Item::Wand: {
-      fig.add(at([](cairo_t* cr) { capsulePath(cr, -2, 0, 6, 0, 0.8); }), pal::wood, -1, 1);
-      fig.add(at([](cairo_t* cr) { spr::starPath(cr, 8.5, 0, 1.5, 3.6, 5, 0); }), pal::gold, -4, 4, 0.8);
+      fig.add(at([](cairo_t* cr) { capsulePath(cr, -2, 0, 8, 0, 0.8); }), pal::wood, -1, 1);
+      fig.add(at([](cairo_t* cr) { spr::starPath(cr, 10.5, 0, 1.8, 4.2, 5, 0); }), pal::gold, -4, 4, 0.8);
       break;
     }
     case Item::Claw: {
@@ -413,8 +413,15 @@ void hairBackPath(cairo_t* cr, const Look& L, View v, double swing) {
       if (v == View::Side) {
         capsulePath(cr, -R + 2, kHead - 4, -R - 2 - swing, kHead + 9, 2.5);
       } else {
-        capsulePath(cr, -R + 0.5, kHead - 6, -R - 3.5 - swing, kHead + 5, 2.0);
-        capsulePath(cr, R - 0.5, kHead - 6, R + 3.5 + swing, kHead + 5, 2.0);
+        // Pigtails: thick at the tie, curling out and tapering to a point.
+        for (int s = -1; s <= 1; s += 2) {
+          double tx = s * (R - 1.5), ty = kHead - 6, ex = s * (R + 2.5 + swing), ey = kHead + 12;
+          cairo_new_sub_path(cr);
+          cairo_move_to(cr, tx, ty - 2.4);
+          cairo_curve_to(cr, tx + s * 7, ty - 1, ex + s * 2.5, ey - 9, ex, ey);
+          cairo_curve_to(cr, ex - s * 2.5, ey - 7, tx + s * 2, ty + 4, tx, ty + 2.4);
+          cairo_close_path(cr);
+        }
       }
       break;
     case Hair::Bun:
@@ -719,6 +726,24 @@ void addHead(Figure& fig, const Look& L, const Upper& body, const Pose& p) {
       cairo_set_line_width(cr, 1.1);
       cairo_stroke(cr);
     }));
+  }
+  if (L.hairStyle == Hair::TwinTails && v != View::Side) {
+    // Ribbons where the tails are tied.
+    fig.add(up(u, [=](cairo_t* cr) {
+      for (int s = -1; s <= 1; s += 2) {
+        double x = s * (kHeadR - 0.8), y = kHead - 6;
+        cairo_new_sub_path(cr);
+        cairo_move_to(cr, x, y);
+        cairo_line_to(cr, x - 2.4, y - 1.8);
+        cairo_line_to(cr, x - 2.4, y + 1.8);
+        cairo_close_path(cr);
+        cairo_new_sub_path(cr);
+        cairo_move_to(cr, x, y);
+        cairo_line_to(cr, x + 2.4, y - 1.8);
+        cairo_line_to(cr, x + 2.4, y + 1.8);
+        cairo_close_path(cr);
+      }
+    }), L.trim, kHead - 8, kHead - 4, 0.6);
   }
   addHat(fig, L, u, v);
 }

@@ -130,7 +130,7 @@ Look lookOf(int kind) {
       L.hairStyle = Hair::TwinTails;
       L.outfit = Outfit::Dress;
       L.top = pal::rgb(0x5AB8E8);
-      L.trim = pal::white;
+      L.trim = pal::rgb(0xFFF06A);
       L.legs = pal::skin;
       L.boots = pal::rgb(0xD95A8A);
       L.scale = 0.8;
