@@ -41,6 +41,8 @@ uint64_t steadyNs() {
   return static_cast<uint64_t>(std::chrono::duration_cast<std::chrono::nanoseconds>(since).count());
 }
 
+constexpr int64_t kVirtualClockStartMs = 10000000;  // as if the machine had been up for under three hours
+
 bool virtualClock() {
   const State& s = state();
   return s.headless && !s.options.realtime;
@@ -52,7 +54,9 @@ void randomSeed(uint64_t seed) { generator().seed(seed, 54u); }
 
 void clockStart() {
   State& s = state();
-  s.virtualMs = 0;
+  // The clock counts like a system uptime, not from the start of the program: the pacer's first frame time is
+  // measured from 0, so the first meter reading is close to zero, as on the machines the game was made for.
+  s.virtualMs = kVirtualClockStartMs;
   s.realStartNs = steadyNs();
 }
 
@@ -75,7 +79,8 @@ int RandomUpTo(int n) {
 
 int MillisecondClock() {
   if (virtualClock()) return static_cast<int>(state().virtualMs);
-  return static_cast<int>(realNowMs());
+  // Milliseconds since boot, kept to 31 bits so the game's int arithmetic never overflows (wraps every 24 days).
+  return static_cast<int>((steadyNs() / 1000000u) & 0x7FFFFFFFu);
 }
 
 void SleepMilliseconds(int ms) {

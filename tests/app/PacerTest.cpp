@@ -36,8 +36,9 @@ TEST_F(PacerTest, FirstMeterValueIsMeasuredFromClockZeroThenTheTrueRate) {
   int start = headless::Now();
   for (int k = 0; k < 60; ++k) frame(1);
   ASSERT_NE(pacer.averageFrameMs, 0.0);
-  // The first entry spans the whole clock value at the first frame.
+  // The first entry spans the whole clock value at the first frame, so the first reading is close to 0.0.
   EXPECT_EQ(pacer.frameTimes[0], start + 1);
+  EXPECT_LT(1000.0 / pacer.averageFrameMs, 0.1);
   for (int k = 0; k < 60; ++k) frame(1);
   EXPECT_NEAR(1000.0 / pacer.averageFrameMs, 60.0, 0.1);
 }

@@ -78,7 +78,9 @@ TEST_F(PlatformTest, RandomUpToIsInRangeAndFollowsTheSeed) {
 }
 
 TEST_F(PlatformTest, VirtualClockMovesOnlyBySleeps) {
-  EXPECT_EQ(MillisecondClock(), 0);
+  // The clock reads like a machine's uptime, so a start is well past zero.
+  const int start = MillisecondClock();
+  EXPECT_GT(start, 1000000);
   int sheet = LoadImageFile(sheetPath.c_str(), 0);
   for (int i = 0; i < 50; ++i) {
     ClearScreen();
@@ -86,17 +88,17 @@ TEST_F(PlatformTest, VirtualClockMovesOnlyBySleeps) {
     DrawTextAt(0, 0, "clock", -1, 0);
     PresentFrame();
   }
-  EXPECT_EQ(MillisecondClock(), 0);
+  EXPECT_EQ(MillisecondClock(), start);
   SleepMilliseconds(17);
   SleepMilliseconds(-5);
-  EXPECT_EQ(MillisecondClock(), 17);
+  EXPECT_EQ(MillisecondClock(), start + 17);
   headless::Advance(3);
-  EXPECT_EQ(headless::Now(), 20);
-  // A new start counts from 0 again.
+  EXPECT_EQ(headless::Now(), start + 20);
+  // A new start counts from the same point again.
   LibShutdown();
   headless::UseHeadless(headless::Options{});
   ASSERT_EQ(LibInitialize(), 0);
-  EXPECT_EQ(MillisecondClock(), 0);
+  EXPECT_EQ(MillisecondClock(), start);
 
   // Real time on request: sleeps really wait, and the clock follows the machine's.
   LibShutdown();
@@ -104,11 +106,11 @@ TEST_F(PlatformTest, VirtualClockMovesOnlyBySleeps) {
   realtime.realtime = true;
   headless::UseHeadless(realtime);
   ASSERT_EQ(LibInitialize(), 0);
-  int start = MillisecondClock();
+  int realStart = MillisecondClock();
   SleepMilliseconds(20);
   headless::Advance(100000);
-  EXPECT_GE(MillisecondClock() - start, 20);
-  EXPECT_LT(MillisecondClock() - start, 100000);
+  EXPECT_GE(MillisecondClock() - realStart, 20);
+  EXPECT_LT(MillisecondClock() - realStart, 100000);
 }
 
 TEST_F(PlatformTest, FileExistsForFilesOnly) {
