@@ -287,6 +287,23 @@ TEST_F(Attack, SwordsmanSwingHitsEverySlimeUnderItInOneFrameAndNoneLater) {
   EXPECT_EQ(a.hp, 1000 - 82);
 }
 
+TEST_F(Attack, HitWithEveryHitEffectRunningShowsNoneButStillDamagesAndSounds) {
+  Actor& f = placeFighter(0, Swordsman, 5, 6);
+  Actor& m = spawn(0, BlueSlime, f.x, centreY(7));
+  hold(m);
+  m.hp = 1000;
+  for (HitEffect& h : g.hitEffects) h.active = true;
+  tick(14);
+  EXPECT_EQ(m.hp, 1000 - 82);
+  EXPECT_EQ(soundsPlayed("hit.wav"), 1);
+  g.hitEffects[17].active = false;
+  Actor& other = spawn(1, BlueSlime, f.x, centreY(7));
+  hold(other);
+  tick(240);  // the next swing shows its effect in the one free slot
+  EXPECT_TRUE(g.hitEffects[17].active);
+  EXPECT_EQ(g.hitEffects[17].y, static_cast<int>(std::trunc((centreY(6) + 29 + centreY(6) + 44) / 2)) - 16);
+}
+
 TEST_F(Attack, KillPaysWhenTheDeathAnimationEndsAndReleasesTheReservation) {
   g.stage = 2;
   g.difficulty = 1;
