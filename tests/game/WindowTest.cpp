@@ -1,0 +1,334 @@
+// The real program in a real window: its own X server, real X input, screenshots of the window.
+// Needs Xvfb, xdotool and ImageMagick's import (scripts/setup.sh installs them).
+#include <gtest/gtest.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "tests/support/HeadlessGame.h"
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+namespace {
+
+struct Picture {
+  int w = 0, h = 0;
+  std::vector<unsigned char> rgb;
+  uint32_t at(int x, int y) const {
+    const unsigned char* p = &rgb[(static_cast<size_t>(y) * w + x) * 3];
+    return 0xFF000000u | p[0] << 16 | p[1] << 8 | p[2];
+  }
+};
+
+int channelDistance(uint32_t a, uint32_t b) {
+  int worst = 0;
+  for (int shift = 0; shift <= 16; shift += 8) {
+    int d = std::abs(static_cast<int>((a >> shift) & 255) - static_cast<int>((b >> shift) & 255));
+    worst = d > worst ? d : worst;
+  }
+  return worst;
+}
+
+bool readPpm(const fs::path& path, Picture& out) {
+  std::ifstream in(path, std::ios::binary);
+  std::string magic;
+  int maxValue = 0;
+  in >> magic >> out.w >> out.h >> maxValue;
+  if (!in || magic != "P6" || maxValue != 255 || out.w <= 0 || out.h <= 0) return false;
+  in.get();
+  out.rgb.resize(static_cast<size_t>(out.w) * out.h * 3);
+  in.read(reinterpret_cast<char*>(out.rgb.data()), static_cast<std::streamsize>(out.rgb.size()));
+  return static_cast<bool>(in);
+}
+
+std::string run(const std::string& command) {
+  std::string out;
+  FILE* pipe = popen(command.c_str(), "r");
+  if (!pipe) return out;
+  char buffer[256];
+  while (fgets(buffer, sizeof buffer, pipe)) out += buffer;
+  pclose(pipe);
+  return out;
+}
+
+bool toolExists(const char* name) { return !run(std::string("command -v ") + name).empty(); }
+
+// One X server and one game in a fresh folder, torn down in reverse.
+class RealWindow : public ::testing::Test {
+ public:
+  pid_t xserver = -1;
+  pid_t game = -1;
+  int gameStatus = -1;
+  std::string display;
+  std::string window;
+  fs::path workdir;
+
+  void SetUp() override {
+    for (const char* tool : {"Xvfb", "xdotool", "import"}) {
+      ASSERT_TRUE(toolExists(tool)) << tool << " is missing: run scripts/setup.sh";
+    }
+    workdir = fs::temp_directory_path() / ("kelmora-window-" + std::to_string(getpid()));
+    fs::remove_all(workdir);
+    fs::create_directories(workdir);
+    fs::create_directory_symlink(KELMORA_DATA_DIR, workdir / "date");
+    startServer();
+    ASSERT_FALSE(display.empty()) << "Xvfb did not start";
+    setenv("DISPLAY", display.c_str(), 1);
+  }
+
+  void TearDown() override {
+    if (game > 0) {
+      kill(game, SIGKILL);
+      waitpid(game, nullptr, 0);
+    }
+    if (xserver > 0) {
+      kill(xserver, SIGTERM);
+      waitpid(xserver, nullptr, 0);
+    }
+    std::error_code ec;
+    fs::remove_all(workdir, ec);
+  }
+
+  // Xvfb picks a free display itself and writes its number to the pipe.
+  void startServer() {
+    int fds[2];
+    if (pipe(fds) != 0) return;
+    xserver = fork();
+    if (xserver == 0) {
+      close(fds[0]);
+      std::string fd = std::to_string(fds[1]);
+      int null = open("/dev/null", O_WRONLY);
+      dup2(null, 1);
+      dup2(null, 2);
+      execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1600x1200x24", "-nolisten", "tcp",
+             static_cast<char*>(nullptr));
+      _exit(127);
+    }
+    close(fds[1]);
+    char buffer[32] = {};
+    ssize_t n = read(fds[0], buffer, sizeof buffer - 1);
+    close(fds[0]);
+    if (n > 0) display = ":" + std::string(buffer, buffer + n).substr(0, std::string(buffer).find('\n'));
+  }
+
+  // Starts the game with extra environment entries ("NAME=value").
+  void startGame(const std::vector<std::string>& environment) {
+    game = fork();
+    if (game == 0) {
+      if (chdir(workdir.c_str()) != 0) _exit(126);
+      for (const std::string& entry : environment) putenv(const_cast<char*>(entry.c_str()));
+      int log = open("game.log", O_WRONLY | O_CREAT | O_TRUNC, 0644);
+      dup2(log, 1);
+      dup2(log, 2);
+      execl(KELMORA_GAME, KELMORA_GAME, static_cast<char*>(nullptr));
+      _exit(127);
+    }
+  }
+
+  bool gameRunning() {
+    if (game <= 0) return false;
+    int status = 0;
+    if (waitpid(game, &status, WNOHANG) == game) {
+      gameStatus = status;
+      game = -1;
+      return false;
+    }
+    return true;
+  }
+
+  bool findWindow() {
+    for (int i = 0; i < 200 && gameRunning(); ++i) {
+      std::string found = run("xdotool search --name '^Kelmora$' 2>/dev/null");
+      if (!found.empty()) {
+        window = found.substr(0, found.find('\n'));
+        return true;
+      }
+      std::this_thread::sleep_for(100ms);
+    }
+    return false;
+  }
+
+  void size(int& w, int& h) {
+    w = h = 0;
+    std::string geometry = run("xdotool getwindowgeometry --shell " + window);
+    std::sscanf(geometry.c_str() + geometry.find("WIDTH="), "WIDTH=%d", &w);
+    std::sscanf(geometry.c_str() + geometry.find("HEIGHT="), "HEIGHT=%d", &h);
+  }
+
+  void position(int& x, int& y) {
+    x = y = 0;
+    std::string geometry = run("xdotool getwindowgeometry --shell " + window);
+    std::sscanf(geometry.c_str() + geometry.find("X="), "X=%d", &x);
+    std::sscanf(geometry.c_str() + geometry.find("Y="), "Y=%d", &y);
+  }
+
+  Picture shot() {
+    Picture picture;
+    fs::path file = workdir / "shot.ppm";
+    fs::remove(file);
+    run("import -window " + window + " -depth 8 ppm:" + file.string() + " 2>/dev/null");
+    readPpm(file, picture);
+    return picture;
+  }
+
+  // Polls screenshots until `test` holds, for up to `seconds`.
+  template <class Test>
+  bool waitForPicture(double seconds, Test test, Picture& last) {
+    auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (std::chrono::steady_clock::now() < end && gameRunning()) {
+      last = shot();
+      if (last.w > 0 && test(last)) return true;
+      std::this_thread::sleep_for(150ms);
+    }
+    return false;
+  }
+
+  // A press long enough for the game to see it: the game samples the buttons once a frame.
+  void clickAt(int screenX, int screenY) {
+    run("xdotool mousemove " + std::to_string(screenX) + " " + std::to_string(screenY));
+    std::this_thread::sleep_for(100ms);
+    run("xdotool mousedown 1");
+    std::this_thread::sleep_for(120ms);
+    run("xdotool mouseup 1");
+  }
+
+  bool quitWithEscape() {
+    run("xdotool keydown Escape");
+    std::this_thread::sleep_for(300ms);
+    run("xdotool keyup Escape");
+    for (int i = 0; i < 150 && gameRunning(); ++i) std::this_thread::sleep_for(100ms);
+    return game < 0;
+  }
+};
+
+// What the headless game shows on its first title frame and in the opening scene's first second.
+struct Reference {
+  std::vector<uint32_t> title, story;
+  static const Reference& get() {
+    static Reference r = [] {
+      Reference ref;
+      HeadlessGame run;
+      run.move(5, 5);
+      run.frames(2);
+      ref.title.resize(800 * 600);
+      for (int y = 0; y < 600; ++y)
+        for (int x = 0; x < 800; ++x) ref.title[y * 800 + x] = headless::PresentedPixel(x, y);
+      run.click(400, 330);
+      run.frames(60);
+      ref.story.resize(800 * 600);
+      for (int y = 0; y < 600; ++y)
+        for (int x = 0; x < 800; ++x) ref.story[y * 800 + x] = headless::PresentedPixel(x, y);
+      return ref;
+    }();
+    return r;
+  }
+};
+
+// Share of sampled pixels of the game area [0,800)×[0,limitY) within tolerance of the reference, the picture
+// being scaled by `scale` and shifted by (ox, oy) inside the window.
+double agreement(const Picture& p, const std::vector<uint32_t>& ref, int limitY, double scale = 1, int ox = 0,
+                 int oy = 0, int tolerance = 8) {
+  int samples = 0, good = 0;
+  for (int y = 3; y < limitY; y += 7) {
+    for (int x = 3; x < 800; x += 7) {
+      int wx = ox + static_cast<int>((x + 0.5) * scale), wy = oy + static_cast<int>((y + 0.5) * scale);
+      if (wx >= p.w || wy >= p.h) continue;
+      ++samples;
+      if (channelDistance(p.at(wx, wy), ref[y * 800 + x]) <= tolerance) ++good;
+    }
+  }
+  return samples ? static_cast<double>(good) / samples : 0;
+}
+
+// The title minus the buttons and the frame-rate meter, which change with the mouse and the clock.
+constexpr int kTitleCompareRows = 290;
+
+void playToTheOpeningAndQuit(RealWindow& t, const std::vector<std::string>& environment) {
+  const Reference& ref = Reference::get();
+  t.startGame(environment);
+  ASSERT_TRUE(t.findWindow()) << "no window captioned Kelmora";
+  int w = 0, h = 0;
+  t.size(w, h);
+  EXPECT_EQ(w, 800);
+  EXPECT_EQ(h, 600);
+  Picture picture;
+  ASSERT_TRUE(t.waitForPicture(20, [&](const Picture& p) {
+    return p.w == 800 && agreement(p, ref.title, kTitleCompareRows) > 0.98;
+  }, picture)) << "the title picture is not shown; agreement " << agreement(picture, ref.title, kTitleCompareRows);
+  int x = 0, y = 0;
+  t.position(x, y);
+  t.clickAt(x + 400, y + 330);
+  ASSERT_TRUE(t.waitForPicture(10, [&](const Picture& p) {
+    return agreement(p, ref.story, 500) > 0.98;
+  }, picture)) << "the opening scene is not shown; agreement " << agreement(picture, ref.story, 500);
+  EXPECT_LT(agreement(picture, ref.title, kTitleCompareRows), 0.2) << "still the title";
+  ASSERT_TRUE(t.quitWithEscape()) << "Escape held did not end the program";
+  ASSERT_TRUE(WIFEXITED(t.gameStatus));
+  EXPECT_EQ(WEXITSTATUS(t.gameStatus), 0);
+}
+
+TEST_F(RealWindow, TitleThenOpeningSceneThenEscapeQuits) {
+  playToTheOpeningAndQuit(*this, {"SDL_AUDIODRIVER=dummy"});
+}
+
+TEST_F(RealWindow, RunsSilentWhenNoAudioDeviceOpens) {
+  // The disk driver cannot create its output file in a folder that does not exist, so audio fails to open.
+  playToTheOpeningAndQuit(*this, {"SDL_AUDIODRIVER=disk", "SDL_DISKAUDIOFILE=/nonexistent-kelmora/audio.raw"});
+  std::ifstream config(workdir / "CONFIG.DAT");
+  EXPECT_TRUE(config.good()) << "the game did not get as far as writing its settings";
+}
+
+TEST_F(RealWindow, ResizedWindowKeepsTheLetterboxedPictureAndMapsTheMouse) {
+  const Reference& ref = Reference::get();
+  startGame({"SDL_AUDIODRIVER=dummy"});
+  ASSERT_TRUE(findWindow());
+  Picture picture;
+  ASSERT_TRUE(waitForPicture(20, [&](const Picture& p) {
+    return agreement(p, ref.title, kTitleCompareRows) > 0.98;
+  }, picture));
+  // Whole on the screen, or the screenshot of the window is cut.
+  run("xdotool windowmove " + window + " 0 0");
+  run("xdotool windowsize " + window + " 1100 750");
+  int w = 0, h = 0;
+  for (int i = 0; i < 30 && (w != 1100 || h != 750); ++i) {
+    std::this_thread::sleep_for(100ms);
+    size(w, h);
+  }
+  if (w != 1100 || h != 750) {
+    quitWithEscape();
+    GTEST_SKIP() << "the window kept its size " << w << "x" << h << " (no window manager); resize not checked";
+  }
+  // 1100 × 750 holds the picture at 1.25 times: 1000 × 750, 50 pixels of black on either side.
+  auto letterboxed = [&](const Picture& p) {
+    if (p.w != 1100 || p.h != 750) return false;
+    for (int y = 0; y < 750; y += 25) {
+      for (int x : {0, 20, 45, 1055, 1080, 1099}) {
+        if (channelDistance(p.at(x, y), 0xFF000000) > 4) return false;
+      }
+    }
+    return agreement(p, ref.title, kTitleCompareRows, 1.25, 50, 0, 40) > 0.9;
+  };
+  ASSERT_TRUE(waitForPicture(10, letterboxed, picture)) << "the scaled title is not letterboxed at 4:3";
+  // The story button's point (400, 330) of the picture lies at (550, 412) of the window.
+  int x = 0, y = 0;
+  position(x, y);
+  clickAt(x + 550, y + 412);
+  ASSERT_TRUE(waitForPicture(10, [&](const Picture& p) {
+    return p.w == 1100 && agreement(p, ref.story, 500, 1.25, 50, 0, 40) > 0.95;
+  }, picture)) << "the click in the resized window did not reach the story button";
+  EXPECT_TRUE(quitWithEscape());
+}
+
+}  // namespace
