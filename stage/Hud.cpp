@@ -1,8 +1,232 @@
 #include "stage/Hud.h"
 
-void hoverMarker(GameState&) {}
-void rangeCircles(GameState&) {}
-void wavePanelFrame(GameState&) {}
-void hexFrameToggle(GameState&) {}
-void sidePanelFrame(GameState&) {}
-void resetHudState(GameState&) {}
+#include <algorithm>
+
+#include "app/GameState.h"
+#include "battle/Board.h"
+#include "menus/SaveWindow.h"
+#include "platform/Platform.h"
+#include "stage/BattleMenu.h"
+#include "stage/Number.h"
+#include "stage/Waves.h"
+
+namespace {
+
+constexpr int kPanelLeft = 608;   // the board ends here, the side panel begins
+constexpr int kBoardTop = 18;
+constexpr int kBoardBottom = 562;
+constexpr int kRangeColour = argb(0xFF0088FF);
+constexpr int kMaxShown = 9999999;  // life and gold have seven digits on the panel
+constexpr int kMaxMaterials = 99999;
+
+const WaveEntry& entryAt(const GameState& g, int index) {
+  static const WaveEntry kNone{-1, -1};
+  if (g.stage < 0 || g.stage >= kStageBlocks || index < 0 || index >= kWaveSlots) return kNone;
+  return g.waveTable[g.stage][index];
+}
+
+void hitPointBar(int x1, int x2, int y, double hp, double maxHp) {
+  DrawLineSegment(x1, y, x2, y, argb(0xFF323232), 1);
+  int fill = maxHp > 0 ? static_cast<int>(hp * 20 / maxHp) : 0;
+  DrawLineSegment(x1, y, x1 - 1 + fill, y, argb(0xFFC8FF10), 1);
+}
+
+void placementInfo(GameState& g) {
+  if (g.placingFighter) {
+    const Actor& f = g.fighters[g.placingIndex];
+    BlitImage(658, 195, g.frameTable[f.kind][0], 1);
+    drawNumber(g, 757, 222, f.level, 3, 0, 1);
+    hitPointBar(718, 738, 215, f.hp, f.maxHp);
+    DrawRectangle(717, 214, 739, 217, argb(0xFF4705FA), 0);
+    drawNumber(g, 769, 268, kDeployPrice, 4, 0, 2);
+    DrawTextFormat(728, 292, argb(0xFF808080), " --");
+  } else if (g.placingBuilding) {
+    BlitImage(688, 201, g.frameTable[g.placingKind][0], 1);
+    drawNumber(g, 769, 268, buildingGoldPrice(g.placingKind), 4, 0, 2);
+    drawNumber(g, 763, 287, buildingMaterialsPrice(g.placingKind), 5, 0, 0);
+  }
+}
+
+// Hit points of what is selected; a slot out of range counts as gone.
+double selectedHp(const GameState& g) {
+  if (g.selectedType == 1 && g.selectedIndex < kFighterSlots) return g.fighters[g.selectedIndex].hp;
+  if (g.selectedType == 3 && g.selectedIndex < kObstacleSlots) return g.obstacles[g.selectedIndex].hp;
+  return 0;
+}
+
+void battleMenuAndWindows(GameState& g) {
+  battleMenuFrame(g);
+  if (g.dismissOpen) dismissDialogFrame(g);
+  if (g.infoOpen) infoPopupFrame(g);
+  if (g.loadWindowOpen) battleLoadWindowFrame(g);
+}
+
+}  // namespace
+
+void resetHudState(GameState& g) {
+  g.hoverCol = 0;
+  g.hoverRow = 0;
+  g.selectedIndex = -1;
+  g.selectedType = 0;
+  g.clickConsumed = 0;
+  g.popupX = 0;
+  g.popupY = 0;
+  g.placingFighter = 0;
+  g.placingIndex = 0;
+  g.placingBuilding = 0;
+  g.placingKind = 0;
+  g.dismissOpen = 0;
+  g.dismissSlot = 0;
+  g.infoOpen = 0;
+  g.infoKind = 0;
+}
+
+void hoverMarker(GameState& g) {
+  if (g.mouseX < 0 || g.mouseX >= kPanelLeft || g.mouseY < kBoardTop || g.mouseY >= kBoardBottom) return;
+  g.hoverCol = g.mouseX / 32;
+  g.hoverRow = (g.mouseY - kBoardTop) / 32;
+  const BoardCell& cell = g.cells[g.hoverCol][g.hoverRow];
+  int x = 32 * g.hoverCol, y = 32 * g.hoverRow + kBoardTop;
+  if (cell.route >= kRouteNone && cell.monsterCount == 0) BlitImage(x, y, g.hexFreeImage, 1);
+  else if (cell.route == kRouteOccupied || cell.monsterCount != 0) BlitImage(x, y, g.hexBlockedImage, 1);
+}
+
+void rangeCircles(GameState& g) {
+  if (g.placingFighter) {
+    DrawCircleShape(32 * g.hoverCol + 16, 32 * g.hoverRow + 34, static_cast<int>(g.fighters[g.placingIndex].range),
+                    kRangeColour, 0);
+  }
+  if (g.selectedIndex >= 0 && g.selectedType == 1 && g.selectedIndex < kFighterSlots) {
+    const Actor& f = g.fighters[g.selectedIndex];
+    DrawCircleShape(static_cast<int>(f.x), static_cast<int>(f.y), static_cast<int>(f.range), kRangeColour, 0);
+  }
+}
+
+void wavePanelFrame(GameState& g) {
+  waveStep(g);
+
+  for (int q = 1; q <= 6; ++q) {
+    const WaveEntry& e = entryAt(g, g.waveIndex + q);
+    if (e.count < 0) break;
+    int tag = e.kind - 12;
+    if (tag >= 0 && tag < 18) BlitImage(625, 335 + 15 * (q - 1), g.nextWaveTags[tag], 1);
+  }
+
+  if (g.stage == kEnduranceStage) {
+    drawNumber(g, 775, 345, g.waveTotal, 7, 0, 0);
+  } else {
+    drawNumber(g, 747, 345, g.waveIndex, 7, 0, 4);
+    if (g.stage >= 0 && g.stage < kStageBlocks) drawNumber(g, 759, 345, g.stageWaveCount[g.stage], 7, 1, 0);
+  }
+
+  int s = secondsToNextWave(g);
+  if (entryAt(g, g.waveIndex).kind > 0 && entryAt(g, g.waveIndex + 1).kind >= 0) drawNumber(g, 742, 383, s, 8, 0, 0);
+
+  if (g.stage == kTimeAttackStage) {
+    int colour = MakeColor(185, 255, 170);
+    unsigned t = g.elapsedFrames;
+    DrawTextFormat(668, 470, colour, "%u", t / 3600);
+    DrawTextFormat(685, 470, colour, ":%u", (t / 60) % 60);
+    DrawTextFormat(710, 470, colour, ":%u", (t * 5 / 3) % 100);
+  }
+
+  BlitImage(754, 399, g.nextWaveButtonImage, 1);
+  int dx = g.mouseX - 770, dy = g.mouseY - 415;
+  if (entryAt(g, g.waveIndex).count == 0 && s <= 18 && entryAt(g, g.waveIndex + 1).count >= 0 &&
+      dx * dx + dy * dy < 256 && g.leftClicked() && g.selectedIndex == -1) {
+    callNextWave(g);
+  }
+
+  advanceWaveTimer(g);
+}
+
+void hexFrameToggle(GameState& g) {
+  BlitImage(680, 440, g.showHexFrame ? g.hexOnImage : g.hexOffImage, 1);
+  if (g.clickedOn(680, 440, g.hexOnImage)) g.showHexFrame = g.showHexFrame ? 0 : 1;
+}
+
+void selectionPopup(GameState& g) {
+  BlitImage(g.popupX, g.popupY, g.fighterPanelImage, 1);
+  bool fighter = g.selectedType == 1;
+  int level = fighter ? g.fighters[g.selectedIndex].level : g.obstacles[g.selectedIndex].level;
+  int price = fighter ? g.fighters[g.selectedIndex].worth * level : g.obstacles[g.selectedIndex].upgradeCost * level;
+
+  int bx = g.popupX + 8, by = g.popupY + 28;
+  if (g.leftClicked() && insideStrict(g.mouseX, g.mouseY, bx, by, bx + 77, by + 50)) {
+    if (g.gold < price || level >= kMaxUnitLevel) {
+      PlaySoundHandle(g.sounds[kSoundError], 1, 1);
+    } else {
+      g.gold -= price;
+      if (fighter) {
+        Actor& f = g.fighters[g.selectedIndex];
+        f.levelUp();
+        if (f.kind == Teto) applyAura(g, f.col, f.row, f.level, false);
+      } else {
+        g.obstacles[g.selectedIndex].upgradeObstacle();
+      }
+      PlaySoundHandle(g.sounds[kSoundLevelUp], 1, 1);
+    }
+    g.clickConsumed = 1;
+  } else {
+    BlitImage(bx, by, g.levelUpButtonImage, 1);
+  }
+
+  int wy = g.popupY + 80;
+  if (g.leftClicked() && insideStrict(g.mouseX, g.mouseY, bx, wy, bx + 77, wy + 25)) withdrawSelected(g);
+  else BlitImage(bx, wy, g.sellButtonImage, 1);
+
+  // The panel shows the state after this frame's click.
+  level = fighter ? g.fighters[g.selectedIndex].level : g.obstacles[g.selectedIndex].level;
+  price = fighter ? g.fighters[g.selectedIndex].worth * level : g.obstacles[g.selectedIndex].upgradeCost * level;
+  drawNumber(g, g.popupX + 81, g.popupY + 7, level, 3, 0, 1);
+  drawNumber(g, g.popupX + 55, g.popupY + 55, price, 4, 2, 2);
+}
+
+void sidePanelFrame(GameState& g) {
+  g.villageLife = std::clamp(g.villageLife, 0, kMaxShown);
+  g.gold = std::clamp(g.gold, 0, kMaxShown);
+  g.materials = std::min(g.materials, kMaxMaterials);
+  drawNumber(g, 773, 30, g.villageLife, 0, 0, 0);
+  drawNumber(g, 773, 58, g.gold, 1, 0, 0);
+  drawNumber(g, 773, 86, g.materials, 2, 0, 0);
+
+  placementInfo(g);
+
+  if (g.selectedIndex >= 0) {
+    if (g.rightClicked() || selectedHp(g) <= 0) {
+      g.selectedIndex = -1;
+      g.clickConsumed = 1;
+    } else {
+      selectionPopup(g);
+    }
+  }
+
+  if (g.battlePaused) {
+    battleMenuAndWindows(g);
+    return;
+  }
+
+  if (g.rightClicked()) {
+    if (g.clickConsumed) {
+      g.clickConsumed = 0;
+    } else if (g.placingFighter) {
+      g.placingFighter = 0;
+    } else if (g.placingBuilding) {
+      g.placingBuilding = 0;
+    } else {
+      g.battlePaused = 1;
+      PlaySoundHandle(g.sounds[kSoundMenuOpen], 1, 1);
+    }
+  } else if (g.middleClicked()) {
+    if (g.middleClickRemove && g.selectedIndex < 0 && g.hoverCol >= 1 && g.hoverCol <= 17 && g.mouseY >= kBoardTop &&
+        g.mouseY < kBoardBottom && g.cells[g.hoverCol][g.hoverRow].route == kRouteOccupied) {
+      const BoardCell& cell = g.cells[g.hoverCol][g.hoverRow];
+      g.selectedIndex = cell.occupant;
+      g.selectedType = cell.occupantType;
+      withdrawSelected(g);
+      g.selectedIndex = -1;
+    }
+  } else if (g.leftClicked()) {
+    boardClick(g);
+  }
+}
