@@ -254,9 +254,24 @@ synth::Buffer renderSong(const Song& song, bool normalise) {
         partBuf.right[i] *= g;
       }
     }
-    master.mixFrom(partBuf, part.volume);
-    if (part.reverb > 0.0f) reverbBus.mixFrom(partBuf, part.volume * part.reverb);
-    if (part.delay > 0.0f) delayBus.mixFrom(partBuf, part.volume * part.delay);
+    // One pass feeds the dry mix and both sends.
+    const float dry = part.volume, toReverb = part.volume * part.reverb, toDelay = part.volume * part.delay;
+    const float* pl = partBuf.left.data();
+    const float* pr = partBuf.right.data();
+    float* ml = master.left.data();
+    float* mr = master.right.data();
+    float* rl = reverbBus.left.data();
+    float* rr = reverbBus.right.data();
+    float* dl = delayBus.left.data();
+    float* dr = delayBus.right.data();
+    for (size_t i = 0; i < frames; ++i) {
+      ml[i] += pl[i] * dry;
+      mr[i] += pr[i] * dry;
+      rl[i] += pl[i] * toReverb;
+      rr[i] += pr[i] * toReverb;
+      dl[i] += pl[i] * toDelay;
+      dr[i] += pr[i] * toDelay;
+    }
   }
   synth::applyDelay(delayBus, song.delayBeats * stepSec * song.stepsPerBeat, song.delayFeedback, song.delayDamp, true);
   reverbBus.mixFrom(delayBus, 0.3f);

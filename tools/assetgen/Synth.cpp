@@ -5,19 +5,25 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace synth {
 
 void Buffer::clear() {
-  std::fill(left.begin(), left.end(), 0.0f);
-  std::fill(right.begin(), right.end(), 0.0f);
+  if (left.empty()) return;
+  std::memset(left.data(), 0, left.size() * sizeof(float));
+  std::memset(right.data(), 0, right.size() * sizeof(float));
 }
 
 void Buffer::mixFrom(const Buffer& other, float gain) {
-  size_t n = std::min(frames(), other.frames());
+  const size_t n = std::min(frames(), other.frames());
+  float* l = left.data();
+  float* r = right.data();
+  const float* ol = other.left.data();
+  const float* orr = other.right.data();
   for (size_t i = 0; i < n; ++i) {
-    left[i] += other.left[i] * gain;
-    right[i] += other.right[i] * gain;
+    l[i] += ol[i] * gain;
+    r[i] += orr[i] * gain;
   }
 }
 
@@ -118,7 +124,7 @@ struct Env {
 
 void playNote(Buffer& out, const Patch& p, double start, double dur, float midi, float velocity, float pan, Noise& noise) {
   const int rate = out.rate;
-  const size_t s0 = frameOf(start, rate);
+  Writer dst(out, frameOf(start, rate));
   const size_t gate = frameOf(dur, rate);
   const size_t total = gate + frameOf(p.amp.release, rate) + 1;
   const float baseHz = midiToHz(midi);
@@ -181,11 +187,12 @@ void playNote(Buffer& out, const Patch& p, double start, double dur, float midi,
       while (rp < 0.0f) rp += static_cast<float>(n);
       size_t i0 = static_cast<size_t>(rp);
       float frac = rp - static_cast<float>(i0);
-      float y0 = line[i0 % n], y1 = line[(i0 + 1) % n];
+      float* ln = line.data();
+      float y0 = ln[i0 % n], y1 = ln[(i0 + 1) % n];
       float y = y0 + (y1 - y0) * frac;
       float s = loss * 0.5f * (y + prev);
       prev = y;
-      line[w % n] = s;
+      ln[w % n] = s;
       w = (w + 1) % n;
       v = y;
     } else {
@@ -216,14 +223,14 @@ void playNote(Buffer& out, const Patch& p, double start, double dur, float midi,
       v = p.highpass ? svf.high : lo;
     }
     const float s = v * a * amp;
-    out.add(s0 + i, s * gl, s * gr);
+    dst.put(s * gl, s * gr);
   }
 }
 
 void playSweep(Buffer& out, Wave wave, double start, double dur, float f0, float f1, float gain, float pan,
                float attack, float cutoff, Noise& noise) {
   const int rate = out.rate;
-  const size_t s0 = frameOf(start, rate);
+  Writer dst(out, frameOf(start, rate));
   const size_t n = frameOf(dur, rate);
   float gl, gr;
   panGains(pan, gl, gr);
@@ -240,7 +247,7 @@ void playSweep(Buffer& out, Wave wave, double start, double dur, float f0, float
     if (ph >= 1.0f) ph -= 1.0f;
     float t = static_cast<float>(i) / rate;
     float a = std::min(1.0f, t / std::max(attack, 0.0005f)) * (1.0f - x) * (1.0f - x);
-    out.add(s0 + i, v * a * gain * gl, v * a * gain * gr);
+    dst.put(v * a * gain * gl, v * a * gain * gr);
   }
 }
 

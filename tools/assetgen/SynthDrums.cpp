@@ -9,7 +9,7 @@ namespace synth {
 
 void drumKick(Buffer& out, double start, float velocity, float tone) {
   const int rate = out.rate;
-  const size_t s0 = frameOf(start, rate);
+  Writer dst(out, frameOf(start, rate));
   const size_t n = frameOf(0.45, rate);
   float ph = 0.0f;
   for (size_t i = 0; i < n; ++i) {
@@ -20,13 +20,13 @@ void drumKick(Buffer& out, double start, float velocity, float tone) {
     float click = std::sin(2.0f * kPi * 1800.0f * t) * std::exp(-t / 0.003f) * 0.25f;
     float fade = i + 200 > n ? static_cast<float>(n - i) / 200.0f : 1.0f;
     float s = (body + click) * velocity * 0.9f * fade;
-    out.add(s0 + i, s, s);
+    dst.put(s, s);
   }
 }
 
 void drumSnare(Buffer& out, double start, float velocity, Noise& noise, float pan) {
   const int rate = out.rate;
-  const size_t s0 = frameOf(start, rate);
+  Writer dst(out, frameOf(start, rate));
   const size_t n = frameOf(0.28, rate);
   float gl, gr;
   panGains(pan, gl, gr);
@@ -40,7 +40,7 @@ void drumSnare(Buffer& out, double start, float velocity, Noise& noise, float pa
     float rattle = lp.run(hp.high) * 1.2f * std::exp(-t / 0.075f);
     float fade = 1.0f - static_cast<float>(i) / n;
     float s = (0.55f * tone + 0.8f * rattle) * velocity * 0.8f * fade;
-    out.add(s0 + i, s * gl, s * gr);
+    dst.put(s * gl, s * gr);
   }
 }
 
@@ -63,7 +63,7 @@ struct Metal {
 void metalHit(Buffer& out, double start, float velocity, float decay, float length, float hpHz, float noiseMix,
               Noise& noise, float pan) {
   const int rate = out.rate;
-  const size_t s0 = frameOf(start, rate);
+  Writer dst(out, frameOf(start, rate));
   const size_t n = frameOf(length, rate);
   float gl, gr;
   panGains(pan, gl, gr);
@@ -79,7 +79,7 @@ void metalHit(Buffer& out, double start, float velocity, float decay, float leng
     float env = std::exp(-t / decay) * std::min(1.0f, t / 0.0008f);
     float fade = 1.0f - static_cast<float>(i) / n;
     float s = hp.high * env * velocity * fade;
-    out.add(s0 + i, s * gl, s * gr);
+    dst.put(s * gl, s * gr);
   }
 }
 } // namespace
@@ -94,7 +94,7 @@ void drumCrash(Buffer& out, double start, float velocity, float length, Noise& n
 
 void drumClap(Buffer& out, double start, float velocity, Noise& noise) {
   const int rate = out.rate;
-  const size_t s0 = frameOf(start, rate);
+  Writer dst(out, frameOf(start, rate));
   const size_t n = frameOf(0.25, rate);
   Svf bp;
   bp.set(1300.0f, 0.5f, rate);
@@ -109,13 +109,13 @@ void drumClap(Buffer& out, double start, float velocity, Noise& noise) {
     bp.run(noise.next());
     float fade = 1.0f - static_cast<float>(i) / n;
     float s = bp.band * (burst * 0.8f + tail) * velocity * 2.0f * fade;
-    out.add(s0 + i, s, s);
+    dst.put(s, s);
   }
 }
 
 void drumTom(Buffer& out, double start, float velocity, float hz, float pan) {
   const int rate = out.rate;
-  const size_t s0 = frameOf(start, rate);
+  Writer dst(out, frameOf(start, rate));
   const size_t n = frameOf(0.5, rate);
   float gl, gr;
   panGains(pan, gl, gr);
@@ -126,13 +126,13 @@ void drumTom(Buffer& out, double start, float velocity, float hz, float pan) {
     ph += f / rate;
     float fade = 1.0f - static_cast<float>(i) / n;
     float s = std::sin(2.0f * kPi * ph) * std::exp(-t / 0.16f) * velocity * 0.6f * fade;
-    out.add(s0 + i, s * gl, s * gr);
+    dst.put(s * gl, s * gr);
   }
 }
 
 void drumShaker(Buffer& out, double start, float velocity, Noise& noise, float pan) {
   const int rate = out.rate;
-  const size_t s0 = frameOf(start, rate);
+  Writer dst(out, frameOf(start, rate));
   const size_t n = frameOf(0.09, rate);
   float gl, gr;
   panGains(pan, gl, gr);
@@ -143,13 +143,13 @@ void drumShaker(Buffer& out, double start, float velocity, Noise& noise, float p
     float env = std::min(1.0f, t / 0.012f) * std::exp(-t / 0.03f);
     bp.run(noise.next());
     float s = bp.band * env * velocity * 0.5f;
-    out.add(s0 + i, s * gl, s * gr);
+    dst.put(s * gl, s * gr);
   }
 }
 
 void drumRim(Buffer& out, double start, float velocity, float pan) {
   const int rate = out.rate;
-  const size_t s0 = frameOf(start, rate);
+  Writer dst(out, frameOf(start, rate));
   const size_t n = frameOf(0.05, rate);
   float gl, gr;
   panGains(pan, gl, gr);
@@ -157,7 +157,7 @@ void drumRim(Buffer& out, double start, float velocity, float pan) {
     float t = static_cast<float>(i) / rate;
     float v = std::sin(2.0f * kPi * 1700.0f * t) * 0.6f + std::sin(2.0f * kPi * 520.0f * t);
     float s = v * std::exp(-t / 0.008f) * velocity * 0.4f;
-    out.add(s0 + i, s * gl, s * gr);
+    dst.put(s * gl, s * gr);
   }
 }
 

@@ -39,6 +39,27 @@ struct Svf {
   }
 };
 
+// Adds consecutive frames from a start frame on, wrapping on a cyclic buffer and dropping them past the end
+// of a plain one: the per-sample path of every voice.
+struct Writer {
+  float* l;
+  float* r;
+  size_t n, pos;
+  bool cyclic;
+  Writer(Buffer& b, size_t start) : l(b.left.data()), r(b.right.data()), n(b.frames()), pos(start), cyclic(b.cyclic) {
+    if (cyclic && n > 0) pos = start % n;
+  }
+  void put(float a, float b) {
+    if (pos >= n) {
+      if (!cyclic || n == 0) return;
+      pos = 0;
+    }
+    l[pos] += a;
+    r[pos] += b;
+    ++pos;
+  }
+};
+
 inline size_t frameOf(double seconds, int rate) { return static_cast<size_t>(std::llround(std::max(0.0, seconds) * rate)); }
 
 // Runs an effect over a buffer. On a cyclic buffer it first runs over the loop's last seconds to settle, so the

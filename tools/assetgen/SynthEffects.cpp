@@ -94,7 +94,9 @@ void applyChorus(Buffer& b, float depthMs, float rateHz, float mix) {
   std::vector<float> dl(n, 0.0f), dr(n, 0.0f);
   size_t pos = 0;
   const float hz = loopRate(b, rateHz);
-  auto tap = [&](const std::vector<float>& line, float delay) {
+  float* pl = dl.data();
+  float* pr = dr.data();
+  auto tap = [&](const float* line, float delay) {
     float rp = static_cast<float>(pos) - delay;
     while (rp < 0.0f) rp += static_cast<float>(n);
     size_t i0 = static_cast<size_t>(rp);
@@ -102,12 +104,12 @@ void applyChorus(Buffer& b, float depthMs, float rateHz, float mix) {
     return line[i0 % n] + (line[(i0 + 1) % n] - line[i0 % n]) * fr;
   };
   runEffect(b, [&](float& l, float& r, size_t i) {
-    dl[pos] = l;
-    dr[pos] = r;
+    pl[pos] = l;
+    pr[pos] = r;
     float phase = static_cast<float>(2.0 * kPi * std::fmod(hz * static_cast<double>(i) / rate, 1.0));
     float base = 0.012f * rate, depth = depthMs * 0.001f * rate;
-    float wl = tap(dl, base + depth * (0.5f + 0.5f * std::sin(phase)));
-    float wr = tap(dr, base + depth * (0.5f + 0.5f * std::cos(phase)));
+    float wl = tap(pl, base + depth * (0.5f + 0.5f * std::sin(phase)));
+    float wr = tap(pr, base + depth * (0.5f + 0.5f * std::cos(phase)));
     l = l * (1.0f - 0.5f * mix) + wl * mix;
     r = r * (1.0f - 0.5f * mix) + wr * mix;
     pos = (pos + 1) % n;
