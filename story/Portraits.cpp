@@ -119,7 +119,7 @@ const char* const kPortraitFiles[40] = {
     "sikenhanikokomade.png", "teto.png",
 };
 
-// Where each portrait file goes, in the order above (the tables keep their own order of features).
+// Where each portrait file goes, in the order above (the image arrays keep their own order of features).
 int* portraitField(StoryPlayer& p, int entry) {
   static const int kio[13] = {kKioBody, kKioBlush, kKioBrowsRaised, kKioBrowsLowered, kKioBrowsNormal,
                               kKioEyesAside, kKioEyesFront, kKioEyesSurprised, kKioEyesSmiling,

@@ -10,7 +10,7 @@
 
 namespace {
 
-// A portrait call as the tables write it: slot (L, R, C), character (K Kio, Y Kyouka, O Ou, T Teto,
+// A portrait call as the scene scripts write it: slot (L, R, C), character (K Kio, Y Kyouka, O Ou, T Teto,
 // S Sikenhani) and the expression effect, eyes, brows, mouth.
 struct Pose {
   char slot, who;
