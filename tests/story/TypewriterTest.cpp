@@ -174,8 +174,6 @@ TEST(Typewriter, AClosingWindowOrEscapeEndsTheReleaseWaitAndStopsTheProgram) {
     EXPECT_TRUE(r.p.quitRequested) << escape;
     EXPECT_TRUE(r.p.waiting);
     EXPECT_FALSE(r.run.frames(1)) << "the frame loop stops";
-    r.run.running = false;
-    stopProgram(r.run.program);
   }
 }
 
