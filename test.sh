@@ -25,7 +25,7 @@ asan_build() {
     ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 ctest --preset asan -j"$JOBS"
 }
 fuzz_build() {
-  cmake --preset fuzz >/dev/null && cmake --build --preset fuzz -j"$JOBS" && ./scripts/run-fuzzers.sh build-fuzz 20
+  cmake --preset fuzz >/dev/null && cmake --build --preset fuzz -j"$JOBS" --target fuzzers && ./scripts/run-fuzzers.sh build-fuzz 20
 }
 
 stage "default build and tests" default_build
