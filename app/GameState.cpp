@@ -27,7 +27,7 @@ void GameState::allocate() {
     }
   }
   // Room for every actor and obstacle, so sorting the draw order never allocates during play.
-  drawList.reserve(kFighterSlots + kMonsterSlots + kObstacleSlots + 8);
+  drawList.reserve(kDrawListCapacity);
 }
 
 void GameState::release() {
