@@ -1,6 +1,7 @@
 // Looks, rest poses and the shared idle and death frames of the fighters.
 #include "tools/assetgen/SpriteUnitKit.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace spr::unit {
@@ -186,9 +187,12 @@ void lying(cairo_t* cr, double cx, double gy, int kind, double alpha) {
   groundShadow(cr, cx, gy - 3, 14, 3, 0.22 * alpha);
   cairo_save(cr);
   cairo_translate(cr, cx, gy - 2);
-  cairo_scale(cr, 0.74, 0.74);
+  // The figure is shrunk to lie within its 32-wide cell; the mage's hat makes her longer.
+  double len = 39 + (L.hat == Hat::Wizard ? 13 : 0);
+  double s = std::min(0.74, 30.0 / (len * L.scale * L.tall));
+  cairo_scale(cr, s, s);
   p.rot = kPi / 2 - 0.08;
-  p.dx = -19.5 * L.scale * L.tall;
+  p.dx = -len / 2 * L.scale * L.tall;
   p.bob = -7;
   rig::drawHumanoid(cr, 0, 0, L, p);
   cairo_restore(cr);
