@@ -45,18 +45,18 @@ struct Reader {
     T value = field;
     if (in >> value) field = value;
   }
+  // Flags are read as numbers; one that is neither 0 nor 1 must not wrap into a valid byte (256 would read as 0),
+  // so anything out of the byte's range is kept as 2, which the check refuses.
   void takeFlag(unsigned char& field) {
     int value = field;
-    if (in >> value) field = static_cast<unsigned char>(value);
+    if (in >> value) field = static_cast<unsigned char>(value < 0 || value > 255 ? 2 : value);
   }
   void takePiece(Snapshot::Piece& p) {
     take(p.kind);
     take(p.level);
     take(p.col);
     take(p.row);
-    // A flag written as 0/1 is read as a number, not as a character.
-    int on = p.onBoard;
-    if (in >> on) p.onBoard = static_cast<unsigned char>(on < 0 || on > 255 ? 2 : on);
+    takeFlag(p.onBoard);
     take(p.x);
     take(p.y);
   }

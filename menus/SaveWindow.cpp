@@ -34,7 +34,8 @@ void saveWindowFrame(GameState& g) {
     drawNumber(g, 505, 138, g.clearBonus[2], 2, 0, 0);
   } else if (g.clearBonus[1] > 0) {
     BlitImage(365, 50, g.intermissionSavedImage, 1);
-    BlitImage(427, 83, g.slotDigits[g.clearBonus[1] - 1], 0);
+    // Only slots 1..3 have a digit; any other small value would read past the table.
+    if (g.clearBonus[1] <= 3) BlitImage(427, 83, g.slotDigits[g.clearBonus[1] - 1], 0);
   }
   BlitImage(260, 190, g.saveCaptionImage, 1);
   BlitImage(320, 270, g.saveFrameImage, 1);

@@ -39,6 +39,9 @@ int clearGold(int stage) {
   }
 }
 
+// A fallen fighter's hit points can lie far below zero, so adding maxHp alone would leave it short of full.
+void healFully(Actor& a) { a.heal(a.maxHp - a.hp); }
+
 void clearMonstersAndEffects(GameState& g) {
   for (Actor& m : g.monsters) m.withdraw();
   for (HitEffect& h : g.hitEffects) h.active = false;
@@ -103,7 +106,7 @@ void stageClear(GameState& g) {
   resetStage(g);
   clearMonsterCounts(g);
   g.monsterLevel -= 10;
-  for (Actor& a : g.fighters) a.heal(a.maxHp);
+  for (Actor& a : g.fighters) healFully(a);
   for (Obstacle& o : g.obstacles) o.hp = o.maxHp;
   int d = g.difficulty;
   g.clearBonus[0] = static_cast<int>(g.earlyCallSeconds / ((g.stage + 1) * 100));
@@ -154,7 +157,7 @@ void retryStage(GameState& g) {
   clearMonsterCounts(g);
   for (Actor& a : g.fighters) {
     a.strike.clearAttack();
-    a.heal(a.maxHp);
+    healFully(a);
     a.setState(0);
   }
   for (Obstacle& o : g.obstacles) o.hp = o.maxHp;

@@ -80,6 +80,9 @@ void restoreSnapshot(GameState& g) {
     if (p.kind == WoodenFence || p.kind == IronFence) addFenceLinks(g, p.col, p.row);
     if (p.kind == CastleWall) addWallLinks(g, p.col, p.row);
   }
+  // The last stage's snapshot was taken when stage 6 was cleared, before Kyouka left the party: restarting the
+  // last stage must not bring her back.
+  if (g.stage == 7) companionDeparts(g);
   rebuildDrawList(g);
   recomputeRoutes(g);
 }
