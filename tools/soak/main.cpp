@@ -1,0 +1,100 @@
+// kelmora-soak: the whole game headless under seeded random input for many frames, with the board's invariants
+// checked after every frame. First a campaign from the title, then endurance runs until the frames are used up.
+//
+//   kelmora-soak [--frames N] [--seed S]
+//
+// Exit code 0 when every check held, 1 at the first broken one (the frame and what broke are printed).
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "tests/game/GameRun.h"
+#include "tests/game/Invariants.h"
+#include "tests/game/RandomPlayer.h"
+
+namespace {
+
+struct Tally {
+  long title = 0, story = 0, banner = 0, battle = 0, menu = 0, saveWindow = 0, gameOver = 0;
+  long monsterFrames = 0;  // sum over battle frames of the monsters on the board
+  int stagesCleared = 0, enduranceRuns = 0, bestWave = 0;
+};
+
+void count(Tally& t, const GameState& g) {
+  if (g.titleActive) ++t.title;
+  else if (g.storyActive || g.endingActive) ++t.story;
+  else if (g.startBannerActive || g.clearBannerActive) ++t.banner;
+  else if (g.saveWindowActive) ++t.saveWindow;
+  else if (g.gameOverActive) ++t.gameOver;
+  else if (g.battlePaused) ++t.menu;
+  else {
+    ++t.battle;
+    t.monsterFrames += g.liveMonsters;
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  long total = 200000;
+  unsigned seed = 1;
+  for (int i = 1; i + 1 < argc; i += 2) {
+    if (std::strcmp(argv[i], "--frames") == 0) total = std::atol(argv[i + 1]);
+    else if (std::strcmp(argv[i], "--seed") == 0) seed = static_cast<unsigned>(std::atol(argv[i + 1]));
+  }
+  auto start = std::chrono::steady_clock::now();
+  // Difficulty 0 so that random play holds out longer; the extra modes unlocked for the endurance half.
+  whole::GameRun run(whole::Data::Generated, whole::configText(0, 1).c_str(), seed);
+  if (!run.running) {
+    std::fprintf(stderr, "the game did not start\n");
+    return 1;
+  }
+  GameState& g = run.game();
+  whole::RandomPlayer player(seed);
+  Tally t;
+  int lastStage = 0, lastSaveWindow = 0, lastStageOfRun = 0;
+  for (long frame = 0; frame < total; ++frame) {
+    // Halfway through, the player heads back to the title and from then on plays endurance.
+    if (frame == total / 2) player.goal = whole::Goal::Endurance;
+    if (player.goal == whole::Goal::Endurance && !g.titleActive && g.stage != 9 && !player.heldBits) {
+      if (!g.battlePaused && !g.startBannerActive && !g.storyActive && !g.clearBannerActive && !g.saveWindowActive &&
+          !g.gameOverActive && !g.endingActive) {
+        player.press({300, 300}, 1);  // open the battle menu
+      } else if (g.battlePaused && !g.dismissOpen && !g.infoOpen && !g.loadWindowOpen) {
+        player.press(whole::kMenuTitle);
+      } else {
+        player.decide(g);
+      }
+    } else {
+      player.decide(g);
+    }
+    if (!run.frame()) {
+      std::fprintf(stderr, "frame %ld: the loop ended\n", frame);
+      return 1;
+    }
+    count(t, g);
+    if (g.saveWindowActive && !lastSaveWindow && g.stage == lastStage) ++t.stagesCleared;
+    lastSaveWindow = g.saveWindowActive;
+    lastStage = g.stage;
+    if (g.stage == 9 && lastStageOfRun != 9) ++t.enduranceRuns;
+    lastStageOfRun = g.stage;
+    if (g.stage == 9 && g.waveTotal > t.bestWave) t.bestWave = g.waveTotal;
+    std::string faults = whole::checkInvariants(g);
+    if (!faults.empty()) {
+      std::fprintf(stderr, "frame %ld (stage %d, wave %d, %d monsters):\n%s", frame, g.stage, g.waveIndex,
+                   g.liveMonsters, faults.c_str());
+      return 1;
+    }
+  }
+  double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  std::printf("soak: %ld frames in %.1f s (%.3f ms a frame), seed %u\n", total, seconds, seconds * 1000 / total, seed);
+  std::printf("frames: title %ld, story %ld, banners %ld, battle %ld (monsters on the board %.1f on average), "
+              "battle menu %ld, save window %ld, game over %ld\n",
+              t.title, t.story, t.banner, t.battle, t.battle ? double(t.monsterFrames) / t.battle : 0.0, t.menu,
+              t.saveWindow, t.gameOver);
+  std::printf("save windows reached %d, endurance runs %d, best endurance wave %d\n", t.stagesCleared,
+              t.enduranceRuns, t.bestWave);
+  return 0;
+}
