@@ -71,7 +71,8 @@ bool pieceOnBoardOk(const Snapshot::Piece& p) {
 
 // A file that saveSlot could not have written is refused whole, as if the slot were empty.
 bool validSave(const Snapshot& s, int stage, int difficulty) {
-  if (stage < 0 || stage > 9 || difficulty < 0 || difficulty > 2) return false;
+  // A save opens on the save window, whose Next goes on to stage + 1; there is no stage after 9 to go on to.
+  if (stage < 0 || stage > 8 || difficulty < 0 || difficulty > 2) return false;
   for (const RosterSlot& r : s.roster) {
     if (!flagOk(r.owned) || !flagOk(r.inReserve) || !flagOk(r.ready)) return false;
   }

@@ -1,4 +1,5 @@
-// Save files whose flags only look valid after wrapping into a byte, and the saved panel of the save window.
+// Save files whose flags only look valid after wrapping into a byte or whose stage has no next stage, and the saved
+// panel of the save window.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -35,7 +36,7 @@ struct MenusAudit : ::testing::Test {
   }
 };
 
-TEST_F(MenusAudit, FlagsOutsideZeroAndOneAreRefusedEvenWhenTheyWrapToAByte) {
+TEST_F(MenusAudit, FlagsThatWrapToAByteAndAStageWithoutASuccessorAreRefused) {
   std::vector<std::string> good = savedLines();
   ASSERT_EQ(good.size(), 4544u);
   const int owned0 = 4430, ready0 = 4432, onBoard0 = 1938 + 4, obstacleActive0 = 2190 + 4;
@@ -46,6 +47,8 @@ TEST_F(MenusAudit, FlagsOutsideZeroAndOneAreRefusedEvenWhenTheyWrapToAByte) {
       {ready0, "-255", false},
       {onBoard0, "256", false},
       {obstacleActive0, "512", false},
+      {4542, "8", true},
+      {4542, "9", false},  // its Next would start a stage 10, which has no wave list
   };
   for (const Case& c : cases) {
     std::vector<std::string> lines = good;
