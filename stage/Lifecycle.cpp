@@ -42,6 +42,17 @@ int clearGold(int stage) {
 // A fallen fighter's hit points can lie far below zero, so adding maxHp alone would leave it short of full.
 void healFully(Actor& a) { a.heal(a.maxHp - a.hp); }
 
+// Breaking moved the box of a crumbling obstacle out of reach; healed, it must be hittable again (and crumble
+// from the start the next time), or it would stand for good.
+void repairObstacle(Obstacle& o) {
+  o.hp = o.maxHp;
+  if (o.box[0] == 1000 && o.box[1] == 1000) {
+    o.box[0] = -16;
+    o.box[1] = -16;
+  }
+  o.ruinTimer = 0;
+}
+
 void clearMonstersAndEffects(GameState& g) {
   for (Actor& m : g.monsters) m.withdraw();
   for (HitEffect& h : g.hitEffects) h.active = false;
@@ -107,7 +118,7 @@ void stageClear(GameState& g) {
   clearMonsterCounts(g);
   g.monsterLevel -= 10;
   for (Actor& a : g.fighters) healFully(a);
-  for (Obstacle& o : g.obstacles) o.hp = o.maxHp;
+  for (Obstacle& o : g.obstacles) repairObstacle(o);
   int d = g.difficulty;
   g.clearBonus[0] = static_cast<int>(g.earlyCallSeconds / ((g.stage + 1) * 100));
   g.clearBonus[1] = (5 - 2 * d) * clearGold(g.stage);
@@ -160,7 +171,7 @@ void retryStage(GameState& g) {
     healFully(a);
     a.setState(0);
   }
-  for (Obstacle& o : g.obstacles) o.hp = o.maxHp;
+  for (Obstacle& o : g.obstacles) repairObstacle(o);
   rebuildDrawList(g);
 }
 
