@@ -26,6 +26,7 @@ struct CampaignLog {
   int savedStage[4] = {-1, -1, -1, -1};  // by slot
   bool sawEnding = false, sawStaffRoll = false;
   long stageFrames[8] = {};
+  int mostFighters = 0, mostBuildings = 0, highestLevel = 0;
 };
 
 std::string configLine(const std::string& text, int line) {
@@ -75,6 +76,15 @@ CampaignLog playCampaign(GameRun& run, PlayerBot& bot) {
         g.clearBonus[1] >= 1 && g.clearBonus[1] <= 3)
       log.savedStage[g.clearBonus[1]] = g.stage;
     lastSaveWindow = g.saveWindowActive && !g.clearBannerActive && !g.storyActive;
+    int fighters = 0, buildings = 0;
+    for (const Actor& f : g.fighters) {
+      if (!f.active) continue;
+      ++fighters;
+      if (f.level > log.highestLevel) log.highestLevel = f.level;
+    }
+    for (const Obstacle& o : g.obstacles) buildings += o.active ? 1 : 0;
+    if (fighters > log.mostFighters) log.mostFighters = fighters;
+    if (buildings > log.mostBuildings) log.mostBuildings = buildings;
     if (g.endingActive && g.storyActive) log.sawEnding = true;
     if (g.endingActive && !g.storyActive) log.sawStaffRoll = true;
     std::string faults = whole::checkInvariants(g);
@@ -104,7 +114,12 @@ TEST(Campaign, BotPlaysEveryStageSavesLoadsAndReturnsToTheTitle) {
               unaided.empty() ? "none" : unaided.c_str());
   for (int s = 0; s < 8; ++s)
     std::printf("  stage %d: %ld frames from the previous clear, %d defeats\n", s, log.stageFrames[s], log.defeats[s]);
+  std::printf("  at most %d fighters and %d buildings on the board, highest level %d, %ld presses\n",
+              log.mostFighters, log.mostBuildings, log.highestLevel, bot.actions);
   EXPECT_EQ(log.clears, 8);
+  EXPECT_GT(log.mostFighters, 20);
+  EXPECT_GT(log.mostBuildings, 0);
+  EXPECT_GT(log.highestLevel, 10);
   EXPECT_TRUE(log.sawEnding);
   EXPECT_TRUE(log.sawStaffRoll);
   ASSERT_EQ(g.titleActive, 1);

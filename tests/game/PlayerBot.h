@@ -25,6 +25,14 @@ inline const std::vector<PlanCell>& defencePlan() {
   };
   return plan;
 }
+// Castle walls in front of the middle line: the golems that walk straight left along rows 6 and 7 break on them
+// instead of on the fighters.
+inline const std::vector<PlanCell>& wallPlan() {
+  static const std::vector<PlanCell> plan = {{15, 6}, {15, 7}, {14, 6}, {14, 7}};
+  return plan;
+}
+constexpr int kWallGold = 550, kWallMaterials = 7;
+
 // Kinds recruited in turn: archers and mages for reach, swordsmen for the close rows.
 constexpr int kRecruitOrder[] = {2, 3, 0, 2, 3, 2, 0, 3, 2, 2, 3, 0};
 constexpr int kRecruitPrice[7] = {150, 100, 200, 350, 300, 200, 500};
@@ -39,6 +47,7 @@ struct PlayerBot {
   int difficultyWanted = 0;
   int recruits = 0;     // fighters recruited so far in this game
   long actions = 0;     // presses made
+  int walls = 0;        // wall placements tried
   int callEarlyBelow = 12;  // monsters on the board up to which the next wave is called early
 
   void press(Spot s, int bit = 0) {
@@ -112,6 +121,18 @@ struct PlayerBot {
     }
     return -1;
   }
+  static int freeWallCell(const GameState& g) {
+    const auto& plan = wallPlan();
+    for (size_t i = 0; i < plan.size(); ++i) {
+      if (cellFree(g, plan[i])) return static_cast<int>(i);
+    }
+    return -1;
+  }
+  // Walls once the fighters stand, from gold beyond what deploying the reserve needs.
+  static bool wantsWall(const GameState& g) {
+    return g.waveIndex == 0 && readyReserve(g) < 0 && freeWallCell(g) >= 0 && g.materials >= kWallMaterials &&
+           g.gold >= kWallGold + kDeploy;
+  }
   static int readyReserve(const GameState& g) {
     for (int s = 0; s < kFighterSlots; ++s) {
       const auto& r = g.roster[s];
@@ -148,7 +169,13 @@ struct PlayerBot {
 
   void battle(const GameState& g) {
     if (g.battlePaused) return menu(g);
-    if (g.placingBuilding) return press({700, 200}, 1);
+    if (g.placingBuilding) {
+      int i = freeWallCell(g);
+      if (i < 0 || g.gold < kWallGold) return press({700, 200}, 1);
+      PlanCell p = wallPlan()[static_cast<size_t>(i)];
+      ++walls;
+      return press(cellCentre(p.col, p.row));
+    }
     if (g.placingFighter) {
       int i = freePlanCell(g);
       if (i < 0 || g.gold < kDeploy) return press({700, 200}, 1);
@@ -163,7 +190,7 @@ struct PlayerBot {
       return press({700, 200}, 1);  // closes the panel
     }
     if (g.clickConsumed) return press({700, 200}, 1);  // the right click after a closed panel only clears it
-    if (wantsDeploy(g) || wantsRecruit(g)) return press({700, 200}, 1);  // the battle menu
+    if (wantsDeploy(g) || wantsRecruit(g) || wantsWall(g)) return press({700, 200}, 1);  // the battle menu
     if (upFrames < 4) return;
     const auto& E = g.waveTable[g.stage][g.waveIndex];
     const auto& N = g.waveTable[g.stage][g.waveIndex + 1];
@@ -187,6 +214,7 @@ struct PlayerBot {
       ++recruits;
       return press(recruitButton(kind));
     }
+    if (wantsWall(g)) return press(purchaseButton(2));
     press({300, 30});  // a left click outside every button closes the menu
   }
 };
