@@ -1,5 +1,6 @@
 // kelmora-soak: the whole game headless under seeded random input for many frames, with the board's invariants
 // checked after every frame. First a campaign from the title, then endurance runs until the frames are used up.
+// The presses are random for a third of the frames and a campaign bot's for the rest.
 //
 //   kelmora-soak [--frames N] [--seed S]
 //
@@ -12,6 +13,7 @@
 
 #include "tests/game/GameRun.h"
 #include "tests/game/Invariants.h"
+#include "tests/game/PlayerBot.h"
 #include "tests/game/RandomPlayer.h"
 
 namespace {
@@ -52,23 +54,30 @@ int main(int argc, char** argv) {
     return 1;
   }
   GameState& g = run.game();
+  // Seeded random presses, mixed with a player who knows the game so that the campaign gets past its first
+  // stages and endurance runs climb: each free frame goes to one or the other by chance.
   whole::RandomPlayer player(seed);
+  whole::PlayerBot bot;
+  bot.optionsDone = true;
   Tally t;
   int lastStage = 0, lastSaveWindow = 0, lastStageOfRun = 0;
   for (long frame = 0; frame < total; ++frame) {
     // Halfway through, the player heads back to the title and from then on plays endurance.
     if (frame == total / 2) player.goal = whole::Goal::Endurance;
-    if (player.goal == whole::Goal::Endurance && !g.titleActive && g.stage != 9 && !player.heldBits) {
-      if (!g.battlePaused && !g.startBannerActive && !g.storyActive && !g.clearBannerActive && !g.saveWindowActive &&
-          !g.gameOverActive && !g.endingActive) {
-        player.press({300, 300}, 1);  // open the battle menu
-      } else if (g.battlePaused && !g.dismissOpen && !g.infoOpen && !g.loadWindowOpen) {
-        player.press(whole::kMenuTitle);
-      } else {
-        player.decide(g);
-      }
-    } else {
+    const bool enduranceDue = player.goal == whole::Goal::Endurance && !g.titleActive && g.stage != 9;
+    if (player.heldBits) {
       player.decide(g);
+    } else if (bot.heldBit >= 0) {
+      bot.decide(g);
+    } else if (enduranceDue && !g.battlePaused && !g.startBannerActive && !g.storyActive && !g.clearBannerActive &&
+               !g.saveWindowActive && !g.gameOverActive && !g.endingActive) {
+      player.press({300, 300}, 1);  // open the battle menu, then its title button
+    } else if (enduranceDue && g.battlePaused && !g.dismissOpen && !g.infoOpen && !g.loadWindowOpen) {
+      player.press(whole::kMenuTitle);
+    } else if (g.titleActive || g.gameOverActive || player.chance(350)) {
+      player.decide(g);
+    } else {
+      bot.decide(g);
     }
     if (!run.frame()) {
       std::fprintf(stderr, "frame %ld: the loop ended\n", frame);
