@@ -9,6 +9,10 @@
 #include "tests/game/Invariants.h"
 #include "tests/game/RandomPlayer.h"
 
+namespace whole {
+void PrintTo(Data d, std::ostream* os) { *os << (d == Data::Empty ? "empty date/" : "empty files"); }
+}  // namespace whole
+
 namespace {
 
 using whole::Data;
