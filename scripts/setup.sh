@@ -2,7 +2,7 @@
 # Installs the Debian packages the build, the asset generator and the tests need.
 # Safe to run again: it only calls apt when something is missing.
 set -e
-PKGS="cmake g++ clang make pkg-config git ca-certificates
+PKGS="cmake g++ clang libclang-rt-14-dev make pkg-config git ca-certificates
 libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev
 libfontconfig-dev fonts-ipafont-gothic
 libgtest-dev libgmock-dev libbenchmark-dev
