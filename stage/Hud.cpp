@@ -218,8 +218,11 @@ void sidePanelFrame(GameState& g) {
       PlaySoundHandle(g.sounds[kSoundMenuOpen], 1, 1);
     }
   } else if (g.middleClicked()) {
-    if (g.middleClickRemove && g.selectedIndex < 0 && g.hoverCol >= 1 && g.hoverCol <= 17 && g.mouseY >= kBoardTop &&
-        g.mouseY < kBoardBottom && g.cells[g.hoverCol][g.hoverRow].route == kRouteOccupied) {
+    // The hovered cell is only the one under the mouse while the mouse is over the board; off it, the last
+    // hovered cell would be withdrawn from a click on the side panel.
+    bool overBoard = g.mouseX >= 0 && g.mouseX < kPanelLeft && g.mouseY >= kBoardTop && g.mouseY < kBoardBottom;
+    if (g.middleClickRemove && g.selectedIndex < 0 && g.hoverCol >= 1 && g.hoverCol <= 17 && overBoard &&
+        g.cells[g.hoverCol][g.hoverRow].route == kRouteOccupied) {
       const BoardCell& cell = g.cells[g.hoverCol][g.hoverRow];
       g.selectedIndex = cell.occupant;
       g.selectedType = cell.occupantType;
