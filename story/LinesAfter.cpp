@@ -44,7 +44,7 @@ const char* const kScene13[] = {
 // After stage 3: Teto joins.
 const char* const kScene14[] = {
     "キオよ、また来たぞ。CS",
-    "父上、また来たんですか。CS",
+    "父上、また来たの？暇なんだなあ。CS",
     "今度も頼もしい味方を連れてきてやったぞ。CS",
     "テトだよっ！Bよろしくね、王子さま！CS",
     "……チェンジで。CS",

@@ -1,0 +1,246 @@
+// Music per scene, the fades' opacities and the codes each line must carry, checked against the scene tables.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "story/SceneLines.h"
+#include "tests/story/StoryFixture.h"
+
+namespace {
+
+// Every music handle made from a file that exists, so that the headless platform logs its plays and stops.
+void giveMusic(StoryRun& r) {
+  for (int i = 0; i < 5; ++i) r.p.setMusicHandle(i, LoadSound("date/kuro.png", 3, -1));
+}
+
+int musicIndex(const StoryRun& r, int handle) {
+  for (int i = 0; i < 5; ++i) {
+    if (r.p.music[i] == handle) return i;
+  }
+  return -1;
+}
+
+// "P3@1" is music 3 played looped from the start in step 1, "S3@14" music 3 stopped in step 14.
+std::vector<std::string> musicCalls(StoryRun& r, int step) {
+  std::vector<std::string> out;
+  for (const headless::Call& c : headless::Calls()) {
+    const int m = musicIndex(r, c.handle);
+    if (m < 0) continue;
+    if (c.op == headless::Op::PlaySound) {
+      out.push_back("P" + std::to_string(m) + "@" + std::to_string(step) + (c.a == 3 && c.b == 1 ? "" : "?"));
+    } else if (c.op == headless::Op::StopSound) {
+      out.push_back("S" + std::to_string(m) + "@" + std::to_string(step));
+    }
+  }
+  return out;
+}
+
+// Plays the running scene (and, from the opening, the briefing after it) to its end with Space held.
+std::vector<std::string> playMusic(StoryRun& r, int untilScene) {
+  std::vector<std::string> calls;
+  headless::SetLogging(true);
+  headless::SetKey(KEY_SPACE, true);
+  for (int frames = 0; r.p.running && frames < 20000; ++frames) {
+    const int step = r.p.step;
+    const int scene = r.p.scene;
+    // The crawls do not heed Space; the left button hurries them.
+    headless::SetMouseButton(0, (scene == 0 || scene == 9) && step == 2 - (scene == 9));
+    headless::ClearCalls();
+    r.frame();
+    for (const std::string& c : musicCalls(r, step)) calls.push_back(std::to_string(scene) + ":" + c);
+    if (r.p.scene > untilScene) break;
+  }
+  headless::SetLogging(false);
+  headless::ReleaseAll();
+  return calls;
+}
+
+TEST(Audit, EachSceneStartsAndStopsItsOwnMusic) {
+  struct Case {
+    int scene;
+    std::vector<std::string> calls;
+  } cases[] = {
+      // The opening crawl has its own music; the briefing starts the conversation music as its fade-in ends.
+      {0, {"0:P1@1", "0:S1@2", "1:P3@0", "1:S3@14"}},
+      {2, {"2:P3@0", "2:S3@15"}},
+      {7, {"7:P3@0", "7:S3@12"}},
+      // The confrontation has no music.
+      {8, {"8:S3@20"}},
+      {11, {"11:P3@0", "11:S3@10"}},
+      {17, {"17:P3@0", "17:S3@21"}},
+      // The ending is silent until the fade to black ends; the epilogue music runs on into the staff roll.
+      {18, {"18:P2@32", "18:S3@59"}},
+      {9, {"9:S2@2", "9:S3@5"}},
+  };
+  for (const Case& c : cases) {
+    StoryRun r;
+    giveMusic(r);
+    if (c.scene != 0) {
+      r.p.loadMissingImages();
+      r.p.startScene(c.scene);
+    }
+    EXPECT_EQ(playMusic(r, c.scene == 0 ? 1 : c.scene), c.calls) << "scene " << c.scene;
+  }
+}
+
+// The opacity of every alpha blend the step draws, frame by frame (-1: the frame drew none).
+std::vector<int> blends(StoryRun& r, int scene, int step, int frames) {
+  r.p.loadMissingImages();
+  r.p.startScene(scene);
+  headless::SetKey(KEY_SPACE, true);
+  while (r.p.running && r.p.step != step) r.frame();
+  headless::SetKey(KEY_SPACE, false);
+  std::vector<int> out;
+  headless::SetLogging(true);
+  for (int i = 0; i < frames && r.p.step == step; ++i) {
+    headless::ClearCalls();
+    r.frame();
+    int alpha = -1;
+    for (const headless::Call& c : headless::Calls()) {
+      if (c.op == headless::Op::Blend && c.a == 1) alpha = c.b;
+    }
+    out.push_back(alpha);
+  }
+  headless::SetLogging(false);
+  return out;
+}
+
+int fromBlack(int f) { return f * 12.8 > 255 ? 0 : 255 - static_cast<int>(f * 12.8); }
+int intoBlack(int f) { return f <= 255 ? f : -1; }
+
+TEST(Audit, FadesRunTheirOpacitiesFrameByFrame) {
+  struct Case {
+    int scene, step, frames;
+    int (*alpha)(int stepFrames);
+  } cases[] = {
+      {1, 0, 21, fromBlack},    // the briefing comes in from black
+      {9, 3, 21, fromBlack},    // the staff roll fades out
+      {18, 58, 321, intoBlack}, // the closing word sinks into black, which then holds
+  };
+  for (const Case& c : cases) {
+    StoryRun r;
+    std::vector<int> expected;
+    for (int f = 0; f < c.frames; ++f) expected.push_back(c.alpha(f));
+    EXPECT_EQ(blends(r, c.scene, c.step, c.frames + 5), expected) << "scene " << c.scene << " step " << c.step;
+  }
+}
+
+// Back to front in a dialogue frame: portraits (left, right, each body to mouth), the window, the name, the lines.
+TEST(Audit, ADialogueFrameDrawsTheWindowNameAndLinesWhereTheyBelong) {
+  StoryRun r;
+  r.p.loadMissingImages();
+  r.p.startScene(2);
+  headless::SetKey(KEY_SPACE, true);
+  while (r.p.step != 3) r.frame();
+  headless::SetKey(KEY_SPACE, false);
+  for (int i = 0; i < 4; ++i) r.frame();
+  headless::SetLogging(true);
+  headless::ClearCalls();
+  r.frame();
+  headless::SetLogging(false);
+  std::vector<std::string> seen;
+  for (const headless::Call& c : headless::Calls()) {
+    std::string what;
+    if (c.op == headless::Op::Blit || c.op == headless::Op::BlitMirrored) {
+      what = (c.op == headless::Op::BlitMirrored ? "M " : "B ") + r.source(c.handle);
+    } else if (c.op == headless::Op::Text) {
+      what = "T " + toUtf8(c.text.c_str()) + " " + std::to_string(c.colour);
+    } else {
+      continue;
+    }
+    seen.push_back(what + " " + std::to_string(c.x) + "," + std::to_string(c.y));
+  }
+  const std::string white = std::to_string(MakeColor(255, 255, 255));
+  const std::string lilac = std::to_string(MakeColor(220, 200, 255));
+  const std::vector<std::string> expected = {
+      "M date/tatie/ouji_defo.png -235,-50", "M blank -235,-50", "M date/tatie/Kio_mayu_tuujou.png -235,-50",
+      "M date/tatie/Kio_me_mae.png -235,-50", "M date/tatie/Kio_kuti_toji.png -235,-50",
+      "M date/tatie/kyouka_defo.png 365,-50", "M blank 365,-50", "M date/tatie/Kyouka_mayu_tuujou.png 365,-50",
+      "M date/tatie/Kyouka_me_mae.png 365,-50", "M date/tatie/Kyouka_kuti_toji.png 365,-50",
+      "B date/event/window.png 20,405",
+      "T キョウカ " + lilac + " 40,415",
+      "T " + std::string(sceneLineUtf8(2, 0)).substr(0, 5 * 3) + " " + white + " 50,470",
+      "T  " + white + " 50,503",
+      "T  " + white + " 50,536",
+  };
+  EXPECT_EQ(seen, expected);
+}
+
+// The codes of a line in order, and its characters without them.
+std::string codesOf(const char* utf8) {
+  std::string out;
+  for (const char* c = utf8; *c; ++c) {
+    if (static_cast<unsigned char>(*c) < 0x80) out += *c;
+  }
+  return out;
+}
+
+std::string textOf(const char* utf8) {
+  std::string out;
+  for (const char* c = utf8; *c; ++c) {
+    if (static_cast<unsigned char>(*c) >= 0x80) out += *c;
+  }
+  return out;
+}
+
+int characterCount(const std::string& utf8) {
+  int n = 0;
+  for (unsigned char c : utf8) n += (c & 0xc0) != 0x80;
+  return n;
+}
+
+// Per slot, the codes the scene tables give it: an 'S' for each dialogue step it ends, the final 'E', the named
+// 'C' pages, 'B' pauses, "B@" joins, '@' breaks and the mid-line "BS"; "CS" is the usual ending.
+TEST(Audit, EveryLineCarriesTheCodesOfItsSteps) {
+  auto cs = [](int n) { return std::vector<std::string>(n, "CS"); };
+  auto join = [](std::initializer_list<std::vector<std::string>> parts) {
+    std::vector<std::string> out;
+    for (const auto& p : parts) out.insert(out.end(), p.begin(), p.end());
+    return out;
+  };
+  const std::vector<std::pair<int, std::vector<std::string>>> scenes = {
+      {1, join({{"BCS"}, cs(5), {"C", "C", "B@B@", "B@B@", "CS", "CS", "B@E"}})},
+      {2, join({{"C"}, cs(8), {"BCS", "CS", "E"}})},
+      {3, join({cs(7), {"BC", "B@B@CS", "C", "E"}})},
+      {4, join({cs(3), {"B@", "CS", "CS", "BSCS", "CS", "E"}})},
+      {5, join({{"@CS"}, cs(6), {"E"}})},
+      {6, join({cs(3), {"E"}})},
+      {7, join({{"BCS"}, cs(3), {"BBCS"}, cs(2), {"BE"}})},
+      {8, join({cs(13), {"E"}})},
+      {11, join({cs(5), {"B@E"}})},
+      {12, join({cs(12), {"E"}})},
+      {13, join({cs(5), {"BCS", "E"}})},
+      {14, join({cs(3), {"BCS"}, cs(3), {"B@CS"}, cs(5), {"E"}})},
+      {15, join({cs(3), {"B@C", "CS", "E"}})},
+      {16, join({cs(3), {"@BCS"}, cs(3), {"@BCS", "CS", "E"}})},
+      {17, join({{"BCS", "BCS", "CS", "BCS", "CS", "B@CS", "B@BCS", "CS", "BCS"}, cs(5), {"E"}})},
+      // The King's line breaks and stays; Kyouka's last word and the slang reply end their steps without a wait;
+      // the closing word is four steps on one line.
+      {18, join({cs(6), {"BCS", "CS", "CS", "@S", "CS", "CS", "BCS"}, cs(4), {"BCS"}, cs(6),
+                 {"S", "BC", "CS"}, cs(6), {"S", "CS", "CS", "SSSS"}})},
+  };
+  for (const auto& [scene, codes] : scenes) {
+    ASSERT_EQ(sceneLineCount(scene), static_cast<int>(codes.size())) << "scene " << scene;
+    for (int i = 0; i < sceneLineCount(scene); ++i) {
+      EXPECT_EQ(codesOf(sceneLineUtf8(scene, i)), codes[i]) << "scene " << scene << " line " << i << ": "
+                                                            << sceneLineUtf8(scene, i);
+    }
+  }
+  EXPECT_EQ(characterCount(textOf(sceneLineUtf8(18, 33))), 3) << "the slang reply";
+  // The closing word: four spaces before its first character, one before each later one, an 'S' after each.
+  const std::string word = sceneLineUtf8(18, 36);
+  size_t from = 0;
+  for (int k = 0; k < 4; ++k) {
+    const size_t s = word.find('S', from);
+    ASSERT_NE(s, std::string::npos);
+    const std::string part = word.substr(from, s - from);
+    const std::string spaces = k == 0 ? "　　　　" : "　";
+    EXPECT_EQ(part.find(spaces), 0u) << part;
+    EXPECT_EQ(characterCount(part), characterCount(spaces) + 1) << part;
+    EXPECT_NE(part.substr(part.size() - 3), "　") << part;
+    from = s + 1;
+  }
+}
+
+}  // namespace
