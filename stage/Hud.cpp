@@ -54,6 +54,10 @@ double selectedHp(const GameState& g) {
   return 0;
 }
 
+// The wave step of this frame has won the stage. Its reset forgot the buttons of the previous frame, so a button
+// merely held now would count as a new press: a held right button would open the battle menu into the next stage.
+bool stageWonThisFrame(const GameState& g) { return g.clearBannerActive != 0; }
+
 void battleMenuAndWindows(GameState& g) {
   battleMenuFrame(g);
   if (g.dismissOpen) dismissDialogFrame(g);
@@ -142,7 +146,7 @@ void wavePanelFrame(GameState& g) {
 
 void hexFrameToggle(GameState& g) {
   BlitImage(680, 440, g.showHexFrame ? g.hexOnImage : g.hexOffImage, 1);
-  if (g.clickedOn(680, 440, g.hexOnImage)) g.showHexFrame = g.showHexFrame ? 0 : 1;
+  if (!stageWonThisFrame(g) && g.clickedOn(680, 440, g.hexOnImage)) g.showHexFrame = g.showHexFrame ? 0 : 1;
 }
 
 void selectionPopup(GameState& g) {
@@ -205,6 +209,7 @@ void sidePanelFrame(GameState& g) {
     battleMenuAndWindows(g);
     return;
   }
+  if (stageWonThisFrame(g)) return;
 
   if (g.rightClicked()) {
     if (g.clickConsumed) {
