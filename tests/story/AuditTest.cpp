@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "stage/Lifecycle.h"
 #include "story/SceneLines.h"
 #include "tests/story/StoryFixture.h"
 
@@ -241,6 +242,59 @@ TEST(Audit, EveryLineCarriesTheCodesOfItsSteps) {
     EXPECT_NE(part.substr(part.size() - 3), "　") << part;
     from = s + 1;
   }
+}
+
+// Runs the real dispatch with Space held until the story mode ends; returns the scenes it played, in order.
+std::vector<int> scenesPlayed(HeadlessGame& run) {
+  GameState& g = run.game();
+  std::vector<int> scenes;
+  headless::SetKey(KEY_SPACE, true);
+  for (int i = 0; i < 10000 && g.storyActive; ++i) {
+    const int scene = g.storyPlayer.scene;
+    if (scenes.empty() || scenes.back() != scene) scenes.push_back(scene);
+    headless::SetMouseButton(0, scene == 0);  // hurries the crawl, which Space does not
+    run.frames(1);
+  }
+  headless::ReleaseAll();
+  return scenes;
+}
+
+// The campaign's scenes in order, each started by its trigger: the new-game reset, the end of each stage's clear
+// banner and the save window's Next button; after stage 7 the ending, then the staff roll and the title.
+TEST(Audit, TheCampaignTellsItsScenesInOrder) {
+  HeadlessGame run;
+  GameState& g = run.game();
+  g.titleActive = 0;  // as the title's story button leaves it
+  EXPECT_EQ(scenesPlayed(run), (std::vector<int>{0, 1}));
+  EXPECT_EQ(g.startBannerActive, 1) << "the first stage's banner follows the briefing";
+  for (int stage = 0; stage < 8; ++stage) {
+    // The stage clear shows its banner with the save window behind it; the banner ends in the next frame.
+    g.startBannerActive = 0;
+    g.stage = stage;
+    g.clearBannerActive = 1;
+    g.saveWindowActive = stage < 7 ? 1 : 0;
+    g.bannerX = -990;
+    run.frames(1);
+    ASSERT_EQ(g.storyActive, 1) << "stage " << stage;
+    EXPECT_EQ(scenesPlayed(run), std::vector<int>{stage + 11}) << "after stage " << stage;
+    if (stage == 7) break;
+    ASSERT_EQ(g.saveWindowActive, 1) << "stage " << stage;
+    run.click(620, 395);  // the save window's Next
+    EXPECT_EQ(g.stage, stage + 1);
+    EXPECT_EQ(scenesPlayed(run), std::vector<int>{stage + 2}) << "before stage " << stage + 1;
+    EXPECT_EQ(g.startBannerActive, 1) << "stage " << stage + 1;
+  }
+  EXPECT_EQ(g.endingActive, 1);
+  headless::SetKey(KEY_SPACE, true);
+  int rollFrames = 0;
+  for (; rollFrames < 5000 && g.endingActive; ++rollFrames) {
+    EXPECT_EQ(g.storyPlayer.scene, rollFrames == 0 ? 18 : 9);
+    run.frames(1);
+  }
+  headless::ReleaseAll();
+  EXPECT_GT(rollFrames, 2170) << "the staff roll scrolls at its own pace";
+  EXPECT_EQ(g.titleActive, 1);
+  EXPECT_EQ(g.storyPlayer.scene, 0) << "the opening waits for the next story game";
 }
 
 }  // namespace
