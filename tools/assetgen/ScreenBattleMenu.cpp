@@ -185,7 +185,8 @@ void sortieTags() {
   cairo_t* cr = c.cr;
   for (int k = 0; k < 10; ++k) {
     double x = 32 * k;
-    // Hit-point bar sits at y 7..10 and the level at y 29..47 over the tag; a banner on a pole.
+    // Hit-point bar sits at y 7..10 and the level's small glyphs at y 38..47 over the tag; a banner on a pole
+    // with its word stacked above them.
     cairo_move_to(cr, x + 5, 13);
     cairo_line_to(cr, x + 5, 63);
     ui::strokeRgb(cr, pal::woodDark, 2.4);
@@ -203,8 +204,8 @@ void sortieTags() {
     ui::strokeRgb(cr, pal::gold, 1.5);
     ui::TextStyle st = ui::labelStyle(ui::Tone::Red, 9.5);
     st.outline = 1.1;
-    ui::text(cr, "出撃", x + 6, 17, 23, 12, st);
-    ui::text(cr, "中", x + 6, 44, 23, 12, st);
+    ui::text(cr, "出撃", x + 6, 17, 23, 11, st);
+    ui::text(cr, "中", x + 6, 27, 23, 11, st);
   }
   ui::finish(c, "syutugekityu.png");
 }

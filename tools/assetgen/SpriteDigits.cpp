@@ -164,7 +164,9 @@ SetStyle styleOf(int set) {
     case 3: return {{pal::rgb(0x8AE0FF), 2.2, 1.0}, 0, 0, 0.3};
     case 4: return {{gold, 2.2, 1.0}, 0, 0, 0.3};
     case 5: return {{mat, 2.2, 1.0}, 0, 0, 0.3};
-    case 6: return {{pal::rgb(0xB8F28A), 2.2, 1.0}, 0, 0, 0.3};
+    // The roster draws the level across the middle of a standing fighter: small, at the bottom of the cell,
+    // so it sits at his waist and leaves the face clear.
+    case 6: return {{pal::rgb(0xB8F28A), 2.0, 1.0}, 8.5, 0, 0.8};
     case 7: return {{pal::white, 2.4, 1.0}, 0.5, 0.5, 0.6};
     default: return {{pal::rgb(0xFFB84A), 3.6, 1.4}, 0.5, 0.5, 1.2};
   }
@@ -174,12 +176,21 @@ void affixGlyph(cairo_t* cr, int set, const cuts::Rect& r) {
   SetStyle s = styleOf(set);
   double m = s.st.stroke / 2 + s.st.outline;
   double y = r.y + m + 1, h = r.h - 2 * m - 1;
-  if (set == 3 || set == 5) {
-    // "Lv": after the level digits (set 3, a gap before it) or before them (set 5, flush right).
-    double x = r.x + m + (set == 3 ? 3 : 0.5);
-    double lw = set == 3 ? 9 : 8, vw = set == 3 ? 10 : 9;
-    strokeGlyph(cr, letterL(0, 1), x, y, lw, h, s.st);
-    strokeGlyph(cr, letterV(0, 1), x + lw + s.st.stroke + 2, y, vw, h, s.st);
+  if (set == 3) {
+    // "Lv" after the level digits, a gap before it.
+    double x = r.x + m + 3;
+    strokeGlyph(cr, letterL(0, 1), x, y, 9, h, s.st);
+    strokeGlyph(cr, letterV(0, 1), x + 9 + s.st.stroke + 2, y, 10, h, s.st);
+  } else if (set == 5) {
+    // "Lv" before the roster's set-6 digits: as small as they are, at the bottom of the cell, flush right so it
+    // touches them, in their colour so the three read as one label.
+    Style st{styleOf(6).st.colour, 2.0, 1.0};
+    double mm = st.stroke / 2 + st.outline;
+    double top = r.y + mm + 8.5, hh = r.h - 2 * mm - 8.5;
+    double vw = 5.5, lw = 4.5, gap = st.stroke + 1.2;
+    double vx = r.x + r.w - mm - 0.3 - vw;
+    strokeGlyph(cr, letterL(0, 1), vx - gap - lw, top, lw, hh, st);
+    strokeGlyph(cr, letterV(0, 1), vx, top, vw, hh, st);
   } else if (set == 4) {
     // "G", the gold unit.
     Skeleton g = [](cairo_t* cr) {
