@@ -1,10 +1,10 @@
-// Music per scene, the fades' opacities and the codes each line must carry, checked against the scene tables.
+// Against the scene tables: music per scene, the fades' opacities, the window and text placement, the expression
+// tables, the codes each line carries and the order in which the campaign's triggers start the scenes.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "stage/Lifecycle.h"
 #include "story/SceneLines.h"
 #include "tests/story/StoryFixture.h"
 
@@ -46,7 +46,7 @@ std::vector<std::string> playMusic(StoryRun& r, int untilScene) {
     const int step = r.p.step;
     const int scene = r.p.scene;
     // The crawls do not heed Space; the left button hurries them.
-    headless::SetMouseButton(0, (scene == 0 || scene == 9) && step == 2 - (scene == 9));
+    headless::SetMouseButton(0, (scene == 0 && step == 2) || (scene == 9 && step == 1));
     headless::ClearCalls();
     r.frame();
     for (const std::string& c : musicCalls(r, step)) calls.push_back(std::to_string(scene) + ":" + c);
@@ -57,7 +57,7 @@ std::vector<std::string> playMusic(StoryRun& r, int untilScene) {
   return calls;
 }
 
-TEST(Audit, EachSceneStartsAndStopsItsOwnMusic) {
+TEST(SceneTables, EachSceneStartsAndStopsItsOwnMusic) {
   struct Case {
     int scene;
     std::vector<std::string> calls;
@@ -110,7 +110,7 @@ std::vector<int> blends(StoryRun& r, int scene, int step, int frames) {
 int fromBlack(int f) { return f * 12.8 > 255 ? 0 : 255 - static_cast<int>(f * 12.8); }
 int intoBlack(int f) { return f <= 255 ? f : -1; }
 
-TEST(Audit, FadesRunTheirOpacitiesFrameByFrame) {
+TEST(SceneTables, FadesRunTheirOpacitiesFrameByFrame) {
   struct Case {
     int scene, step, frames;
     int (*alpha)(int stepFrames);
@@ -128,7 +128,7 @@ TEST(Audit, FadesRunTheirOpacitiesFrameByFrame) {
 }
 
 // Back to front in a dialogue frame: portraits (left, right, each body to mouth), the window, the name, the lines.
-TEST(Audit, ADialogueFrameDrawsTheWindowNameAndLinesWhereTheyBelong) {
+TEST(SceneTables, ADialogueFrameDrawsTheWindowNameAndLinesWhereTheyBelong) {
   StoryRun r;
   r.p.loadMissingImages();
   r.p.startScene(2);
@@ -193,7 +193,7 @@ int characterCount(const std::string& utf8) {
 
 // Per slot, the codes the scene tables give it: an 'S' for each dialogue step it ends, the final 'E', the named
 // 'C' pages, 'B' pauses, "B@" joins, '@' breaks and the mid-line "BS"; "CS" is the usual ending.
-TEST(Audit, EveryLineCarriesTheCodesOfItsSteps) {
+TEST(SceneTables, EveryLineCarriesTheCodesOfItsSteps) {
   auto cs = [](int n) { return std::vector<std::string>(n, "CS"); };
   auto join = [](std::initializer_list<std::vector<std::string>> parts) {
     std::vector<std::string> out;
@@ -261,7 +261,7 @@ std::vector<int> scenesPlayed(HeadlessGame& run) {
 
 // The campaign's scenes in order, each started by its trigger: the new-game reset, the end of each stage's clear
 // banner and the save window's Next button; after stage 7 the ending, then the staff roll and the title.
-TEST(Audit, TheCampaignTellsItsScenesInOrder) {
+TEST(SceneTables, TheCampaignTellsItsScenesInOrder) {
   HeadlessGame run;
   GameState& g = run.game();
   g.titleActive = 0;  // as the title's story button leaves it
@@ -295,6 +295,53 @@ TEST(Audit, TheCampaignTellsItsScenesInOrder) {
   EXPECT_GT(rollFrames, 2170) << "the staff roll scrolls at its own pace";
   EXPECT_EQ(g.titleActive, 1);
   EXPECT_EQ(g.storyPlayer.scene, 0) << "the opening waits for the next story game";
+}
+
+// Every value 0..5 of each feature, by the expression tables: values a table does not list fall back as it says.
+TEST(SceneTables, EveryExpressionValuePicksItsLayerPicture) {
+  StoryRun r;
+  r.p.loadMissingImages();
+  struct Case {
+    const char* who;
+    void (StoryPlayer::*show)(int, int, int, int);
+    // Per layer 1..4 (effect, brows, eyes, mouth), the file for values 0..5 ("" = nothing shown).
+    std::vector<std::vector<std::string>> files;
+  } cases[] = {
+      {"Kio", &StoryPlayer::showKioLeft,
+       {{"", "Kio_hou_tere", "", "", "", ""},
+        {"Kio_mayu_agari", "Kio_mayu_sagari", "Kio_mayu_tuujou", "Kio_mayu_tuujou", "Kio_mayu_tuujou",
+         "Kio_mayu_tuujou"},
+        {"Kio_me_hidari", "Kio_me_mae", "Kio_me_warai", "Kio_me_odoroki", "Kio_me_hidari", "Kio_me_hidari"},
+        {"Kio_kuti_toji", "Kio_kuti_hiraki", "Kio_kuti_warai", "Kio_kuti_tubuyaki", "Kio_kuti_toji",
+         "Kio_kuti_toji"}}},
+      {"Kyouka", &StoryPlayer::showKyoukaRight,
+       {{"", "Kyouka_hou_tere", "", "", "", ""},
+        {"Kyouka_mayu_agari", "Kyouka_mayu_sagari", "Kyouka_mayu_tuujou", "Kyouka_mayu_tuujou",
+         "Kyouka_mayu_tuujou", "Kyouka_mayu_tuujou"},
+        {"Kyouka_me_hidari", "Kyouka_me_mae", "Kyouka_me_warai", "Kyouka_me_odoroki", "Kyouka_me_hidari",
+         "Kyouka_me_hidari"},
+        {"Kyouka_kuti_toji", "Kyouka_kuti_hiraki", "Kyouka_kuti_warai", "Kyouka_kuti_toji", "Kyouka_kuti_donari",
+         "Kyouka_kuti_toji"}}},
+      {"Ou", &StoryPlayer::showOuRight,
+       {{"", "Ou_ase", "Ou_ikari", "", "", ""},
+        {"Ou_mayu_agari", "Ou_mayu_sagari", "Ou_mayu_tuujou", "Ou_mayu_tuujou", "Ou_mayu_tuujou", "Ou_mayu_tuujou"},
+        {"Ou_me_tuujou", "Ou_me_ikari", "Ou_me_warai", "Ou_me_tuujou", "Ou_me_tuujou", "Ou_me_tuujou"},
+        {"Ou_kuti_toji", "Ou_kuti_toji", "Ou_kuti_toji", "Ou_kuti_tubuyaki", "Ou_kuti_donari", "Ou_kuti_toji"}}},
+  };
+  for (const Case& c : cases) {
+    for (int layer = 1; layer <= 4; ++layer) {
+      for (int v = 0; v <= 5; ++v) {
+        // Layer 1 is the effect, 2 the brows, 3 the eyes, 4 the mouth; the call takes effect, eyes, brows, mouth.
+        const int effect = layer == 1 ? v : 0, brows = layer == 2 ? v : 0, eyes = layer == 3 ? v : 0,
+                  mouth = layer == 4 ? v : 0;
+        (r.p.*c.show)(effect, eyes, brows, mouth);
+        const int* layers = c.show == &StoryPlayer::showKioLeft ? r.p.leftLayers : r.p.rightLayers;
+        const std::string& file = c.files[layer - 1][v];
+        EXPECT_EQ(r.source(layers[layer]), file.empty() ? "blank" : "date/tatie/" + file + ".png")
+            << c.who << " layer " << layer << " value " << v;
+      }
+    }
+  }
 }
 
 }  // namespace
