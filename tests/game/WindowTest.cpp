@@ -7,10 +7,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <iterator>
 #include <fstream>
 #include <string>
 #include <thread>
@@ -84,7 +86,7 @@ class RealWindow : public ::testing::Test {
     fs::create_directories(workdir);
     fs::create_directory_symlink(KELMORA_DATA_DIR, workdir / "date");
     startServer();
-    ASSERT_FALSE(display.empty()) << "Xvfb did not start";
+    ASSERT_FALSE(display.empty()) << "Xvfb did not start: " << serverLog();
     setenv("DISPLAY", display.c_str(), 1);
   }
 
@@ -101,26 +103,44 @@ class RealWindow : public ::testing::Test {
     fs::remove_all(workdir, ec);
   }
 
-  // Xvfb picks a free display itself and writes its number to the pipe.
+  // Xvfb on a display of our own. Its -displayfd choice is not safe when several servers start at once (the
+  // second can report a number and then die on the first one's socket), so the test picks numbers itself and
+  // keeps the first whose server is ours and answers.
   void startServer() {
-    int fds[2];
-    if (pipe(fds) != 0) return;
-    xserver = fork();
-    if (xserver == 0) {
-      close(fds[0]);
-      std::string fd = std::to_string(fds[1]);
-      int null = open("/dev/null", O_WRONLY);
-      dup2(null, 1);
-      dup2(null, 2);
-      execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1600x1200x24", "-nolisten", "tcp",
-             static_cast<char*>(nullptr));
-      _exit(127);
+    for (int attempt = 0; attempt < 20; ++attempt) {
+      std::string candidate = ":" + std::to_string(100 + (getpid() * 7 + attempt * 131) % 800);
+      xserver = fork();
+      if (xserver == 0) {
+        int log = open((workdir / "xvfb.log").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        dup2(log, 1);
+        dup2(log, 2);
+        execlp("Xvfb", "Xvfb", candidate.c_str(), "-screen", "0", "1600x1200x24", "-nolisten", "tcp",
+               static_cast<char*>(nullptr));
+        _exit(127);
+      }
+      for (int i = 0; i < 100 && serverAlive(); ++i) {
+        if (!run("DISPLAY=" + candidate + " timeout 20 xdotool getdisplaygeometry 2>/dev/null").empty()) {
+          std::this_thread::sleep_for(200ms);
+          if (serverAlive()) {
+            display = candidate;
+            return;
+          }
+        }
+        std::this_thread::sleep_for(100ms);
+      }
+      if (serverAlive()) kill(xserver, SIGTERM);
+      waitpid(xserver, nullptr, 0);
+      xserver = -1;
+      serverTrouble += candidate + " failed; ";
     }
-    close(fds[1]);
-    char buffer[32] = {};
-    ssize_t n = read(fds[0], buffer, sizeof buffer - 1);
-    close(fds[0]);
-    if (n > 0) display = ":" + std::string(buffer, buffer + n).substr(0, std::string(buffer).find('\n'));
+  }
+  bool serverAlive() { return xserver > 0 && waitpid(xserver, nullptr, WNOHANG) == 0; }
+  std::string serverTrouble;
+
+  std::string serverLog() {
+    std::ifstream in(workdir / "xvfb.log");
+    return serverTrouble + "; Xvfb said:\n" +
+           std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   }
 
   // Starts the game with extra environment entries ("NAME=value").
@@ -148,9 +168,15 @@ class RealWindow : public ::testing::Test {
     return true;
   }
 
+  std::string gameLog() {
+    std::ifstream in(workdir / "game.log");
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return "display " + display + ", game status " + std::to_string(gameStatus) + ", its output:\n" + text;
+  }
+
   bool findWindow() {
     for (int i = 0; i < 200 && gameRunning(); ++i) {
-      std::string found = run("xdotool search --name '^Kelmora$' 2>/dev/null");
+      std::string found = run("timeout 20 xdotool search --name '^Kelmora$' 2>/dev/null");
       if (!found.empty()) {
         window = found.substr(0, found.find('\n'));
         return true;
@@ -162,24 +188,37 @@ class RealWindow : public ::testing::Test {
 
   void size(int& w, int& h) {
     w = h = 0;
-    std::string geometry = run("xdotool getwindowgeometry --shell " + window);
+    std::string geometry = run("timeout 20 xdotool getwindowgeometry --shell " + window);
     std::sscanf(geometry.c_str() + geometry.find("WIDTH="), "WIDTH=%d", &w);
     std::sscanf(geometry.c_str() + geometry.find("HEIGHT="), "HEIGHT=%d", &h);
   }
 
   void position(int& x, int& y) {
     x = y = 0;
-    std::string geometry = run("xdotool getwindowgeometry --shell " + window);
+    std::string geometry = run("timeout 20 xdotool getwindowgeometry --shell " + window);
     std::sscanf(geometry.c_str() + geometry.find("X="), "X=%d", &x);
     std::sscanf(geometry.c_str() + geometry.find("Y="), "Y=%d", &y);
   }
 
+  // The window's part of a screenshot of the whole screen. (Capturing the window itself makes import raise it
+  // and wait for an event that a screen without a window manager may never send.)
   Picture shot() {
-    Picture picture;
+    Picture screen, picture;
     fs::path file = workdir / "shot.ppm";
     fs::remove(file);
-    run("import -window " + window + " -depth 8 ppm:" + file.string() + " 2>/dev/null");
-    readPpm(file, picture);
+    run("timeout 20 import -window root -depth 8 ppm:" + file.string() + " 2>/dev/null");
+    if (!readPpm(file, screen)) return picture;
+    int x = 0, y = 0, w = 0, h = 0;
+    position(x, y);
+    size(w, h);
+    if (x < 0 || y < 0 || w <= 0 || h <= 0 || x + w > screen.w || y + h > screen.h) return picture;
+    picture.w = w;
+    picture.h = h;
+    picture.rgb.resize(static_cast<size_t>(w) * h * 3);
+    for (int row = 0; row < h; ++row) {
+      const unsigned char* from = &screen.rgb[(static_cast<size_t>(y + row) * screen.w + x) * 3];
+      std::copy(from, from + static_cast<size_t>(w) * 3, &picture.rgb[static_cast<size_t>(row) * w * 3]);
+    }
     return picture;
   }
 
@@ -197,17 +236,17 @@ class RealWindow : public ::testing::Test {
 
   // A press long enough for the game to see it: the game samples the buttons once a frame.
   void clickAt(int screenX, int screenY) {
-    run("xdotool mousemove " + std::to_string(screenX) + " " + std::to_string(screenY));
+    run("timeout 20 xdotool mousemove " + std::to_string(screenX) + " " + std::to_string(screenY));
     std::this_thread::sleep_for(100ms);
-    run("xdotool mousedown 1");
+    run("timeout 20 xdotool mousedown 1");
     std::this_thread::sleep_for(120ms);
-    run("xdotool mouseup 1");
+    run("timeout 20 xdotool mouseup 1");
   }
 
   bool quitWithEscape() {
-    run("xdotool keydown Escape");
+    run("timeout 20 xdotool keydown Escape");
     std::this_thread::sleep_for(300ms);
-    run("xdotool keyup Escape");
+    run("timeout 20 xdotool keyup Escape");
     for (int i = 0; i < 150 && gameRunning(); ++i) std::this_thread::sleep_for(100ms);
     return game < 0;
   }
@@ -258,7 +297,7 @@ constexpr int kTitleCompareRows = 290;
 void playToTheOpeningAndQuit(RealWindow& t, const std::vector<std::string>& environment) {
   const Reference& ref = Reference::get();
   t.startGame(environment);
-  ASSERT_TRUE(t.findWindow()) << "no window captioned Kelmora";
+  ASSERT_TRUE(t.findWindow()) << "no window captioned Kelmora; " << t.gameLog();
   int w = 0, h = 0;
   t.size(w, h);
   EXPECT_EQ(w, 800);
@@ -293,14 +332,14 @@ TEST_F(RealWindow, RunsSilentWhenNoAudioDeviceOpens) {
 TEST_F(RealWindow, ResizedWindowKeepsTheLetterboxedPictureAndMapsTheMouse) {
   const Reference& ref = Reference::get();
   startGame({"SDL_AUDIODRIVER=dummy"});
-  ASSERT_TRUE(findWindow());
+  ASSERT_TRUE(findWindow()) << gameLog();
   Picture picture;
   ASSERT_TRUE(waitForPicture(20, [&](const Picture& p) {
     return agreement(p, ref.title, kTitleCompareRows) > 0.98;
   }, picture));
   // Whole on the screen, or the screenshot of the window is cut.
-  run("xdotool windowmove " + window + " 0 0");
-  run("xdotool windowsize " + window + " 1100 750");
+  run("timeout 20 xdotool windowmove " + window + " 0 0");
+  run("timeout 20 xdotool windowsize " + window + " 1100 750");
   int w = 0, h = 0;
   for (int i = 0; i < 30 && (w != 1100 || h != 750); ++i) {
     std::this_thread::sleep_for(100ms);
