@@ -42,7 +42,8 @@ CampaignLog playCampaign(GameRun& run, PlayerBot& bot) {
   int lastClearBanner = 0, lastSaveWindow = 0;
   int stageAtStart = 0;
   bool left = false;  // the title was left once
-  const long limit = 600000;
+  const long limit = 400000;
+  const long stageLimit = 80000;  // the longest stage takes about a third of this
   for (long frame = 0; frame < limit; ++frame) {
     if (g.gameOverActive && g.stage < 8) {
       // The bot lost the stage: it retries, with the seam's gold.
@@ -58,6 +59,13 @@ CampaignLog playCampaign(GameRun& run, PlayerBot& bot) {
     }
     if (!run.frame()) {
       ADD_FAILURE() << "the loop ended at frame " << frame;
+      break;
+    }
+    if (run.frames - stageAtStart > stageLimit) {
+      ADD_FAILURE() << "stage " << g.stage << " has not ended in " << stageLimit << " frames; wave " << g.waveIndex
+                    << ", " << g.liveMonsters << " monsters, life " << g.villageLife << ", modes title "
+                    << g.titleActive << " story " << g.storyActive << " banner " << g.startBannerActive
+                    << " save " << g.saveWindowActive << " paused " << g.battlePaused;
       break;
     }
     if (!g.titleActive) left = true;
