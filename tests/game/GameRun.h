@@ -24,20 +24,26 @@ enum class Data {
   Truncated,   // date/ has every generated file, each of zero bytes
 };
 
-// A copy of the generated tree with empty files, made once per process.
+// A copy of the generated tree with empty files, made once per process and removed at its exit.
 inline fs::path truncatedTree() {
-  static fs::path root = [] {
-    fs::path r = fs::temp_directory_path() / ("kelmora-truncated-" + std::to_string(getpid()));
-    fs::remove_all(r);
-    fs::create_directories(r);
-    for (const auto& entry : fs::recursive_directory_iterator(KELMORA_DATA_DIR)) {
-      fs::path target = r / fs::relative(entry.path(), KELMORA_DATA_DIR);
-      if (entry.is_directory()) fs::create_directories(target);
-      else std::ofstream(target, std::ios::binary);
+  struct Tree {
+    fs::path root;
+    Tree() : root(fs::temp_directory_path() / ("kelmora-truncated-" + std::to_string(getpid()))) {
+      fs::remove_all(root);
+      fs::create_directories(root);
+      for (const auto& entry : fs::recursive_directory_iterator(KELMORA_DATA_DIR)) {
+        fs::path target = root / fs::relative(entry.path(), KELMORA_DATA_DIR);
+        if (entry.is_directory()) fs::create_directories(target);
+        else std::ofstream(target, std::ios::binary);
+      }
     }
-    return r;
-  }();
-  return root;
+    ~Tree() {
+      std::error_code ec;
+      fs::remove_all(root, ec);
+    }
+  };
+  static Tree tree;
+  return tree.root;
 }
 
 struct GameRun {
