@@ -24,10 +24,22 @@ struct CampaignLog {
   int defeats[8] = {};
   bool wonUnaided[8] = {};
   int savedStage[4] = {-1, -1, -1, -1};  // by slot
+  struct Board { int gold, life, materials, fighters, buildings; } savedBoard[4] = {};
   bool sawEnding = false, sawStaffRoll = false;
   long stageFrames[8] = {};
   int mostFighters = 0, mostBuildings = 0, highestLevel = 0;
 };
+
+int activeFighters(const GameState& g) {
+  int n = 0;
+  for (const Actor& f : g.fighters) n += f.active ? 1 : 0;
+  return n;
+}
+int activeBuildings(const GameState& g) {
+  int n = 0;
+  for (const Obstacle& o : g.obstacles) n += o.active ? 1 : 0;
+  return n;
+}
 
 std::string configLine(const std::string& text, int line) {
   size_t at = 0;
@@ -81,8 +93,10 @@ CampaignLog playCampaign(GameRun& run, PlayerBot& bot) {
     }
     lastClearBanner = g.clearBannerActive;
     if (g.saveWindowActive && !g.clearBannerActive && !g.storyActive && lastSaveWindow && bot.savedHere &&
-        g.clearBonus[1] >= 1 && g.clearBonus[1] <= 3)
+        g.clearBonus[1] >= 1 && g.clearBonus[1] <= 3) {
       log.savedStage[g.clearBonus[1]] = g.stage;
+      log.savedBoard[g.clearBonus[1]] = {g.gold, g.villageLife, g.materials, activeFighters(g), activeBuildings(g)};
+    }
     lastSaveWindow = g.saveWindowActive && !g.clearBannerActive && !g.storyActive;
     int fighters = 0, buildings = 0;
     for (const Actor& f : g.fighters) {
@@ -149,6 +163,12 @@ TEST(Campaign, BotPlaysEveryStageSavesLoadsAndReturnsToTheTitle) {
   ASSERT_EQ(g.titleActive, 0);
   EXPECT_EQ(g.saveWindowActive, 1);
   EXPECT_EQ(g.stage, saved);
+  const CampaignLog::Board& board = log.savedBoard[slot];
+  EXPECT_EQ(g.gold, board.gold);
+  EXPECT_EQ(g.villageLife, board.life);
+  EXPECT_EQ(g.materials, board.materials);
+  EXPECT_EQ(activeFighters(g), board.fighters) << "the loaded board differs from the saved one";
+  EXPECT_EQ(activeBuildings(g), board.buildings);
   run.run(3);
   run.click(whole::kSaveNext.x, whole::kSaveNext.y);
   EXPECT_EQ(g.stage, saved + 1);
