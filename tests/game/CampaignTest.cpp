@@ -153,36 +153,53 @@ TEST(Campaign, BotPlaysEveryStageSavesLoadsAndReturnsToTheTitle) {
     EXPECT_GE(log.savedStage[slot], 0) << "nothing saved to slot " << slot;
   }
 
-  // A save loaded from the title opens on the save window of its stage and goes on with the next one.
-  int slot = 2;
-  int saved = log.savedStage[slot];
-  ASSERT_GE(saved, 0);
-  run.click(whole::kLoadButton.x, whole::kLoadButton.y);
-  ASSERT_EQ(g.loadWindowOpen, 1);
-  run.click(665, 310 + 80 * (slot - 1));
-  ASSERT_EQ(g.titleActive, 0);
-  EXPECT_EQ(g.saveWindowActive, 1);
-  EXPECT_EQ(g.stage, saved);
-  const CampaignLog::Board& board = log.savedBoard[slot];
-  EXPECT_EQ(g.gold, board.gold);
-  EXPECT_EQ(g.villageLife, board.life);
-  EXPECT_EQ(g.materials, board.materials);
-  EXPECT_EQ(activeFighters(g), board.fighters) << "the loaded board differs from the saved one";
-  EXPECT_EQ(activeBuildings(g), board.buildings);
-  run.run(3);
-  run.click(whole::kSaveNext.x, whole::kSaveNext.y);
-  EXPECT_EQ(g.stage, saved + 1);
-  EXPECT_EQ(g.storyActive, 1);
-  PlayerBot after;
-  after.optionsDone = true;
-  for (int i = 0; i < 20000 && (g.storyActive || g.startBannerActive); ++i) {
-    after.decide(g);
-    run.frame();
+  // A save loaded from the title opens on the save window of its stage and goes on with the next one; the save
+  // of stage 6 comes back without Kyouka, who leaves after that stage.
+  for (int slot : {2, 1}) {
+    SCOPED_TRACE("slot " + std::to_string(slot));
+    int saved = log.savedStage[slot];
+    ASSERT_GE(saved, 0);
+    ASSERT_EQ(g.titleActive, 1);
+    run.click(whole::kLoadButton.x, whole::kLoadButton.y);
+    ASSERT_EQ(g.loadWindowOpen, 1);
+    run.click(665, 310 + 80 * (slot - 1));
+    ASSERT_EQ(g.titleActive, 0);
+    EXPECT_EQ(g.saveWindowActive, 1);
+    EXPECT_EQ(g.stage, saved);
+    const CampaignLog::Board& board = log.savedBoard[slot];
+    EXPECT_EQ(g.gold, board.gold);
+    EXPECT_EQ(g.villageLife, board.life);
+    EXPECT_EQ(g.materials, board.materials);
+    EXPECT_EQ(activeFighters(g), board.fighters) << "the loaded board differs from the saved one";
+    EXPECT_EQ(activeBuildings(g), board.buildings);
+    if (saved == 6) {
+      EXPECT_EQ(g.roster[0].owned, 0);
+      EXPECT_FALSE(g.fighters[0].active);
+    }
+    run.run(3);
+    run.click(whole::kSaveNext.x, whole::kSaveNext.y);
+    EXPECT_EQ(g.stage, saved + 1);
+    EXPECT_EQ(g.storyActive, 1);
+    PlayerBot after;
+    after.optionsDone = true;
+    for (int i = 0; i < 20000 && (g.storyActive || g.startBannerActive); ++i) {
+      after.decide(g);
+      run.frame();
+    }
+    headless::ReleaseAll();
+    headless::SetKey(KEY_SPACE, false);
+    run.run(2);
+    EXPECT_EQ(g.storyActive, 0);
+    EXPECT_EQ(g.startBannerActive, 0);
+    EXPECT_EQ(g.stage, saved + 1) << "the battle after the loaded save is not the next stage";
+    EXPECT_EQ(g.waveIndex, 0);
+    EXPECT_EQ(whole::checkInvariants(g), "");
+    // Back to the title by the battle menu.
+    run.click(700, 200, 1);
+    ASSERT_EQ(g.battlePaused, 1);
+    run.click(whole::kMenuTitle.x, whole::kMenuTitle.y);
+    run.run(2);
   }
-  EXPECT_EQ(g.storyActive, 0);
-  EXPECT_EQ(g.startBannerActive, 0);
-  EXPECT_EQ(g.stage, saved + 1) << "the battle after the loaded save is not the next stage";
-  EXPECT_EQ(g.waveIndex, 0);
 }
 
 TEST(Campaign, TimeAttackStartsAndEnduranceRunsUntilItFallsAndKeepsItsRecord) {
