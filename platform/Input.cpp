@@ -55,15 +55,23 @@ constexpr KeyPair kKeys[] = {
 void inputPump() {
   State& s = state();
   SDL_Event e;
+  // A press released again before this pump (a quick tap) still counts as held once, so it is not lost between
+  // two frames.
+  int tapped = 0;
   while (SDL_PollEvent(&e)) {
     if (e.type == SDL_QUIT) s.closing = true;
     if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_CLOSE) s.closing = true;
+    if (e.type == SDL_MOUSEBUTTONDOWN) {
+      if (e.button.button == SDL_BUTTON_LEFT) tapped |= 1;
+      if (e.button.button == SDL_BUTTON_RIGHT) tapped |= 2;
+      if (e.button.button == SDL_BUTTON_MIDDLE) tapped |= 4;
+    }
   }
   int wx = 0, wy = 0;
   Uint32 buttons = SDL_GetMouseState(&wx, &wy);
   mapMouse(wx, wy, s.mouseX, s.mouseY);
   s.mouseButtons = (buttons & SDL_BUTTON_LMASK ? 1 : 0) | (buttons & SDL_BUTTON_RMASK ? 2 : 0) |
-                   (buttons & SDL_BUTTON_MMASK ? 4 : 0);
+                   (buttons & SDL_BUTTON_MMASK ? 4 : 0) | tapped;
   int count = 0;
   const Uint8* held = SDL_GetKeyboardState(&count);
   for (bool& k : s.keys) k = false;
