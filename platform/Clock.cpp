@@ -58,6 +58,34 @@ void clockStart() {
   // measured from 0, so the first meter reading is close to zero, as on the machines the game was made for.
   s.virtualMs = kVirtualClockStartMs;
   s.realStartNs = steadyNs();
+  s.frozenSinceMs = -1;
+  s.frozenTotalMs = 0;
+}
+
+int64_t rawClockMs() {
+  if (virtualClock()) return state().virtualMs;
+  return static_cast<int64_t>(steadyNs() / 1000000u);
+}
+
+// Milliseconds the game has spent frozen, including a freeze still going on.
+static int64_t frozenMs() {
+  const State& s = state();
+  return s.frozenTotalMs + (s.frozenSinceMs >= 0 ? rawClockMs() - s.frozenSinceMs : 0);
+}
+
+void freezeBegin() {
+  State& s = state();
+  if (s.frozenSinceMs >= 0) return;
+  s.frozenSinceMs = rawClockMs();
+  pauseAllSound();
+}
+
+void freezeEnd() {
+  State& s = state();
+  if (s.frozenSinceMs < 0) return;
+  s.frozenTotalMs = frozenMs();
+  s.frozenSinceMs = -1;
+  resumeAllSound();
 }
 
 int64_t realNowMs() { return static_cast<int64_t>((steadyNs() - state().realStartNs) / 1000000u); }
@@ -78,9 +106,10 @@ int RandomUpTo(int n) {
 }
 
 int MillisecondClock() {
-  if (virtualClock()) return static_cast<int>(state().virtualMs);
+  // Time spent frozen (window minimised or unfocused) does not count: the game resumes where it stopped.
+  if (virtualClock()) return static_cast<int>(state().virtualMs - frozenMs());
   // Milliseconds since boot, kept to 31 bits so the game's int arithmetic never overflows (wraps every 24 days).
-  return static_cast<int>((steadyNs() / 1000000u) & 0x7FFFFFFFu);
+  return static_cast<int>(static_cast<uint64_t>(rawClockMs() - frozenMs()) & 0x7FFFFFFFu);
 }
 
 void SleepMilliseconds(int ms) {
@@ -96,3 +125,16 @@ int FileExists(const char* path) {
   struct stat st;
   return path && stat(path, &st) == 0 && !S_ISDIR(st.st_mode) ? 1 : 0;
 }
+
+namespace headless {
+
+void FreezeFor(int ms) {
+  freezeBegin();
+  if (virtualClock()) state().virtualMs += ms > 0 ? ms : 0;
+  else if (ms > 0) std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+  freezeEnd();
+}
+
+int FrozenTotalMs() { return static_cast<int>(state().frozenTotalMs); }
+
+} // namespace headless

@@ -5,6 +5,7 @@
 namespace plat {
 
 void mapMouse(int wx, int wy, int& gx, int& gy);
+void toggleFullscreen();
 
 namespace {
 
@@ -52,20 +53,60 @@ constexpr KeyPair kKeys[] = {
 
 } // namespace
 
+// Window events: closing, focus and minimising (which freeze the game), the fullscreen keys, and mouse presses.
+static void handleEvent(State& s, const SDL_Event& e, int& tapped) {
+  switch (e.type) {
+    case SDL_QUIT:
+      s.closing = true;
+      break;
+    case SDL_WINDOWEVENT:
+      switch (e.window.event) {
+        case SDL_WINDOWEVENT_CLOSE: s.closing = true; break;
+        case SDL_WINDOWEVENT_FOCUS_LOST: s.focusLost = true; break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED: s.focusLost = false; break;
+        case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_HIDDEN: s.minimised = true; break;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+        case SDL_WINDOWEVENT_SHOWN: s.minimised = false; break;
+        default: break;
+      }
+      break;
+    case SDL_KEYDOWN: {
+      SDL_Scancode key = e.key.keysym.scancode;
+      bool altEnter = (key == SDL_SCANCODE_RETURN || key == SDL_SCANCODE_KP_ENTER) && (e.key.keysym.mod & KMOD_ALT);
+      if (!e.key.repeat && (key == SDL_SCANCODE_F11 || altEnter)) toggleFullscreen();
+      break;
+    }
+    case SDL_MOUSEBUTTONDOWN:
+      if (e.button.button == SDL_BUTTON_LEFT) tapped |= 1;
+      if (e.button.button == SDL_BUTTON_RIGHT) tapped |= 2;
+      if (e.button.button == SDL_BUTTON_MIDDLE) tapped |= 4;
+      break;
+    default:
+      break;
+  }
+}
+
+static bool away(const State& s) { return s.window && (s.minimised || s.focusLost); }
+
 void inputPump() {
   State& s = state();
   SDL_Event e;
   // A press released again before this pump (a quick tap) still counts as held once, so it is not lost between
   // two frames.
   int tapped = 0;
-  while (SDL_PollEvent(&e)) {
-    if (e.type == SDL_QUIT) s.closing = true;
-    if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_CLOSE) s.closing = true;
-    if (e.type == SDL_MOUSEBUTTONDOWN) {
-      if (e.button.button == SDL_BUTTON_LEFT) tapped |= 1;
-      if (e.button.button == SDL_BUTTON_RIGHT) tapped |= 2;
-      if (e.button.button == SDL_BUTTON_MIDDLE) tapped |= 4;
+  while (SDL_PollEvent(&e)) handleEvent(s, e, tapped);
+  if (away(s) && !s.closing) {
+    // No frame runs until the window is back: sleep in the event queue. The timeout only lets SDL deliver a focus
+    // change it holds back for a moment; the click that brings the window back is not a click in the game.
+    freezeBegin();
+    int swallowed = 0;
+    while (away(s) && !s.closing) {
+      if (SDL_WaitEventTimeout(&e, 250)) handleEvent(s, e, swallowed);
     }
+    while (SDL_PollEvent(&e)) handleEvent(s, e, swallowed);
+    freezeEnd();
   }
   int wx = 0, wy = 0;
   Uint32 buttons = SDL_GetMouseState(&wx, &wy);

@@ -55,6 +55,22 @@ void ClearCalls();
 // cut ("date/unit/sensi.png@32,0,32,64"), "blank" for a blank image, "" for an unknown handle.
 std::string HandleSource(int handle);
 
+// Desktop pieces, pure so they can be checked without a window.
+// Where the 800 × 600 picture lies in a drawable of w × h pixels: as large as fits, 4:3 kept, centred.
+struct Box {
+  int x, y, w, h;
+};
+Box Letterbox(int w, int h);
+// A window point (window coordinates; the drawable may have more pixels on high-density screens) to the picture's
+// coordinates. Points on the black bars map outside 0..799 × 0..599, so they hit no board cell and no button.
+void MapWindowPoint(int wx, int wy, int windowW, int windowH, int drawableW, int drawableH, int& gx, int& gy);
+// True when the picture is drawn at a whole scale in that drawable (sharp, nearest pixel); else smooth scaling.
+bool WholeScale(int drawableW, int drawableH);
+// The window is away for `ms` (minimised or unfocused, then back): sound pauses and resumes, the game's clock does
+// not move for the span, as in the real window.
+void FreezeFor(int ms);
+int FrozenTotalMs();                      // milliseconds spent frozen since LibInitialize
+
 int TextRenders();                        // strings rendered so far (a cached string drawn again does not count)
 int SoundVolume(int handle);              // mixer volume 0..128 of a sound, -1 for a bad handle
 

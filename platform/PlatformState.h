@@ -89,6 +89,13 @@ struct State {
   int64_t virtualMs = 0;
   uint64_t realStartNs = 0;
 
+  // Desktop: the game freezes while its window is minimised, hidden or has lost the focus.
+  bool focusLost = false;        // only after a focus loss: a window never focused (no window manager) runs
+  bool minimised = false;
+  int64_t frozenSinceMs = -1;    // raw clock at the start of the current freeze, -1 when running
+  int64_t frozenTotalMs = 0;     // kept off the game's clock, so the pacer does not rush to catch up
+  int scaleW = 0, scaleH = 0;    // output size the back texture's scale mode was chosen for
+
   bool logging = false;
   std::vector<headless::Call> calls;
 };
@@ -116,6 +123,11 @@ bool soundInit();
 void soundShutdown();
 void inputPump();
 void clockStart();
+int64_t rawClockMs();           // the clock before frozen spans are taken off
+void freezeBegin();             // pauses the sound and starts counting the frozen span
+void freezeEnd();
+void pauseAllSound();           // SoundPause.cpp
+void resumeAllSound();
 void randomSeed(uint64_t seed);
 int64_t realNowMs();
 

@@ -1,6 +1,7 @@
 // Start-up and shut-down, the window (or the headless surface) and the frame: clear, present, letterbox.
 #include <SDL_image.h>
 
+#include <cmath>
 #include <cstring>
 
 #include "platform/Platform.h"
@@ -13,20 +14,12 @@ State& state() {
   return s;
 }
 
-// Where the 800 × 600 picture lies in an output of w × h pixels: as large as fits, aspect kept, centred.
 static SDL_Rect letterbox(int w, int h) {
-  SDL_Rect r{0, 0, w, h};
-  if (static_cast<int64_t>(w) * kScreenH > static_cast<int64_t>(h) * kScreenW) {
-    r.w = h * kScreenW / kScreenH;
-    r.x = (w - r.w) / 2;
-  } else {
-    r.h = w * kScreenH / kScreenW;
-    r.y = (h - r.h) / 2;
-  }
-  return r;
+  headless::Box b = headless::Letterbox(w, h);
+  return SDL_Rect{b.x, b.y, b.w, b.h};
 }
 
-// Window coordinates of the mouse to the game's 800 × 600, clamped to the picture.
+// The mouse in window coordinates to the game's 800 × 600; on the bars it lies outside the picture.
 void mapMouse(int wx, int wy, int& gx, int& gy) {
   State& s = state();
   int ww = 0, wh = 0, ow = 0, oh = 0;
@@ -39,13 +32,15 @@ void mapMouse(int wx, int wy, int& gx, int& gy) {
   oh = s.outputH > 0 ? s.outputH : wh;
 #endif
   if (ww <= 0 || wh <= 0 || ow <= 0 || oh <= 0) return;
-  // High-density displays: the output has more pixels than the window has coordinates.
-  double px = wx * static_cast<double>(ow) / ww, py = wy * static_cast<double>(oh) / wh;
-  SDL_Rect box = letterbox(ow, oh);
-  int x = static_cast<int>((px - box.x) * kScreenW / box.w);
-  int y = static_cast<int>((py - box.y) * kScreenH / box.h);
-  gx = x < 0 ? 0 : x > kScreenW - 1 ? kScreenW - 1 : x;
-  gy = y < 0 ? 0 : y > kScreenH - 1 ? kScreenH - 1 : y;
+  headless::MapWindowPoint(wx, wy, ww, wh, ow, oh, gx, gy);
+}
+
+// Alt+Enter and F11: the desktop's own resolution, never a change of video mode.
+void toggleFullscreen() {
+  State& s = state();
+  if (!s.window) return;
+  bool full = (SDL_GetWindowFlags(s.window) & SDL_WINDOW_FULLSCREEN) != 0;
+  SDL_SetWindowFullscreen(s.window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
 }
 
 static bool openWindow(State& s) {
@@ -64,10 +59,9 @@ static bool openWindow(State& s) {
   s.renderer = SDL_CreateRenderer(s.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
   if (!s.renderer) s.renderer = SDL_CreateRenderer(s.window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
   if (!s.renderer) return false;
-  // Smooth scaling for the letterboxed copy only; the game's own pictures stay sharp.
-  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
-  s.backTexture = SDL_CreateTexture(s.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, kScreenW, kScreenH);
+  // The game's own pictures stay sharp; the letterboxed copy picks its scaling at present.
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
+  s.backTexture = SDL_CreateTexture(s.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, kScreenW, kScreenH);
   if (!s.backTexture) return false;
   SDL_SetRenderTarget(s.renderer, s.backTexture);
   SDL_ShowCursor(SDL_ENABLE);
@@ -109,6 +103,9 @@ static void closeAll(State& s) {
   for (bool& k : s.keys) k = false;
   s.closing = false;
   s.outputW = s.outputH = 0;
+  s.scaleW = s.scaleH = 0;
+  s.focusLost = false;
+  s.minimised = false;
   s.initialised = false;
 }
 
@@ -118,6 +115,41 @@ void flushBackBuffer() {
 }
 
 } // namespace plat
+
+namespace headless {
+
+Box Letterbox(int w, int h) {
+  Box r{0, 0, w, h};
+  if (static_cast<int64_t>(w) * plat::kScreenH > static_cast<int64_t>(h) * plat::kScreenW) {
+    r.w = static_cast<int>(static_cast<int64_t>(h) * plat::kScreenW / plat::kScreenH);
+    r.x = (w - r.w) / 2;
+  } else {
+    r.h = static_cast<int>(static_cast<int64_t>(w) * plat::kScreenH / plat::kScreenW);
+    r.y = (h - r.h) / 2;
+  }
+  return r;
+}
+
+static int floorToInt(double v) { return static_cast<int>(std::floor(v)); }
+
+void MapWindowPoint(int wx, int wy, int windowW, int windowH, int drawableW, int drawableH, int& gx, int& gy) {
+  if (windowW <= 0 || windowH <= 0 || drawableW <= 0 || drawableH <= 0) return;
+  Box box = Letterbox(drawableW, drawableH);
+  if (box.w <= 0 || box.h <= 0) return;
+  // The centre of the window pixel, in drawable pixels, then into the picture: the same point the scaled copy
+  // samples, so the pixel under the cursor is the one the game hit-tests.
+  double px = (wx + 0.5) * drawableW / windowW, py = (wy + 0.5) * drawableH / windowH;
+  gx = floorToInt((px - box.x) * plat::kScreenW / box.w);
+  gy = floorToInt((py - box.y) * plat::kScreenH / box.h);
+}
+
+bool WholeScale(int drawableW, int drawableH) {
+  Box box = Letterbox(drawableW, drawableH);
+  return box.w >= plat::kScreenW && box.w % plat::kScreenW == 0 && box.h % plat::kScreenH == 0 &&
+         box.w / plat::kScreenW == box.h / plat::kScreenH;
+}
+
+} // namespace headless
 
 using namespace plat;
 
@@ -202,6 +234,12 @@ int PresentFrame() {
   SDL_GetRendererOutputSize(s.renderer, &ow, &oh);
   s.outputW = ow;
   s.outputH = oh;
+  if (ow != s.scaleW || oh != s.scaleH) {
+    // Whole scales stay pixel-sharp; any other scale would make uneven pixels, so it is smoothed.
+    SDL_SetTextureScaleMode(s.backTexture, headless::WholeScale(ow, oh) ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+    s.scaleW = ow;
+    s.scaleH = oh;
+  }
   SDL_SetRenderDrawBlendMode(s.renderer, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(s.renderer, 0, 0, 0, 255);
   SDL_RenderClear(s.renderer);
