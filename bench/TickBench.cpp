@@ -9,6 +9,7 @@
 #include <new>
 
 #include "app/GameState.h"
+#include "bench/FullLoad.h"
 #include "battle/Board.h"
 #include "battle/Routing.h"
 #include "battle/Tick.h"
@@ -36,45 +37,15 @@ void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
-constexpr int kKinds[10] = {Swordsman, ShieldBearer, Archer, Mage, Thief, Clown, Beastman, Kyouka, Sikenhani, Teto};
-
-// Three rows of twelve beside the lanes (rows 2, 11 and 12), every kind at level 60.
-void deploy(GameState& g, int slot) {
-  static constexpr int kRowsUsed[3] = {2, 11, 12};
-  const int c = 2 + slot % 12, r = kRowsUsed[slot / 12];
-  const int kind = kKinds[slot % 10];
-  Actor& f = g.fighters[slot];
-  f.assignFighterKind(kind);
-  while (f.level < 60) f.levelUp();
-  f.placeActor(32 * c + 16, 32 * r + 34, slot, 0, 1, kind, c, r, 1);
-  g.cells[c][r].route = kRouteOccupied;
-  g.cells[c][r].occupant = slot;
-  g.cells[c][r].occupantType = 1;
-  g.roster[slot] = {1, 0, 1};
-  if (kind == Teto) applyAura(g, c, r, f.level, false);
-}
-
 struct Board {
   std::unique_ptr<GameState> game = std::make_unique<GameState>();
+  int buildings = 0;
 
   Board() {
     headless::UseHeadless(headless::Options{1});
     LibInitialize();
-    GameState& g = *game;
-    g.allocate();
-    resetBoard(g);
-    for (int s = 0; s < kFighterSlots; ++s) deploy(g, s);
-    buildWaveTables(g);
-    g.stage = 9;  // endurance never runs out of waves
-    g.monsterLevel = 30;
-    g.villageLife = 1000000;
-    // Walls across the middle lanes: the golems break through them, the rest walk around.
-    for (int s = 0; s < 6; ++s) {
-      g.obstacles[s].placeObstacle(32 * 9 + 16, 32 * (4 + s) + 34, s, 3, CastleWall, 9, 4 + s);
-      g.cells[9][4 + s].route = kRouteOccupied;
-      addWallLinks(g, 9, 4 + s);
-    }
-    recomputeRoutes(g);
+    game->allocate();
+    buildings = fullload::fill(*game);
   }
   ~Board() {
     game->release();
@@ -90,7 +61,7 @@ struct Board {
     if (g.waveTable[9][g.waveIndex].count == 0 && secondsToNextWave(g) <= 18) callNextWave(g);
     advanceWaveTimer(g);
     for (int s = 0; s < kFighterSlots; ++s)
-      if (!g.fighters[s].active && g.fighters[s].hp == g.fighters[s].maxHp) deploy(g, s);
+      if (!g.fighters[s].active && g.fighters[s].hp == g.fighters[s].maxHp) fullload::deploy(g, s);
     if (g.routesDirty) {
       recomputeRoutes(g);
       g.routesDirty = 0;
@@ -116,13 +87,14 @@ void BM_BattleTickFullBoard(benchmark::State& state) {
   }
   const long long made = allocations.load() - before;
   state.counters["allocations"] = static_cast<double>(made);
+  state.counters["buildings"] = board.buildings;
   state.counters["monsters_on_board"] = static_cast<double>(active) / static_cast<double>(frames);
   state.counters["gold_per_frame"] = static_cast<double>(board.game->gold - gold) / static_cast<double>(frames);
   state.counters["lives_lost_per_frame"] =
       static_cast<double>(life - board.game->villageLife) / static_cast<double>(frames);
   if (made != 0) state.SkipWithError("the battle frame allocated on the heap");
 }
-BENCHMARK(BM_BattleTickFullBoard);
+BENCHMARK(BM_BattleTickFullBoard)->Iterations(600);  // each run: the mean over 600 consecutive frames
 
 void BM_BattleTickOnly(benchmark::State& state) {
   Board board;
@@ -131,6 +103,6 @@ void BM_BattleTickOnly(benchmark::State& state) {
   for (auto _ : state) battleTick(*board.game);
   state.counters["allocations"] = static_cast<double>(allocations.load() - before);
 }
-BENCHMARK(BM_BattleTickOnly);
+BENCHMARK(BM_BattleTickOnly)->Iterations(600);
 
 }  // namespace

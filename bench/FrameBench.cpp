@@ -1,0 +1,140 @@
+// Whole frames of the real game on the headless platform, as the program's loop runs them (clear, the mode
+// dispatch, present): a battle at full load with its HUD, and a story scene with a full window and three
+// portraits. The software renderer draws every pixel.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+
+#include "app/GameState.h"
+#include "app/Program.h"
+#include "assets/Catalogue.h"
+#include "bench/FullLoad.h"
+#include "platform/Platform.h"
+#include "platform/PlatformHeadless.h"
+#include "story/StoryPlayer.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct RunningGame {
+  Program program{};
+  fs::path workdir, previous;
+  bool running = false;
+
+  RunningGame() {
+    workdir = fullload::makeWorkdir("frame");
+    previous = fs::current_path();
+    fs::current_path(workdir);
+    headless::Options options;
+    options.seed = 1;
+    headless::UseHeadless(options);
+    headless::ReleaseAll();
+    running = startProgram(program) == 0;
+  }
+  ~RunningGame() {
+    if (running) stopProgram(program);
+    headless::ReleaseAll();
+    fs::current_path(previous);
+    std::error_code ec;
+    fs::remove_all(workdir, ec);
+  }
+  GameState& game() { return *program.game; }
+  void frame() {
+    ClearScreen();
+    program.game->dispatchFrame();
+    PresentFrame();
+  }
+  // Keeps the picture of the last frame, for looking at the scenario.
+  void savePicture(const char* name) {
+    if (const char* dir = std::getenv("KELMORA_BENCH_PICTURES"))
+      headless::SavePresentedPng((fs::path(dir) / name).c_str());
+  }
+};
+
+void BM_BattleFrameFullLoad(benchmark::State& state) {
+  RunningGame run;
+  if (!run.running) {
+    state.SkipWithError("the game did not start");
+    return;
+  }
+  GameState& g = run.game();
+  g.titleActive = g.storyActive = g.startBannerActive = 0;
+  loadSheets(g);
+  cutSheets(g);
+  g.kindImagesLoaded = 1;
+  const int buildings = fullload::fill(g);
+  headless::SetMouse(320, 200);  // over the board: the hover marker and range circles draw
+  for (int i = 0; i < 3000; ++i) {  // fill every slot; text and draw list reach their steady state
+    run.frame();
+    fullload::keepFull(g);
+  }
+  run.savePicture("battle-frame.png");
+  long long monsters = 0, effects = 0, frames = 0;
+  for (auto _ : state) {
+    run.frame();
+    fullload::keepFull(g);
+    for (const Actor& m : g.monsters) monsters += m.active;
+    for (const HitEffect& h : g.hitEffects) effects += h.active;
+    ++frames;
+  }
+  state.counters["buildings"] = buildings;
+  state.counters["monsters_on_board"] = static_cast<double>(monsters) / static_cast<double>(frames);
+  state.counters["hit_effects"] = static_cast<double>(effects) / static_cast<double>(frames);
+  state.counters["of_16.7ms"] = benchmark::Counter(static_cast<double>(frames) / 60.0,
+                                                   benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_BattleFrameFullLoad)->Unit(benchmark::kMillisecond);
+
+void BM_StoryFrameFullWindow(benchmark::State& state) {
+  RunningGame run;
+  if (!run.running) {
+    state.SkipWithError("the game did not start");
+    return;
+  }
+  GameState& g = run.game();
+  StoryPlayer& p = g.storyPlayer;
+  g.titleActive = 0;
+  g.storyActive = 1;
+  p.startScene(1);
+  // Types until the scene waits for a click (nothing is pressed).
+  for (int i = 0; i < 2000 && !p.waiting; ++i) run.frame();
+  if (!p.waiting) {
+    state.SkipWithError("the scene never waited");
+    return;
+  }
+  if (!p.imagesLoaded) p.loadMissingImages();
+  // A full window: three lines of 28 two-byte characters, under three portraits.
+  for (int line = 0; line < 3; ++line) {
+    for (int i = 0; i < kLineChars; ++i) {
+      p.textLines[line][2 * i] = '\x82';
+      p.textLines[line][2 * i + 1] = static_cast<char>(0x9F + (line * kLineChars + i) % 83);
+    }
+    p.textLines[line][2 * kLineChars] = 0;
+  }
+  p.line = 2;
+  p.showKioLeft(0, kKioEyesFront, kKioBrowsNormal, kKioMouthOpen);
+  p.showKyoukaRight(0, kKyoukaEyesSmiling, kKyoukaBrowsNormal, kKyoukaMouthClosed);
+  p.showTetoCentre();
+  p.centreVisible = true;
+  p.centreMirrored = false;
+  p.centreX = 250;
+  p.centreY = 50;
+  p.windowY = 0;
+  p.leftSlideX = p.leftSlideY = p.rightSlideX = p.rightSlideY = 0;
+  for (int i = 0; i < 120; ++i) run.frame();
+  run.savePicture("story-frame.png");
+  long long frames = 0;
+  for (auto _ : state) {
+    run.frame();
+    ++frames;
+  }
+  if (!p.waiting || !g.storyActive) state.SkipWithError("the scene moved on while measured");
+  state.counters["of_16.7ms"] = benchmark::Counter(static_cast<double>(frames) / 60.0,
+                                                   benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_StoryFrameFullWindow)->Unit(benchmark::kMillisecond);
+
+}  // namespace
