@@ -24,3 +24,4 @@ bool saveBytes(const std::string& relative, const void* data, size_t size);
 void generateSprites();  // sprite sheets, digit sheets, hit effect, building tiles
 void generateScreens();  // screens, windows, buttons, labels, panels, story pictures
 void generateAudio();    // sound effects and music
+void generateIcon();     // the desktop icon, beside date/ in icons/

@@ -12,5 +12,6 @@ int main(int argc, char** argv) {
   generateSprites();
   generateScreens();
   generateAudio();
+  generateIcon();
   return 0;
 }
