@@ -7,7 +7,7 @@ libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev
 libfontconfig-dev fonts-ipafont-gothic
 libgtest-dev libgmock-dev libbenchmark-dev
 libcairo2-dev libpango1.0-dev libvorbis-dev libogg-dev
-xvfb xdotool x11-utils imagemagick desktop-file-utils"
+xvfb xdotool x11-utils imagemagick desktop-file-utils openbox"
 missing=""
 for p in $PKGS; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"
