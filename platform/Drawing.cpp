@@ -65,7 +65,7 @@ static SDL_Texture* prepare(int handle, int transparent, bool mirrored, SDL_Rect
   SDL_Texture* t = textureVariant(image->texture, opaque, mirrored);
   if (!t) return nullptr;
   src = image->rect;
-  if (mirrored) src.x = tex.surface->w - image->rect.x - image->rect.w;
+  if (mirrored) src.x = tex.w - image->rect.x - image->rect.w;
   applyTextureBlend(t, opaque || tex.allOpaque);
   return t;
 }

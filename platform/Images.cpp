@@ -27,10 +27,21 @@ const Image* imageOf(int handle) {
   return r ? &state().images[r->index] : nullptr;
 }
 
+// The software renderer (headless, or a window without acceleration) keeps a texture's pixels in memory it can
+// hand back, so the plain variant is made at once and the decoded surface freed: a picture is held once, not
+// twice. Other renderers keep their pixels out of reach, so the surface stays for the variants.
+static bool rendererKeepsPixels() {
+  SDL_RendererInfo info;
+  return state().renderer && SDL_GetRendererInfo(state().renderer, &info) == 0 &&
+         (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
 static int addTexture(SDL_Surface* surface) {
   State& s = state();
   Texture t;
   t.surface = surface;
+  t.w = surface->w;
+  t.h = surface->h;
   t.refs = 1;
   t.allOpaque = true;
   for (int y = 0; y < surface->h && t.allOpaque; ++y) {
@@ -41,6 +52,17 @@ static int addTexture(SDL_Surface* surface) {
         t.allOpaque = false;
         break;
       }
+    }
+  }
+  if (rendererKeepsPixels()) {
+    SDL_Texture* plain =
+        SDL_CreateTexture(s.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, surface->w, surface->h);
+    if (plain && SDL_UpdateTexture(plain, nullptr, surface->pixels, surface->pitch) == 0) {
+      t.variants[0] = plain;
+      SDL_FreeSurface(surface);
+      t.surface = nullptr;
+    } else if (plain) {
+      SDL_DestroyTexture(plain);
     }
   }
   s.textures.push_back(t);
@@ -72,22 +94,37 @@ SDL_Texture* textureVariant(int index, bool opaque, bool mirrored) {
   if (t.allOpaque) opaque = false;
   int v = (opaque ? 1 : 0) | (mirrored ? 2 : 0);
   if (t.variants[v]) return t.variants[v];
-  if (!t.surface || !s.renderer) return nullptr;
-  SDL_Surface* src = t.surface;
+  if (!s.renderer) return nullptr;
+  // The pixels: the decoded surface, or the plain texture's own (a streaming texture of the software renderer).
+  const Uint8* pixels = nullptr;
+  int pitch = 0;
+  bool locked = false;
+  if (t.surface) {
+    pixels = static_cast<const Uint8*>(t.surface->pixels);
+    pitch = t.surface->pitch;
+  } else {
+    void* p = nullptr;
+    if (!t.variants[0] || SDL_LockTexture(t.variants[0], nullptr, &p, &pitch) != 0) return nullptr;
+    pixels = static_cast<const Uint8*>(p);
+    locked = true;
+  }
   SDL_Surface* copy = nullptr;
   if (v != 0) {
-    copy = SDL_CreateRGBSurfaceWithFormat(0, src->w, src->h, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (!copy) return nullptr;
-    for (int y = 0; y < src->h; ++y) {
-      const Uint32* in = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(src->pixels) + y * src->pitch);
-      Uint32* out = reinterpret_cast<Uint32*>(static_cast<Uint8*>(copy->pixels) + y * copy->pitch);
-      for (int x = 0; x < src->w; ++x) {
-        Uint32 p = in[mirrored ? src->w - 1 - x : x];
-        out[x] = opaque ? (p | 0xFF000000u) : p;
+    copy = SDL_CreateRGBSurfaceWithFormat(0, t.w, t.h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (copy) {
+      for (int y = 0; y < t.h; ++y) {
+        const Uint32* in = reinterpret_cast<const Uint32*>(pixels + y * pitch);
+        Uint32* out = reinterpret_cast<Uint32*>(static_cast<Uint8*>(copy->pixels) + y * copy->pitch);
+        for (int x = 0; x < t.w; ++x) {
+          Uint32 p = in[mirrored ? t.w - 1 - x : x];
+          out[x] = opaque ? (p | 0xFF000000u) : p;
+        }
       }
     }
-    src = copy;
   }
+  if (locked) SDL_UnlockTexture(t.variants[0]);
+  if (v != 0 && !copy) return nullptr;
+  SDL_Surface* src = copy ? copy : t.surface;
   t.variants[v] = SDL_CreateTextureFromSurface(s.renderer, src);
   if (copy) SDL_FreeSurface(copy);
   return t.variants[v];

@@ -18,7 +18,8 @@ constexpr int kScreenH = 600;
 // A decoded picture with the textures made from it. Variants are made lazily: bit 0 opaque (alpha forced to 255),
 // bit 1 mirrored left-right. Cuts of a sheet share its Texture.
 struct Texture {
-  SDL_Surface* surface = nullptr;  // ARGB8888, kept to make the variants
+  SDL_Surface* surface = nullptr;  // ARGB8888, kept to make the variants; null when variant 0 holds the pixels
+  int w = 0, h = 0;
   SDL_Texture* variants[4] = {};
   bool allOpaque = false;          // every pixel has alpha 255: plain drawing may copy instead of blend
   int refs = 0;
@@ -32,10 +33,11 @@ struct Image {
 constexpr int kPlaysPerSound = 3;
 
 struct Sound {
-  Mix_Chunk* chunk = nullptr;  // null when there is no audio device
+  Mix_Chunk* chunk = nullptr;  // decoded at the first play; null before, and when there is no audio device
   int firstChannel = -1;       // its kPlaysPerSound mixer channels
   int lengthMs = 1000;         // for the simulated plays
   int volume = MIX_MAX_VOLUME;
+  bool decodeFailed = false;   // the file could not be decoded at its first play: its plays are simulated
   // Simulated plays (and the age of real ones, to restart the oldest).
   bool active[kPlaysPerSound] = {};
   bool looped[kPlaysPerSound] = {};

@@ -82,8 +82,24 @@ Sound* soundOf(int handle) {
 
 int now() { return MillisecondClock(); }
 
+// Sounds meant for the device are decoded at their first play, so start-up reads no more than file headers;
+// until then, or when decoding fails, plays are simulated on the clock like the headless ones.
+bool onDevice(const Sound& snd) { return snd.chunk != nullptr; }
+
+bool decode(Sound& snd, const char* path) {
+  if (snd.chunk) return true;
+  if (snd.firstChannel < 0 || snd.decodeFailed) return false;
+  snd.chunk = Mix_LoadWAV(path);  // decodes Ogg too; a chunk can loop and play on several channels
+  if (!snd.chunk) {
+    snd.decodeFailed = true;
+    return false;
+  }
+  Mix_VolumeChunk(snd.chunk, snd.volume);
+  return true;
+}
+
 bool slotPlaying(const Sound& snd, int i) {
-  if (snd.chunk) return Mix_Playing(snd.firstChannel + i) != 0;
+  if (onDevice(snd)) return Mix_Playing(snd.firstChannel + i) != 0;
   if (!snd.active[i]) return false;
   return snd.looped[i] || now() - snd.startMs[i] < snd.lengthMs;
 }
@@ -126,16 +142,13 @@ int LoadSound(const char* path, int simultaneous, int unused) {
   State& s = state();
   if (!path || !s.initialised) return -1;
   Sound snd;
+  if (!FileExists(path)) return -1;
+  snd.lengthMs = soundLengthMs(path);
   if (s.audioOpen) {
-    snd.chunk = Mix_LoadWAV(path);  // decodes Ogg too; a chunk can loop and play on several channels
-    if (!snd.chunk) return -1;
     snd.firstChannel = s.mixChannels;
     s.mixChannels += kPlaysPerSound;
     Mix_AllocateChannels(s.mixChannels);
     for (int i = 0; i < kPlaysPerSound; ++i) Mix_Volume(snd.firstChannel + i, MIX_MAX_VOLUME);
-  } else {
-    if (!FileExists(path)) return -1;
-    snd.lengthMs = soundLengthMs(path);
   }
   s.sounds.push_back(snd);
   return newHandle(Kind::Sound, static_cast<int>(s.sounds.size()) - 1, path);
@@ -144,6 +157,7 @@ int LoadSound(const char* path, int simultaneous, int unused) {
 int PlaySoundHandle(int handle, int mode, int fromStart) {
   Sound* snd = soundOf(handle);
   if (!snd) return -1;
+  decode(*snd, state().resources[handle].source.c_str());
   logCall(headless::Op::PlaySound, handle, 0, 0, mode, fromStart, 0, 1.0, 0.0, nullptr);
   // A free slot, else the one started longest ago.
   int slot = -1;
