@@ -54,20 +54,40 @@ void applyDrawBlend(int colour) {
   SDL_SetRenderDrawColor(s.renderer, (colour >> 16) & 0xFF, (colour >> 8) & 0xFF, colour & 0xFF, alpha);
 }
 
-// The texture and source rectangle for drawing `handle`, or null when it draws nothing.
-static SDL_Texture* prepare(int handle, int transparent, bool mirrored, SDL_Rect& src) {
+// What drawing an image puts on screen: `src` of `texture` at offset (dx, dy) from where the whole image would
+// go. A texture may hold only the used box of its picture, so the piece can be smaller than the image, or empty
+// (texture null, nothing to draw).
+struct Piece {
+  SDL_Texture* texture = nullptr;
+  SDL_Rect src{};
+  int dx = 0, dy = 0;
+  SDL_Rect whole{};  // the image's own rectangle
+  bool cut = false;  // the piece is smaller than the image
+};
+
+// False when `handle` draws nothing at all (not an image, no renderer, empty rectangle).
+static bool prepare(int handle, int transparent, bool mirrored, Piece& piece) {
   State& s = state();
-  if (!s.renderer) return nullptr;
+  if (!s.renderer) return false;
   const Image* image = imageOf(handle);
-  if (!image || image->rect.w <= 0 || image->rect.h <= 0) return nullptr;
+  if (!image || image->rect.w <= 0 || image->rect.h <= 0) return false;
   const Texture& tex = s.textures[image->texture];
   bool opaque = transparent == 0;
   SDL_Texture* t = textureVariant(image->texture, opaque, mirrored);
-  if (!t) return nullptr;
-  src = image->rect;
-  if (mirrored) src.x = tex.w - image->rect.x - image->rect.w;
+  if (!t) return false;
+  const SDL_Rect& r = image->rect;
+  piece.whole = r;
+  // Opaque variants are the whole picture; the others hold its used box.
+  const SDL_Rect c = opaque && !tex.allOpaque ? SDL_Rect{0, 0, tex.w, tex.h} : tex.content;
+  SDL_Rect v;
+  if (!SDL_IntersectRect(&r, &c, &v)) return true;  // only empty margin
+  piece.texture = t;
+  piece.cut = v.w != r.w || v.h != r.h;
+  piece.src = SDL_Rect{mirrored ? c.w - (v.x - c.x) - v.w : v.x - c.x, v.y - c.y, v.w, v.h};
+  piece.dx = mirrored ? (r.x + r.w) - (v.x + v.w) : v.x - r.x;
+  piece.dy = v.y - r.y;
   applyTextureBlend(t, opaque || tex.allOpaque);
-  return t;
+  return true;
 }
 
 static std::vector<SDL_Rect>& spanBuffer() {
@@ -111,41 +131,45 @@ int SetBlend(int mode, int value) {
 }
 
 int BlitImage(int x, int y, int handle, int transparent) {
-  SDL_Rect src;
-  SDL_Texture* t = prepare(handle, transparent, false, src);
-  if (!t) return -1;
+  Piece p;
+  if (!prepare(handle, transparent, false, p)) return -1;
   logCall(Op::Blit, handle, x, y, transparent, 0, 0, 1.0, 0.0, nullptr);
-  SDL_Rect dst{x, y, src.w, src.h};
-  SDL_RenderCopy(state().renderer, t, &src, &dst);
+  if (!p.texture) return 0;
+  SDL_Rect dst{x + p.dx, y + p.dy, p.src.w, p.src.h};
+  SDL_RenderCopy(state().renderer, p.texture, &p.src, &dst);
   return 0;
 }
 
 int BlitImageMirrored(int x, int y, int handle, int transparent) {
-  SDL_Rect src;
-  SDL_Texture* t = prepare(handle, transparent, true, src);
-  if (!t) return -1;
+  Piece p;
+  if (!prepare(handle, transparent, true, p)) return -1;
   logCall(Op::BlitMirrored, handle, x, y, transparent, 0, 0, 1.0, 0.0, nullptr);
-  SDL_Rect dst{x, y, src.w, src.h};
-  SDL_RenderCopy(state().renderer, t, &src, &dst);
+  if (!p.texture) return 0;
+  SDL_Rect dst{x + p.dx, y + p.dy, p.src.w, p.src.h};
+  SDL_RenderCopy(state().renderer, p.texture, &p.src, &dst);
   return 0;
 }
 
 int BlitImageRotated(int cx, int cy, double scale, double angle, int handle, int transparent, int mirror) {
-  SDL_Rect src;
-  SDL_Texture* t = prepare(handle, transparent, mirror != 0, src);
-  if (!t || !(scale > 0.0) || !std::isfinite(angle)) return -1;
+  Piece p;
+  if (!prepare(handle, transparent, mirror != 0, p) || !(scale > 0.0) || !std::isfinite(angle)) return -1;
   logCall(Op::BlitRotated, handle, cx, cy, transparent, mirror, 0, scale, angle, nullptr);
+  if (!p.texture) return 0;
   State& s = state();
   if (scale == 1.0 && angle == 0.0) {
     // Same as the centred plain blit; keeps the common case a straight copy.
-    SDL_Rect dst{cx - src.w / 2, cy - src.h / 2, src.w, src.h};
-    SDL_RenderCopy(s.renderer, t, &src, &dst);
+    SDL_Rect dst{cx - p.whole.w / 2 + p.dx, cy - p.whole.h / 2 + p.dy, p.src.w, p.src.h};
+    SDL_RenderCopy(s.renderer, p.texture, &p.src, &dst);
     return 0;
   }
-  float w = static_cast<float>(src.w * scale), h = static_cast<float>(src.h * scale);
-  SDL_FRect dst{cx - w / 2, cy - h / 2, w, h};
+  float w = static_cast<float>(p.whole.w * scale), h = static_cast<float>(p.whole.h * scale);
+  SDL_FRect dst{static_cast<float>(cx - w / 2 + p.dx * scale), static_cast<float>(cy - h / 2 + p.dy * scale),
+                static_cast<float>(p.src.w * scale), static_cast<float>(p.src.h * scale)};
+  // The piece turns about the whole image's centre.
+  SDL_FPoint centre{static_cast<float>(cx - dst.x), static_cast<float>(cy - dst.y)};
   // Screen y grows downward, so a positive angle turns clockwise, as SDL's degrees do.
-  SDL_RenderCopyExF(s.renderer, t, &src, &dst, angle * 180.0 / M_PI, nullptr, SDL_FLIP_NONE);
+  SDL_RenderCopyExF(s.renderer, p.texture, &p.src, &dst, angle * 180.0 / M_PI, p.cut ? &centre : nullptr,
+                    SDL_FLIP_NONE);
   return 0;
 }
 

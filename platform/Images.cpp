@@ -36,12 +36,47 @@ static bool rendererKeepsPixels() {
          (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
-static int addTexture(SDL_Surface* surface) {
+// The bounding box of the pixels that are not 0x00000000 (fully transparent black), or an empty rectangle.
+static SDL_Rect usedBox(const SDL_Surface* surface) {
+  int x0 = surface->w, y0 = surface->h, x1 = -1, y1 = -1;
+  for (int y = 0; y < surface->h; ++y) {
+    const Uint32* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
+    for (int x = 0; x < surface->w; ++x) {
+      if (row[x] == 0) continue;
+      if (x < x0) x0 = x;
+      if (x > x1) x1 = x;
+      if (y < y0) y0 = y;
+      y1 = y;
+    }
+  }
+  return x1 < 0 ? SDL_Rect{0, 0, 0, 0} : SDL_Rect{x0, y0, x1 - x0 + 1, y1 - y0 + 1};
+}
+
+// Large pictures that are mostly empty margin keep only their used box. Drawing gives the same pixels: the margin
+// is fully transparent black, which blending leaves unchanged and an opaque copy paints black (the opaque variant
+// is made full size).
+static SDL_Surface* trimmed(SDL_Surface* surface, SDL_Rect& content) {
+  content = SDL_Rect{0, 0, surface->w, surface->h};
+  if (static_cast<long>(surface->w) * surface->h < 256 * 256) return surface;
+  SDL_Rect box = usedBox(surface);
+  if (box.w == 0 || 2L * box.w * box.h > static_cast<long>(surface->w) * surface->h) return surface;
+  SDL_Surface* part = SDL_CreateRGBSurfaceWithFormat(0, box.w, box.h, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!part) return surface;
+  for (int y = 0; y < box.h; ++y)
+    std::memcpy(static_cast<Uint8*>(part->pixels) + y * part->pitch,
+                static_cast<const Uint8*>(surface->pixels) + (box.y + y) * surface->pitch + 4 * box.x,
+                static_cast<size_t>(4 * box.w));
+  SDL_FreeSurface(surface);
+  content = box;
+  return part;
+}
+
+static int addTexture(SDL_Surface* surface, bool trim = false) {
   State& s = state();
   Texture t;
-  t.surface = surface;
   t.w = surface->w;
   t.h = surface->h;
+  t.content = SDL_Rect{0, 0, t.w, t.h};
   t.refs = 1;
   t.allOpaque = true;
   for (int y = 0; y < surface->h && t.allOpaque; ++y) {
@@ -54,6 +89,8 @@ static int addTexture(SDL_Surface* surface) {
       }
     }
   }
+  if (trim && !t.allOpaque) surface = trimmed(surface, t.content);
+  t.surface = surface;
   if (rendererKeepsPixels()) {
     SDL_Texture* plain =
         SDL_CreateTexture(s.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, surface->w, surface->h);
@@ -108,16 +145,21 @@ SDL_Texture* textureVariant(int index, bool opaque, bool mirrored) {
     pixels = static_cast<const Uint8*>(p);
     locked = true;
   }
+  // Opaque variants are the full picture (the margin painted black); the others keep the used box.
+  const SDL_Rect& c = t.content;
   SDL_Surface* copy = nullptr;
   if (v != 0) {
-    copy = SDL_CreateRGBSurfaceWithFormat(0, t.w, t.h, 32, SDL_PIXELFORMAT_ARGB8888);
+    const int cw = opaque ? t.w : c.w, ch = opaque ? t.h : c.h;
+    const int ox = opaque ? c.x : 0, oy = opaque ? c.y : 0;
+    copy = SDL_CreateRGBSurfaceWithFormat(0, cw, ch, 32, SDL_PIXELFORMAT_ARGB8888);
     if (copy) {
-      for (int y = 0; y < t.h; ++y) {
+      if (opaque) SDL_FillRect(copy, nullptr, 0xFF000000u);
+      for (int y = 0; y < c.h; ++y) {
         const Uint32* in = reinterpret_cast<const Uint32*>(pixels + y * pitch);
-        Uint32* out = reinterpret_cast<Uint32*>(static_cast<Uint8*>(copy->pixels) + y * copy->pitch);
-        for (int x = 0; x < t.w; ++x) {
-          Uint32 p = in[mirrored ? t.w - 1 - x : x];
-          out[x] = opaque ? (p | 0xFF000000u) : p;
+        Uint32* out = reinterpret_cast<Uint32*>(static_cast<Uint8*>(copy->pixels) + (oy + y) * copy->pitch);
+        for (int x = 0; x < c.w; ++x) {
+          Uint32 p = in[x];
+          out[mirrored ? cw - 1 - (ox + x) : ox + x] = opaque ? (p | 0xFF000000u) : p;
         }
       }
     }
@@ -152,7 +194,7 @@ int LoadImageFile(const char* path, int flags) {
   SDL_FreeSurface(loaded);
   if (!argb) return -1;
   int w = argb->w, h = argb->h;
-  return addImage(addTexture(argb), SDL_Rect{0, 0, w, h}, path);
+  return addImage(addTexture(argb, true), SDL_Rect{0, 0, w, h}, path);
 }
 
 int FreeImage(int handle, int flags) {

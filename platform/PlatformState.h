@@ -20,6 +20,9 @@ constexpr int kScreenH = 600;
 struct Texture {
   SDL_Surface* surface = nullptr;  // ARGB8888, kept to make the variants; null when variant 0 holds the pixels
   int w = 0, h = 0;
+  // The part of the w × h picture that the pixels hold: large pictures with wide empty margins (portrait layers)
+  // keep only their bounding box. Opaque variants are always w × h.
+  SDL_Rect content{};
   SDL_Texture* variants[4] = {};
   bool allOpaque = false;          // every pixel has alpha 255: plain drawing may copy instead of blend
   int refs = 0;
