@@ -76,8 +76,10 @@ inline void keepFull(GameState& g) {
 }
 
 // The generated data beside this binary: <build>/bench/kelmora-bench and <build>/date.
-inline std::filesystem::path buildDir() {
-  return std::filesystem::canonical("/proc/self/exe").parent_path().parent_path();
+// Found once, so a rebuild that replaces the binary meanwhile does not lose it.
+inline const std::filesystem::path& buildDir() {
+  static const std::filesystem::path dir = std::filesystem::canonical("/proc/self/exe").parent_path().parent_path();
+  return dir;
 }
 
 // A fresh working folder whose date/ is the generated data; the caller changes into it.

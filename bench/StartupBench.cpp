@@ -70,9 +70,10 @@ struct ChildResult {
   long maxRssKb = 0;
 };
 
+std::string self;  // this binary, found once: a rebuild may replace the file while the benchmarks run
+
 ChildResult runChild(const char* probe) {
   ChildResult result;
-  const std::string self = fs::canonical("/proc/self/exe").string();
   const auto start = std::chrono::steady_clock::now();
   pid_t pid = fork();
   if (pid == 0) {
@@ -138,6 +139,8 @@ int main(int argc, char** argv) {
     if (std::strcmp(argv[2], "campaign") == 0) return probeCampaign();
     return 1;
   }
+  self = fs::canonical("/proc/self/exe").string();
+  fullload::buildDir();
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();

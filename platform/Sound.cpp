@@ -86,9 +86,18 @@ int now() { return MillisecondClock(); }
 // until then, or when decoding fails, plays are simulated on the clock like the headless ones.
 bool onDevice(const Sound& snd) { return snd.chunk != nullptr; }
 
+bool deviceReady();
+
 bool decode(Sound& snd, const char* path) {
   if (snd.chunk) return true;
-  if (snd.firstChannel < 0 || snd.decodeFailed) return false;
+  if (snd.decodeFailed || !deviceReady()) return false;
+  State& s = state();
+  if (snd.firstChannel < 0) {
+    snd.firstChannel = s.mixChannels;
+    s.mixChannels += kPlaysPerSound;
+    Mix_AllocateChannels(s.mixChannels);
+    for (int i = 0; i < kPlaysPerSound; ++i) Mix_Volume(snd.firstChannel + i, MIX_MAX_VOLUME);
+  }
   snd.chunk = Mix_LoadWAV(path);  // decodes Ogg too; a chunk can loop and play on several channels
   if (!snd.chunk) {
     snd.decodeFailed = true;
@@ -106,20 +115,49 @@ bool slotPlaying(const Sound& snd, int i) {
 
 } // namespace
 
-bool soundInit() {
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+namespace {
+
+// Probing for an audio device can take longer than the rest of start-up, so it runs beside the loading; the
+// device is first needed at the first play.
+SDL_Thread* opener = nullptr;
+int openerResult = 0;
+
+int openDevice(void*) {
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return 0;
   if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    return false;
+    return 0;
   }
   Mix_Init(MIX_INIT_OGG);
-  state().mixChannels = 0;
   Mix_AllocateChannels(0);
-  return true;
+  return 1;
+}
+
+// Waits for the device's opening, if it is still going on; true when there is a device.
+bool deviceReady() {
+  State& s = state();
+  if (opener) {
+    SDL_WaitThread(opener, &openerResult);
+    opener = nullptr;
+    s.audioOpen = openerResult != 0;
+    s.mixChannels = 0;
+  }
+  return s.audioOpen;
+}
+
+}  // namespace
+
+// Starts opening the device; audioOpen turns true once a play has waited for it and it is there.
+bool soundInit() {
+  openerResult = 0;
+  opener = SDL_CreateThread(openDevice, "audio-open", nullptr);
+  if (!opener) return openDevice(nullptr) != 0;
+  return false;
 }
 
 void soundShutdown() {
   State& s = state();
+  deviceReady();
   if (s.audioOpen) Mix_HaltChannel(-1);
   for (Sound& snd : s.sounds)
     if (snd.chunk) Mix_FreeChunk(snd.chunk);
@@ -144,12 +182,6 @@ int LoadSound(const char* path, int simultaneous, int unused) {
   Sound snd;
   if (!FileExists(path)) return -1;
   snd.lengthMs = soundLengthMs(path);
-  if (s.audioOpen) {
-    snd.firstChannel = s.mixChannels;
-    s.mixChannels += kPlaysPerSound;
-    Mix_AllocateChannels(s.mixChannels);
-    for (int i = 0; i < kPlaysPerSound; ++i) Mix_Volume(snd.firstChannel + i, MIX_MAX_VOLUME);
-  }
   s.sounds.push_back(snd);
   return newHandle(Kind::Sound, static_cast<int>(s.sounds.size()) - 1, path);
 }
