@@ -1,7 +1,7 @@
 // Fullscreen and the letterbox bars. Headless: clicks whose window point lies on a bar reach the game outside the
 // picture and hit nothing. In a real window: the installed game, started by its launcher under a window manager,
 // fills the screen on Alt+Enter with the picture letterboxed, a click at the story button's scaled place starts
-// the story, F11 brings the window back, and a minimised window spends no time.
+// the story, F11 brings the window back, and a minimised or unfocused window spends no time.
 #include <gtest/gtest.h>
 #include <fcntl.h>
 #include <signal.h>
@@ -158,14 +158,14 @@ constexpr int kLeft = 240;
 
 class FullscreenWindow : public ::testing::Test {
  public:
-  pid_t xserver = -1, manager = -1, game = -1;
+  pid_t xserver = -1, manager = -1, game = -1, other = -1;
   int gameStatus = -1;
   std::string display, window;
   fs::path workdir, home;
   std::unique_ptr<install::Tree> tree;
 
   void SetUp() override {
-    for (const char* tool : {"Xvfb", "xdotool", "import", "openbox", "xprop", "xwininfo"})
+    for (const char* tool : {"Xvfb", "xdotool", "import", "openbox", "xprop", "xwininfo", "xmessage"})
       ASSERT_FALSE(run(std::string("command -v ") + tool).empty()) << tool << " is missing: run scripts/setup.sh";
     workdir = fs::temp_directory_path() / ("kelmora-fullscreen-" + std::to_string(getpid()));
     fs::remove_all(workdir);
@@ -187,7 +187,7 @@ class FullscreenWindow : public ::testing::Test {
   }
 
   void TearDown() override {
-    for (pid_t* p : {&game, &manager, &xserver}) {
+    for (pid_t* p : {&game, &other, &manager, &xserver}) {
       if (*p > 0) {
         kill(*p, p == &game ? SIGKILL : SIGTERM);
         waitpid(*p, nullptr, 0);
@@ -388,7 +388,8 @@ TEST_F(FullscreenWindow, AltEnterFillsTheScreenLetterboxedAndClicksMapThroughThe
     return agreement(p, ref.story, 500, kScale, kLeft, 0, 40) > 0.95;
   }, picture)) << "the click at the button's scaled place did not start the story";
 
-  // Minimised, the game runs no frame and spends (almost) no processor time.
+  // Minimised, the game runs no frame and spends (almost) no processor time; running, it spends some 0.7 s a second
+  // here (software drawing on the virtual screen).
   run("timeout 20 xdotool windowminimize " + window);
   std::this_thread::sleep_for(500ms);
   long before = cpuTicks();
@@ -397,7 +398,24 @@ TEST_F(FullscreenWindow, AltEnterFillsTheScreenLetterboxedAndClicksMapThroughThe
   EXPECT_LE(spent, 10) << "ticks of processor time in two seconds minimised";
   run("timeout 20 xdotool windowactivate " + window);
 
-  // F11: back to the window.
+  // Another window takes the focus: frozen just the same.
+  other = spawn({"xmessage", "-geometry", "+0+0", "another window"}, {}, "xmessage.log");
+  std::string otherWindow;
+  for (int i = 0; i < 100 && otherWindow.empty(); ++i) {
+    otherWindow = run("timeout 20 xdotool search --name '^xmessage$' 2>/dev/null");
+    if (otherWindow.empty()) std::this_thread::sleep_for(100ms);
+  }
+  ASSERT_FALSE(otherWindow.empty()) << "xmessage did not show";
+  otherWindow = otherWindow.substr(0, otherWindow.find('\n'));
+  run("timeout 20 xdotool windowactivate " + otherWindow);
+  std::this_thread::sleep_for(700ms);
+  before = cpuTicks();
+  std::this_thread::sleep_for(2000ms);
+  spent = cpuTicks() - before;
+  EXPECT_LE(spent, 10) << "ticks of processor time in two seconds without the focus";
+  run("timeout 20 xdotool windowactivate " + window);
+
+  // F11: back to the window (which also shows the game runs again).
   std::this_thread::sleep_for(500ms);
   run("timeout 20 xdotool key --window " + window + " F11");
   ASSERT_TRUE(waitForGeometry(800, 600)) << "F11 did not bring the window back";
