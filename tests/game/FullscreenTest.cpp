@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <cstring>
 #include <sstream>
 #include <fstream>
@@ -211,7 +212,12 @@ class FullscreenWindow : public ::testing::Test {
       if (environment.empty()) {
         execvp(args[0], args.data());
       } else {
-        for (const std::string& e : environment) env.push_back(const_cast<char*>(e.c_str()));
+        // The sanitizer build's settings reach the game too (the desktop libraries leak a little at exit).
+        std::vector<std::string> passed(environment);
+        for (const char* name : {"ASAN_OPTIONS", "UBSAN_OPTIONS", "LSAN_OPTIONS"}) {
+          if (const char* value = std::getenv(name)) passed.push_back(std::string(name) + "=" + value);
+        }
+        for (const std::string& e : passed) env.push_back(const_cast<char*>(e.c_str()));
         env.push_back(nullptr);
         execve(args[0], args.data(), env.data());
       }
@@ -427,7 +433,7 @@ TEST_F(FullscreenWindow, AltEnterFillsTheScreenLetterboxedAndClicksMapThroughThe
   for (int i = 0; i < 150 && gameRunning(); ++i) std::this_thread::sleep_for(100ms);
   ASSERT_FALSE(gameRunning()) << "Escape held did not end the program";
   ASSERT_TRUE(WIFEXITED(gameStatus));
-  EXPECT_EQ(WEXITSTATUS(gameStatus), 0);
+  EXPECT_EQ(WEXITSTATUS(gameStatus), 0) << gameLog();
   // The launcher's player folder holds the settings the game wrote.
   fs::path user = home / ".local/share/kelmora";
   EXPECT_TRUE(fs::exists(user / "CONFIG.DAT"));
