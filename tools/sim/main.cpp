@@ -117,11 +117,7 @@ int main(int argc, char** argv) {
 
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
-    auto value = [&](const char* name) -> const char* {
-      if (i + 1 >= argc) return nullptr;
-      (void)name;
-      return argv[++i];
-    };
+    auto value = [&]() -> const char* { return i + 1 < argc ? argv[++i] : nullptr; };
     const char* v = nullptr;
     if (a == "--realtime") {
       realtime = true;
@@ -131,7 +127,7 @@ int main(int argc, char** argv) {
         a != "--calls") {
       return refuse("unknown argument '" + a + "'");
     }
-    if (!(v = value(a.c_str()))) return refuse(a + " needs a value");
+    if (!(v = value())) return refuse(a + " needs a value");
     int f;
     std::string path;
     if (a == "--workdir") workdir = v;
