@@ -40,6 +40,8 @@ void SetKey(int code, bool down) {
   if (code >= 0 && code < 256) state().keys[code] = down;
 }
 
+void TurnWheel(int notches) { state().wheelPending += notches; }
+
 void RequestClose() { state().closing = true; }
 
 void ReleaseAll() {

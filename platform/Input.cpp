@@ -78,6 +78,9 @@ static void handleEvent(State& s, const SDL_Event& e, int& tapped) {
       if (!e.key.repeat && (key == SDL_SCANCODE_F11 || altEnter)) toggleFullscreen();
       break;
     }
+    case SDL_MOUSEWHEEL:
+      s.wheelPending += e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.y : e.wheel.y;
+      break;
     case SDL_MOUSEBUTTONDOWN:
       if (e.button.button == SDL_BUTTON_LEFT) tapped |= 1;
       if (e.button.button == SDL_BUTTON_RIGHT) tapped |= 2;
@@ -106,6 +109,7 @@ void inputPump() {
       if (SDL_WaitEventTimeout(&e, 250)) handleEvent(s, e, swallowed);
     }
     while (SDL_PollEvent(&e)) handleEvent(s, e, swallowed);
+    s.wheelPending = 0;  // nor is a wheel turned over the window while it was away
     freezeEnd();
   }
   int wx = 0, wy = 0;
@@ -153,3 +157,10 @@ int ReadMousePosition(int* x, int* y) {
 }
 
 int ReadMouseButtons() { return state().mouseButtons; }
+
+int ReadMouseWheel() {
+  State& s = state();
+  const int notches = s.wheelPending;
+  s.wheelPending = 0;
+  return notches;
+}

@@ -20,6 +20,7 @@ bool Active();
 void SetMouse(int x, int y);
 void SetMouseButton(int bit, bool down);  // bit 0 left, 1 right, 2 middle
 void SetKey(int code, bool down);         // scan codes as IsKeyDown
+void TurnWheel(int notches);              // up positive; ReadMouseWheel reports the sum once
 void RequestClose();                      // PumpMessages reports a closing window from now on
 void ReleaseAll();                        // every button and key up
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/PlatformHeadless.h"
+#include "platform/WindowMemory.h"
 
 namespace plat {
 
@@ -89,6 +90,10 @@ struct State {
   int mouseButtons = 0;
   bool keys[256] = {};
   bool closing = false;
+  int wheelPending = 0;  // notches turned since ReadMouseWheel last looked
+
+  bool drawingMuted = false;        // SetDrawingMuted
+  bool screenshotRequested = false; // RequestScreenshot: written at the next PresentFrame
 
   // Clock
   int64_t virtualMs = 0;
@@ -135,5 +140,10 @@ void pauseAllSound();           // SoundPause.cpp
 void resumeAllSound();
 void randomSeed(uint64_t seed);
 int64_t realNowMs();
+void writeRequestedScreenshot();  // Screenshot.cpp, at the start of PresentFrame
+// WindowMemory.cpp: the remembered window, read as it opens, kept before it goes fullscreen, written as it closes.
+WindowPlacement openingPlacement();
+void rememberWindowed(SDL_Window* window);
+void saveWindowPlacement(SDL_Window* window);
 
 } // namespace plat

@@ -40,6 +40,7 @@ void toggleFullscreen() {
   State& s = state();
   if (!s.window) return;
   bool full = (SDL_GetWindowFlags(s.window) & SDL_WINDOW_FULLSCREEN) != 0;
+  rememberWindowed(s.window);
   SDL_SetWindowFullscreen(s.window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
 }
 
@@ -50,10 +51,11 @@ static bool openWindow(State& s) {
   const char* driver = SDL_GetCurrentVideoDriver();
   bool invisible = driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
   if (invisible && !SDL_getenv("SDL_VIDEODRIVER")) return false;
+  const WindowPlacement place = openingPlacement();
   Uint32 flags = SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE;
-  if (!s.windowed) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-  s.window = SDL_CreateWindow(s.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kScreenW, kScreenH,
-                              flags);
+  if (!s.windowed || place.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  const int x = place.placed ? place.x : SDL_WINDOWPOS_CENTERED, y = place.placed ? place.y : SDL_WINDOWPOS_CENTERED;
+  s.window = SDL_CreateWindow(s.title.c_str(), x, y, place.w, place.h, flags);
   if (!s.window) return false;
   SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");  // the game paces itself
   s.renderer = SDL_CreateRenderer(s.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
@@ -84,6 +86,7 @@ static void closeAll(State& s) {
   imagesShutdown();
   if (s.backTexture) SDL_DestroyTexture(s.backTexture);
   if (s.renderer) SDL_DestroyRenderer(s.renderer);
+  if (s.window) saveWindowPlacement(s.window);
   if (s.window) SDL_DestroyWindow(s.window);
   if (s.backSurface) SDL_FreeSurface(s.backSurface);
   if (s.presented) SDL_FreeSurface(s.presented);
@@ -102,6 +105,8 @@ static void closeAll(State& s) {
   s.mouseButtons = 0;
   for (bool& k : s.keys) k = false;
   s.closing = false;
+  s.wheelPending = 0;
+  s.drawingMuted = s.screenshotRequested = false;
   s.outputW = s.outputH = 0;
   s.scaleW = s.scaleH = 0;
   s.focusLost = false;
@@ -223,6 +228,7 @@ int ClearScreen() {
 int PresentFrame() {
   State& s = state();
   if (!s.renderer) return -1;
+  writeRequestedScreenshot();
   ++s.presentedFrames;
   if (s.headless) {
     SDL_RenderFlush(s.renderer);

@@ -83,6 +83,7 @@ bool StoryPlayer::timedStep(int frames) {
 }
 
 void StoryPlayer::clearWindow() {
+  backlog.endEntry();
   std::memset(textLines, 0, sizeof textLines);
   line = 0;
   column = 0;
@@ -91,8 +92,9 @@ void StoryPlayer::clearWindow() {
 void StoryPlayer::advanceText() {
   const bool leftPressed = (mouseButtons & 1) && !prevLeft;
   if (waiting) {
-    if (spaceHeld() || (waitFrames >= 10 && leftPressed)) {
+    if (spaceHeld() || (waitFrames >= 10 && leftPressed) || autoAdvance.waitOver(waitFrames)) {
       waiting = false;
+      autoAdvance.typed = 0;
       waitFrames = 10;
       if (clearPending) {
         clearPending = false;
@@ -138,6 +140,7 @@ void StoryPlayer::feedCharacter() {
     case 0:
       break;  // an empty slot: nothing to type, go on with the next
     case '@':
+      backlog.addBreak();
       newLine();
       cursor += 1;
       break;
@@ -174,6 +177,8 @@ void StoryPlayer::feedCharacter() {
         cursor += 1;
         break;
       }
+      backlog.addCharacter(text + cursor, speakerName, scene);
+      autoAdvance.typed += 1;
       textLines[line][2 * column] = text[cursor];
       textLines[line][2 * column + 1] = text[cursor + 1];
       cursor += 2;

@@ -6,6 +6,9 @@
 // The record is plain and zero-filled by its owner; it holds the 16 MiB message store, so it only ever lives inside
 // the heap-allocated GameState (or another heap block), never on the stack.
 
+#include "story/AutoAdvance.h"
+#include "story/Backlog.h"
+
 // Indices into the portrait image tables.
 enum KioImage {
   kKioBody, kKioBlush, kKioBrowsRaised, kKioBrowsLowered, kKioBrowsNormal,
@@ -76,6 +79,9 @@ struct StoryPlayer {
   // to let their scripted input move on (the headless platform has no events of its own).
   void (*releasePoll)(void* context);
   void* releasePollContext;
+
+  Backlog backlog;          // every line typed since the program started
+  AutoAdvance autoAdvance;  // click waits that end by themselves
 
   // Driven by the mode dispatch.
   bool runFrame();

@@ -57,6 +57,7 @@ void applyEvent(const ScriptEvent& e) {
     case ScriptEvent::KeyDown: headless::SetKey(e.code, true); break;
     case ScriptEvent::KeyUp: headless::SetKey(e.code, false); break;
     case ScriptEvent::Close: headless::RequestClose(); break;
+    case ScriptEvent::Wheel: headless::TurnWheel(e.code); break;
   }
 }
 
@@ -96,6 +97,7 @@ bool writeDump(const std::string& path, const GameState& game, const FramePacer&
   dumpHud(w, game);
   dumpMenus(w, game);
   dumpStory(w, game);
+  dumpReading(w, game);
   w.endObject();
   w.out += '\n';
   std::ofstream out(path, std::ios::binary);

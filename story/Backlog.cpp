@@ -1,0 +1,170 @@
+#include "story/Backlog.h"
+
+#include <cstring>
+
+#include "platform/Platform.h"
+#include "story/StoryPlayer.h"
+
+namespace {
+
+// The panel picture (760 × 580) at (20, 10): a title plate over its top left corner, the rows from y 76 at the
+// text window's pitch, the name where the window has its name and the text indented as the window's lines.
+constexpr int kPanelX = 20, kPanelY = 10;
+constexpr int kFirstRowY = 76, kRowPitch = 33;
+constexpr int kNameX = 40, kTextX = 50;
+constexpr int kWheelRows = 3;  // rows a notch of the wheel scrolls
+// Where the two scroll marks sit in the bottom strip: "more above" and "more below".
+constexpr int kMarkX = 738, kMarkY = 552;
+
+int nameRows(const BacklogEntry& e) { return e.name[0] ? 1 : 0; }
+
+// Splits an entry's text into the window's rows, at '@' and after 28 characters, as the typewriter breaks them
+// (so 28 characters and a '@' leave an empty row, as in the window). Calls row(begin, end) for each row.
+template <class Row>
+int eachTextRow(const BacklogEntry& e, Row row) {
+  int rows = 0, begin = 0, column = 0, i = 0;
+  while (i < e.length) {
+    if (e.text[i] == '@') {
+      row(begin, i);
+      ++rows;
+      begin = ++i;
+      column = 0;
+      continue;
+    }
+    i += 2;
+    if (++column == kLineChars) {
+      row(begin, i);
+      ++rows;
+      begin = i;
+      column = 0;
+    }
+  }
+  if (i > begin) {
+    row(begin, i);
+    ++rows;
+  }
+  return rows;
+}
+
+int rowsOf(const BacklogEntry& e) {
+  return nameRows(e) + eachTextRow(e, [](int, int) {});
+}
+
+} // namespace
+
+void Backlog::addCharacter(const char* pair, const char* speaker, int sceneNumber) {
+  const char* name = speaker ? speaker : "";
+  BacklogEntry* e = entryOpen ? &entries[newest] : nullptr;
+  // Another speaker or another scene goes on in a new entry, even while the window keeps its text.
+  if (e && (e->scene != sceneNumber || std::strncmp(e->name, name, kBacklogNameBytes - 1) != 0)) e = nullptr;
+  if (!e) {
+    newest = count == 0 ? 0 : (newest + 1) % kBacklogEntries;
+    if (count < kBacklogEntries) ++count;
+    e = &entries[newest];
+    std::memset(e, 0, sizeof *e);
+    // Names are a few characters; one that would not fit is cut at a character's end.
+    int n = 0;
+    while (name[n] && n + 2 < kBacklogNameBytes) {
+      e->name[n] = name[n];
+      e->name[n + 1] = name[n + 1];
+      n += name[n + 1] ? 2 : 1;
+    }
+    e->name[n] = 0;
+    e->scene = sceneNumber;
+    entryOpen = true;
+  }
+  if (e->length + 2 >= kBacklogTextBytes) return;
+  e->text[e->length++] = pair[0];
+  e->text[e->length++] = pair[1];
+  e->text[e->length] = 0;
+}
+
+void Backlog::addBreak() {
+  if (!entryOpen) return;  // a break before any text of the entry shows nothing
+  BacklogEntry& e = entries[newest];
+  if (e.length + 1 >= kBacklogTextBytes) return;
+  e.text[e.length++] = '@';
+  e.text[e.length] = 0;
+}
+
+void Backlog::endEntry() { entryOpen = false; }
+
+const BacklogEntry* Backlog::entry(int age) const {
+  if (age < 0 || age >= count) return nullptr;
+  return &entries[(newest - age + kBacklogEntries) % kBacklogEntries];
+}
+
+int Backlog::totalRows() const {
+  int rows = 0;
+  for (int age = 0; age < count; ++age) rows += rowsOf(*entry(age));
+  return rows;
+}
+
+int Backlog::maxScroll() const {
+  const int extra = totalRows() - kBacklogRows;
+  return extra > 0 ? extra : 0;
+}
+
+bool Backlog::input(int wheelNotches, bool pageUp, bool pageDown, bool rightClick) {
+  if (!shown) {
+    if ((wheelNotches > 0 || pageUp) && count > 0) {
+      shown = true;
+      scroll = 0;
+    }
+    return shown;
+  }
+  if (rightClick || ((wheelNotches < 0 || pageDown) && scroll == 0)) {
+    shown = false;
+    scroll = 0;
+    return false;
+  }
+  const int page = kBacklogRows - 1;
+  scroll += kWheelRows * wheelNotches;
+  if (pageUp) scroll += page;
+  if (pageDown) scroll -= page;
+  const int top = maxScroll();
+  if (scroll > top) scroll = top;
+  if (scroll < 0) scroll = 0;
+  return true;
+}
+
+void Backlog::draw(int dimImage, int pageIcon, int textColour) {
+  if (!panelLoaded) {
+    panelImage = LoadImageFile("date/event/backlog.png", 0);
+    panelLoaded = true;
+  }
+  SetBlend(1, 170);
+  BlitImage(0, 0, dimImage, 1);
+  SetBlend(0, 255);
+  BlitImage(kPanelX, kPanelY, panelImage, 1);
+  const int nameColour = MakeColor(220, 200, 255);
+  // From the newest entry upwards; `below` counts the rows under the entry being drawn.
+  int below = 0;
+  for (int age = 0; age < count && below < scroll + kBacklogRows; ++age) {
+    const BacklogEntry& e = *entry(age);
+    const int rows = rowsOf(e);
+    int r = 0;  // row of the entry, from its top
+    auto screenY = [&](int row) {
+      const int fromBottom = below + rows - 1 - row - scroll;
+      return fromBottom >= 0 && fromBottom < kBacklogRows ? kFirstRowY + kRowPitch * (kBacklogRows - 1 - fromBottom)
+                                                          : -1;
+    };
+    if (nameRows(e)) {
+      const int y = screenY(r++);
+      if (y >= 0) DrawTextAt(kNameX, y, e.name, nameColour, 0);
+    }
+    eachTextRow(e, [&](int begin, int end) {
+      const int y = screenY(r++);
+      if (y < 0) return;
+      char row[2 * kLineChars + 1];
+      const int n = end - begin < 2 * kLineChars ? end - begin : 2 * kLineChars;
+      std::memcpy(row, e.text + begin, static_cast<size_t>(n));
+      row[n] = 0;
+      DrawTextAt(kTextX, y, row, textColour, 0);
+    });
+    below += rows;
+  }
+  // Chevrons of the page icon: up (turned over) while older rows lie above, down while newer ones lie below.
+  if (scroll < maxScroll()) BlitImageRotated(kMarkX + 8, kMarkY + 8, 1.0, 3.14159265358979, pageIcon, 1, 0);
+  if (scroll > 0) BlitImage(kMarkX + 20, kMarkY, pageIcon, 1);
+}
