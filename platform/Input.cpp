@@ -69,6 +69,8 @@ static void handleEvent(State& s, const SDL_Event& e, int& tapped) {
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_MAXIMIZED:
         case SDL_WINDOWEVENT_SHOWN: s.minimised = false; break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+        case SDL_WINDOWEVENT_MOVED: rememberWindowed(s.window); break;
         default: break;
       }
       break;

@@ -108,16 +108,26 @@ WindowPlacement openingPlacement() {
   return p;
 }
 
+// Called on every move and resize of the window and before it goes fullscreen; a fullscreen window's geometry is
+// not the one to return to.
 void rememberWindowed(SDL_Window* window) {
   if (!window || (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN)) return;
   SDL_GetWindowSize(window, &windowed.w, &windowed.h);
   SDL_GetWindowPosition(window, &windowed.x, &windowed.y);
+  // The window manager puts a new window's frame where it is asked to, so the frame's corner is what is kept
+  // (the inside's corner would creep down by the title bar every run).
+  int top = 0, left = 0;
+  if (SDL_GetWindowBordersSize(window, &top, &left, nullptr, nullptr) == 0) {
+    windowed.x -= left;
+    windowed.y -= top;
+  }
   windowed.placed = true;
 }
 
+// What the window's own events and the fullscreen toggle kept: right after leaving fullscreen SDL may still report
+// the fullscreen size until the window manager has restored the window.
 void saveWindowPlacement(SDL_Window* window) {
   if (!window) return;
-  rememberWindowed(window);
   WindowPlacement p = windowed;
   p.fullscreen = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) != 0;
   const std::string text = formatWindowPlacement(p);

@@ -9,7 +9,7 @@ constexpr const char* kWindowFile = "WINDOW.DAT";
 struct WindowPlacement {
   int w, h;         // the window's inside while windowed (also while fullscreen: the size it returns to)
   bool placed;      // x and y are known
-  int x, y;         // the inside's top-left corner on the desktop
+  int x, y;         // the top-left corner of the window's frame on the desktop
   bool fullscreen;
 };
 

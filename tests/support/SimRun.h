@@ -11,6 +11,7 @@
 #include <sstream>
 #include <string>
 #include <system_error>
+#include <vector>
 
 namespace sim {
 
@@ -69,21 +70,32 @@ struct Run {
     fs::remove_all(workdir, ec);
   }
 
-  // Runs `frames` frames of `script` and returns the dump written after the last one ("" if it failed).
-  std::string dumpAfter(const std::string& script, int frames) {
-    const fs::path input = workdir / "input.txt", dump = workdir / "dump.json";
+  // Runs `script` up to the last of `frames` and returns the dumps written after each of them ("" for a dump the
+  // run did not write).
+  std::vector<std::string> dumpsAt(const std::string& script, const std::vector<int>& frames) {
+    const fs::path input = workdir / "input.txt";
     std::ofstream(input, std::ios::binary) << script;
-    fs::remove(dump);
-    const std::string command = std::string(KELMORA_SIM) + " --workdir " + workdir.string() + " --frames " +
-                                std::to_string(frames) + " --input " + input.string() + " --dump " +
-                                std::to_string(frames) + ":" + dump.string() + " > " + (workdir / "sim.log").string() +
-                                " 2>&1";
-    if (std::system(command.c_str()) != 0) return "";
-    std::ifstream in(dump, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
+    int last = 0;
+    std::string command = std::string(KELMORA_SIM) + " --workdir " + workdir.string() + " --input " + input.string();
+    for (size_t i = 0; i < frames.size(); ++i) {
+      const fs::path dump = workdir / ("dump" + std::to_string(i) + ".json");
+      fs::remove(dump);
+      command += " --dump " + std::to_string(frames[i]) + ":" + dump.string();
+      if (frames[i] > last) last = frames[i];
+    }
+    command += " --frames " + std::to_string(last) + " > " + (workdir / "sim.log").string() + " 2>&1";
+    std::vector<std::string> dumps(frames.size());
+    if (std::system(command.c_str()) != 0) return dumps;
+    for (size_t i = 0; i < frames.size(); ++i) {
+      std::ifstream in(workdir / ("dump" + std::to_string(i) + ".json"), std::ios::binary);
+      std::stringstream text;
+      text << in.rdbuf();
+      dumps[i] = text.str();
+    }
+    return dumps;
   }
+  // The dump after the last of `frames` frames.
+  std::string dumpAfter(const std::string& script, int frames) { return dumpsAt(script, {frames})[0]; }
 };
 
 } // namespace sim
