@@ -54,7 +54,8 @@ struct RunningGame {
   }
 };
 
-void BM_BattleFrameFullLoad(benchmark::State& state) {
+// At 2× and 3× each measured frame runs that many game frames and draws the last (F in battle).
+void battleFrameFullLoad(benchmark::State& state, int speed, const char* picture) {
   RunningGame run;
   if (!run.running) {
     state.SkipWithError("the game did not start");
@@ -66,12 +67,13 @@ void BM_BattleFrameFullLoad(benchmark::State& state) {
   cutSheets(g);
   g.kindImagesLoaded = 1;
   const int buildings = fullload::fill(g);
+  g.battleSpeed = speed;
   headless::SetMouse(320, 200);  // over the board: the hover marker and range circles draw
   for (int i = 0; i < 3000; ++i) {  // fill every slot; text and draw list reach their steady state
     run.frame();
     fullload::keepFull(g);
   }
-  run.savePicture("battle-frame.png");
+  run.savePicture(picture);
   long long monsters = 0, effects = 0, frames = 0;
   for (auto _ : state) {
     run.frame();
@@ -86,7 +88,11 @@ void BM_BattleFrameFullLoad(benchmark::State& state) {
   state.counters["of_16.7ms"] = benchmark::Counter(static_cast<double>(frames) / 60.0,
                                                    benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
+void BM_BattleFrameFullLoad(benchmark::State& state) { battleFrameFullLoad(state, 1, "battle-frame.png"); }
 BENCHMARK(BM_BattleFrameFullLoad)->Unit(benchmark::kMillisecond);
+
+void BM_BattleFrameFullLoad3x(benchmark::State& state) { battleFrameFullLoad(state, 3, "battle-frame-3x.png"); }
+BENCHMARK(BM_BattleFrameFullLoad3x)->Unit(benchmark::kMillisecond);
 
 void BM_StoryFrameFullWindow(benchmark::State& state) {
   RunningGame run;

@@ -307,4 +307,49 @@ TEST_F(RealWindow, ResizedWindowKeepsTheLetterboxedPictureAndMapsTheMouse) {
   EXPECT_TRUE(quitWithEscape());
 }
 
+// The window comes back as it was left, from WINDOW.DAT in the game folder; a damaged file gives 800 × 600.
+TEST_F(RealWindow, ComesBackWithTheSizeAndPlaceItWasLeftWith) {
+  auto geometry = [&](int& w, int& h, int& x, int& y) {
+    size(w, h);
+    position(x, y);
+  };
+  startGame({"SDL_AUDIODRIVER=dummy"});
+  ASSERT_TRUE(findWindow()) << gameLog();
+  run("timeout 20 xdotool windowsize " + window + " 1000 750");
+  run("timeout 20 xdotool windowmove " + window + " 300 100");
+  int w = 0, h = 0, x = 0, y = 0;
+  for (int i = 0; i < 30 && (w != 1000 || h != 750 || x != 300 || y != 100); ++i) {
+    std::this_thread::sleep_for(100ms);
+    geometry(w, h, x, y);
+  }
+  if (w != 1000 || h != 750 || x != 300 || y != 100) {
+    quitWithEscape();
+    GTEST_SKIP() << "the window stayed at " << w << "x" << h << "+" << x << "+" << y << "; not checked";
+  }
+  std::this_thread::sleep_for(300ms);  // a few frames, so the game has seen the move
+  ASSERT_TRUE(quitWithEscape()) << gameLog();
+  std::ifstream in(workdir / "WINDOW.DAT", std::ios::binary);
+  const std::string kept((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(kept, "kelmora-window 1\r\nsize 1000 750\r\nposition 300 100\r\nfullscreen 0\r\n");
+
+  startGame({"SDL_AUDIODRIVER=dummy"});
+  ASSERT_TRUE(findWindow()) << gameLog();
+  std::this_thread::sleep_for(300ms);
+  geometry(w, h, x, y);
+  EXPECT_EQ(w, 1000);
+  EXPECT_EQ(h, 750);
+  EXPECT_EQ(x, 300);
+  EXPECT_EQ(y, 100);
+  ASSERT_TRUE(quitWithEscape()) << gameLog();
+
+  std::ofstream(workdir / "WINDOW.DAT", std::ios::binary) << "kelmora-window 1\r\nsize 1000 -750\r\n\x01\x02";
+  startGame({"SDL_AUDIODRIVER=dummy"});
+  ASSERT_TRUE(findWindow()) << gameLog();
+  std::this_thread::sleep_for(300ms);
+  geometry(w, h, x, y);
+  EXPECT_EQ(w, 800);
+  EXPECT_EQ(h, 600);
+  EXPECT_TRUE(quitWithEscape());
+}
+
 }  // namespace
