@@ -6,14 +6,15 @@
 
 namespace {
 
-// The scene as its last frame left it, without running a step: backdrop, portraits, fade, window and its text.
-void drawStill(StoryPlayer& p) {
+// The scene as its last frame left it, without running a step: backdrop, portraits, fade, window and, unless the
+// backlog covers it (its text would show through the panel), the window's text.
+void drawStill(StoryPlayer& p, bool withText) {
   p.drawBackdrop();
   p.drawPortraits();
   p.drawEndingFade();
   BlitImage(20, static_cast<int>(p.windowY) + 405, p.windowImage, 1);
   // Only dialogue steps write into the window, and only while it is fully up.
-  if (p.windowY <= 0) p.drawText();
+  if (withText && p.windowY <= 0) p.drawText();
 }
 
 } // namespace
@@ -29,7 +30,7 @@ bool storyReadingFrame(GameState& g) {
     p.autoAdvance.drawMark(p.windowY);
     return running;
   }
-  drawStill(p);
+  drawStill(p, !shown);
   if (shown) p.backlog.draw(p.blackImage, p.waitIconC, p.textColour);
   else p.autoAdvance.drawMark(p.windowY);
   // The button held now counts as held before the scene's next frame: a click on the backlog never reaches it.

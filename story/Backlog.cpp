@@ -52,42 +52,84 @@ int rowsOf(const BacklogEntry& e) {
 
 } // namespace
 
-void Backlog::addCharacter(const char* pair, const char* speaker, int sceneNumber) {
-  const char* name = speaker ? speaker : "";
-  BacklogEntry* e = entryOpen ? &entries[newest] : nullptr;
-  // Another speaker or another scene goes on in a new entry, even while the window keeps its text.
-  if (e && (e->scene != sceneNumber || std::strncmp(e->name, name, kBacklogNameBytes - 1) != 0)) e = nullptr;
-  if (!e) {
-    newest = count == 0 ? 0 : (newest + 1) % kBacklogEntries;
-    if (count < kBacklogEntries) ++count;
-    e = &entries[newest];
-    std::memset(e, 0, sizeof *e);
-    // Names are a few characters; one that would not fit is cut at a character's end.
-    int n = 0;
-    while (name[n] && n + 2 < kBacklogNameBytes) {
-      e->name[n] = name[n];
-      e->name[n + 1] = name[n + 1];
-      n += name[n + 1] ? 2 : 1;
-    }
-    e->name[n] = 0;
-    e->scene = sceneNumber;
-    entryOpen = true;
+namespace {
+
+// Names are a few characters; one that would not fit is cut at a character's end.
+void setName(BacklogEntry& e, const char* name) {
+  int n = 0;
+  while (name[n] && n + 2 < kBacklogNameBytes) {
+    e.name[n] = name[n];
+    e.name[n + 1] = name[n + 1];
+    n += name[n + 1] ? 2 : 1;
   }
-  if (e->length + 2 >= kBacklogTextBytes) return;
-  e->text[e->length++] = pair[0];
-  e->text[e->length++] = pair[1];
-  e->text[e->length] = 0;
+  e.name[n] = 0;
 }
 
-void Backlog::addBreak() {
+bool sameName(const BacklogEntry& e, const char* name) {
+  return std::strncmp(e.name, name, kBacklogNameBytes - 1) == 0;
+}
+
+} // namespace
+
+BacklogEntry& Backlog::newEntry(const char* name, int sceneNumber) {
+  newest = count == 0 ? 0 : (newest + 1) % kBacklogEntries;
+  if (count < kBacklogEntries) ++count;
+  BacklogEntry& e = entries[newest];
+  std::memset(&e, 0, sizeof e);
+  setName(e, name);
+  e.scene = sceneNumber;
+  entryOpen = true;
+  unsettledFrom = -1;
+  return e;
+}
+
+// The text from `from` on moves into a new entry of the newest speaker.
+void Backlog::splitOff(int from, const char* name) {
+  BacklogEntry& old = entries[newest];
+  const int cut = from;
+  while (from < old.length && old.text[from] == '@') ++from;  // as in any entry, no break before its text
+  char tail[kBacklogTextBytes];
+  const int moved = old.length - from;
+  std::memcpy(tail, old.text + from, static_cast<size_t>(moved));
+  old.length = cut;
+  old.text[old.length] = 0;
+  BacklogEntry& e = newEntry(name, old.scene);
+  std::memcpy(e.text, tail, static_cast<size_t>(moved));
+  e.length = moved;
+  e.text[moved] = 0;
+}
+
+void Backlog::addCharacter(const char* pair, const char* speaker, int sceneNumber, bool settled) {
+  const char* name = speaker ? speaker : "";
+  if (entryOpen && entries[newest].scene != sceneNumber) entryOpen = false;
+  if (entryOpen && settled && !sameName(entries[newest], name)) {
+    if (unsettledFrom == 0) setName(entries[newest], name);  // all of it was typed for this speaker
+    else if (unsettledFrom > 0) splitOff(unsettledFrom, name);
+    else entryOpen = false;  // another speaker goes on in a new entry, even while the window keeps its text
+  }
+  if (!entryOpen) newEntry(name, sceneNumber);
+  BacklogEntry& e = entries[newest];
+  if (settled) unsettledFrom = -1;
+  else if (unsettledFrom < 0) unsettledFrom = e.length;
+  if (e.length + 2 >= kBacklogTextBytes) return;
+  e.text[e.length++] = pair[0];
+  e.text[e.length++] = pair[1];
+  e.text[e.length] = 0;
+}
+
+void Backlog::addBreak(bool settled) {
   if (!entryOpen) return;  // a break before any text of the entry shows nothing
   BacklogEntry& e = entries[newest];
+  if (!settled && unsettledFrom < 0) unsettledFrom = e.length;
   if (e.length + 1 >= kBacklogTextBytes) return;
   e.text[e.length++] = '@';
   e.text[e.length] = 0;
 }
 
-void Backlog::endEntry() { entryOpen = false; }
+void Backlog::endEntry() {
+  entryOpen = false;
+  unsettledFrom = -1;
+}
 
 const BacklogEntry* Backlog::entry(int age) const {
   if (age < 0 || age >= count) return nullptr;

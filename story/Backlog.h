@@ -27,10 +27,13 @@ struct Backlog {
   int scroll;       // rows scrolled up from the bottom (0: the newest row is the panel's last)
   int panelImage;   // loaded the first time the panel opens
   bool panelLoaded;
+  // Where text typed for a step that has not had its first frame yet begins in the newest entry (-1: none). Such
+  // text (typed past an 'S' in the same frame) may be the next speaker's, who is named in that first frame.
+  int unsettledFrom;
 
-  // Typing, called by the typewriter.
-  void addCharacter(const char* pair, const char* speaker, int scene);
-  void addBreak();
+  // Typing, called by the typewriter; `settled`: the step typing it has had its first frame.
+  void addCharacter(const char* pair, const char* speaker, int scene, bool settled);
+  void addBreak(bool settled);
   void endEntry();  // the window was cleared
 
   // Reading.
@@ -41,4 +44,7 @@ struct Backlog {
   bool input(int wheelNotches, bool pageUp, bool pageDown, bool rightClick);
   // The dimmed screen and the panel with the rows in view; the scroll marks use the window's page icon.
   void draw(int dimImage, int pageIcon, int textColour);
+
+  BacklogEntry& newEntry(const char* name, int scene);
+  void splitOff(int from, const char* name);
 };

@@ -140,7 +140,7 @@ void StoryPlayer::feedCharacter() {
     case 0:
       break;  // an empty slot: nothing to type, go on with the next
     case '@':
-      backlog.addBreak();
+      backlog.addBreak(stepFrames >= 0);
       newLine();
       cursor += 1;
       break;
@@ -177,7 +177,7 @@ void StoryPlayer::feedCharacter() {
         cursor += 1;
         break;
       }
-      backlog.addCharacter(text + cursor, speakerName, scene);
+      backlog.addCharacter(text + cursor, speakerName, scene, stepFrames >= 0);
       autoAdvance.typed += 1;
       textLines[line][2 * column] = text[cursor];
       textLines[line][2 * column + 1] = text[cursor + 1];

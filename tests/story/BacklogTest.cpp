@@ -31,10 +31,10 @@ void addEntry(Backlog& b, const std::string& utf8, const char* speaker = "", int
   const std::string sjis = toShiftJis(utf8.c_str()), who = toShiftJis(speaker);
   for (size_t i = 0; i < sjis.size();) {
     if (sjis[i] == '@') {
-      b.addBreak();
+      b.addBreak(true);
       ++i;
     } else {
-      b.addCharacter(sjis.c_str() + i, who.c_str(), scene);
+      b.addCharacter(sjis.c_str() + i, who.c_str(), scene, true);
       i += 2;
     }
   }
@@ -72,6 +72,44 @@ TEST(Backlog, EntriesGrowAsTheTypewriterTypesAndEndAtAClearingOrAnotherSpeaker) 
   ASSERT_EQ(b.count, 3);
   EXPECT_EQ(name(*b.entry(0)), "");
   EXPECT_EQ(text(*b.entry(0)), "七");
+}
+
+TEST(Backlog, TextTypedPastAStepCodeBelongsToTheSpeakerTheNextStepNames) {
+  // Space types three units a frame, so the 'S' and the next step's first characters come in one frame, before
+  // that step's first frame names its speaker.
+  StoryRun r;
+  const std::string kio = toShiftJis("キオ"), kyouka = toShiftJis("キョウカ");
+  const Backlog& b = r.p.backlog;
+  struct Case {
+    const char* message;
+    std::vector<std::pair<std::string, std::string>> entries;  // oldest first
+  } cases[] = {
+      {"あいSうえおかE", {{"キオ", "あい"}, {"キョウカ", "うえおか"}}},     // the window keeps its text
+      {"あいSう@えおかE", {{"キオ", "あい"}, {"キョウカ", "う@えおか"}}},
+      {"あいS@うえおかE", {{"キオ", "あい"}, {"キョウカ", "うえおか"}}},    // no break before an entry's text
+      {"あいCSうえおかE", {{"キオ", "あい"}, {"キョウカ", "うえおか"}}},    // after a clearing
+      {"あいSうえおかE", {{"キオ", "あいうえおか"}}},                      // the same speaker goes on
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.message);
+    const int before = b.count;
+    r.setMessages({c.message});
+    r.p.speakerName = kio.c_str();
+    r.typeFrame(0);
+    r.typeFrame(0);  // あ, い
+    for (int i = 0; i < 4 && r.p.step == 0; ++i) r.typeFrame(0, true);
+    ASSERT_EQ(r.p.step, 1);
+    const bool sameSpeaker = c.entries.size() == 1;
+    r.p.speakerName = sameSpeaker ? kio.c_str() : kyouka.c_str();  // the next step's first frame
+    for (int i = 0; i < 8 && !r.p.endPending; ++i) r.typeFrame(0);
+    ASSERT_EQ(b.count - before, static_cast<int>(c.entries.size()));
+    for (size_t i = 0; i < c.entries.size(); ++i) {
+      const BacklogEntry& e = *b.entry(static_cast<int>(c.entries.size() - 1 - i));
+      EXPECT_EQ(name(e), c.entries[i].first);
+      EXPECT_EQ(text(e), c.entries[i].second);
+    }
+    r.typeFrame(0, true);  // the 'E' ends it
+  }
 }
 
 TEST(Backlog, KeepsTheNewest256EntriesOldestOut) {
@@ -186,9 +224,9 @@ TEST(Backlog, OpenedMidSceneShowsTheLinesTypedSoFarAndTheSceneStandsStill) {
   std::vector<std::string> drawn;
   for (const headless::Call& c : headless::Calls())
     if (c.op == headless::Op::Text) drawn.push_back(toUtf8(c.text.c_str()));
-  // The scene's own window under the panel, then the panel's name and line.
-  EXPECT_NE(std::find(drawn.begin(), drawn.end(), speaker), drawn.end());
-  EXPECT_EQ(std::count(drawn.begin(), drawn.end(), typed), 2);
+  // The panel's name and line; the window's own text under the panel is not drawn.
+  EXPECT_EQ(std::count(drawn.begin(), drawn.end(), speaker), 1);
+  EXPECT_EQ(std::count(drawn.begin(), drawn.end(), typed), 1);
 
   // Frozen: no typing, no counting, no click and no Space reaches the scene.
   struct {

@@ -16,16 +16,7 @@ constexpr pal::Rgb kNameColour = pal::rgb(0xDCC8FF);  // the name box's text col
 void backlogPanel() {
   ui::Canvas c = ui::canvas(760, 580);
   cairo_t* cr = c.cr;
-  storyframe::panel(cr, 0, 46, 760, 534, 14, pal::rgb(0x2C2748), pal::rgb(0x16132A));
-  cairo_rectangle(cr, 10, 56, 740, 30);
-  cairo_pattern_t* g = cairo_pattern_create_linear(0, 56, 0, 86);
-  cairo_pattern_add_color_stop_rgba(g, 0, 1, 1, 1, 0.07);
-  cairo_pattern_add_color_stop_rgba(g, 1, 1, 1, 1, 0);
-  cairo_set_source(cr, g);
-  cairo_fill(cr);
-  cairo_pattern_destroy(g);
-  for (double x : {14.0, 746.0})
-    for (double y : {60.0, 566.0}) storyframe::goldDiamond(cr, x, y, 5);
+  storyframe::textPanel(cr, 0, 46, 760, 534);
   // The strip under the rows.
   cairo_move_to(cr, 24, 533.5);
   cairo_line_to(cr, 736, 533.5);
@@ -36,9 +27,7 @@ void backlogPanel() {
   hint.bold = 0.3;
   hint.align = ui::Align::Left;
   ui::text(cr, "ホイール・PageUp / PageDown：さかのぼる・もどる　　右クリック：閉じる", 30, 538, 660, 24, hint);
-  // Title plate over the top left corner.
-  storyframe::panel(cr, 4, 0, 300, 52, 10, pal::rgb(0x4A3A6E), pal::rgb(0x2A2046));
-  storyframe::goldDiamond(cr, 304, 26, 6);
+  storyframe::namePlate(cr);
   ui::TextStyle title;
   title.face = "IPAPGothic";
   title.size = 21;

@@ -14,27 +14,12 @@ using sketch::P;
 
 namespace {
 
-using storyframe::goldDiamond;
-using storyframe::panel;
-
 // 760 x 195, drawn at (20, 405): the name sits at (+20, +10), the three text lines at (+30, +65 / +98 / +131).
 void textWindow() {
   cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 760, 195);
   cairo_t* cr = cairo_create(s);
-  panel(cr, 0, 46, 760, 149, 14, pal::rgb(0x2C2748), pal::rgb(0x16132A));
-  // soft sheen along the top of the text area
-  cairo_rectangle(cr, 10, 56, 740, 30);
-  cairo_pattern_t* g = cairo_pattern_create_linear(0, 56, 0, 86);
-  cairo_pattern_add_color_stop_rgba(g, 0, 1, 1, 1, 0.07);
-  cairo_pattern_add_color_stop_rgba(g, 1, 1, 1, 1, 0);
-  cairo_set_source(cr, g);
-  cairo_fill(cr);
-  cairo_pattern_destroy(g);
-  for (P c : {P{14, 60}, P{746, 60}, P{14, 181}, P{746, 181}}) goldDiamond(cr, c.x, c.y, 5);
-  // name plate over the panel's top-left corner
-  // wide enough for the longest name, ten kana from x 20
-  panel(cr, 4, 0, 300, 52, 10, pal::rgb(0x4A3A6E), pal::rgb(0x2A2046));
-  goldDiamond(cr, 304, 26, 6);
+  storyframe::textPanel(cr, 0, 46, 760, 149);
+  storyframe::namePlate(cr);
   cairo_destroy(cr);
   gen::savePng(s, "event/window.png");
   cairo_surface_destroy(s);

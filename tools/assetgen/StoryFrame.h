@@ -1,15 +1,14 @@
 #pragma once
-// The text window's look, shared by the pictures drawn in its style: a framed night-blue panel with a wood edge and
-// gold trim, and the gold diamonds at its corners.
+// The text window's look, shared by the pictures drawn in its style.
 #include <cairo.h>
-
-#include "tools/assetgen/Palette.h"
 
 namespace storyframe {
 
-void roundedRect(cairo_t* cr, double x, double y, double w, double h, double r);
-void goldDiamond(cairo_t* cr, double x, double y, double r);
-// Framed dark panel: wood edge, gold trim, translucent night-blue inside so white text reads over any board.
-void panel(cairo_t* cr, double x, double y, double w, double h, double r, pal::Rgb top, pal::Rgb bottom);
+// The framed panel the text sits on: wood edge, gold trim, translucent night-blue inside so white text reads over
+// any board, a soft sheen along its top and gold diamonds in its corners.
+void textPanel(cairo_t* cr, double x, double y, double w, double h);
+// The plate over the panel's top-left corner that holds the speaker's name (or a title): (4, 0), 300 × 52, wide
+// enough for the longest name, ten kana from x 20.
+void namePlate(cairo_t* cr);
 
 } // namespace storyframe
