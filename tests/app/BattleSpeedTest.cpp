@@ -169,7 +169,8 @@ TEST(BattleSpeed, ABattleAtThreeTimesEndsInTheSameStateAsTheSameInputsAtOneTimes
   EXPECT_GE(std::stoi(a.at("waveIndex")), 3);
   EXPECT_NE(a.at("fighters").find("\"level\":2"), std::string::npos);
   for (const auto& [name, value] : a) {
-    if (name == "frame" || name == "pacer" || name == "battleSpeed") continue;
+    // Only the frame count, the pacer's clock, the speed and its plate pictures may differ.
+    if (name == "frame" || name == "pacer" || name == "battleSpeed" || name == "speedPlateImages") continue;
     ASSERT_TRUE(b.count(name)) << name;
     EXPECT_EQ(value, b.at(name)) << "the field " << name << " differs";
   }

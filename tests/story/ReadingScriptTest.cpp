@@ -30,8 +30,8 @@ TEST(ReadingScript, TheWheelPageKeysAndAShowInTheDump) {
   EXPECT_NE(before.at("backlog").find("\"open\":false"), std::string::npos);
   // The lines read so far, oldest first, each with its speaker.
   const std::string lines =
-      "\"lines\":[{\"name\":\"キョウカ\",\"text\":\"王子、いよいよ初陣ですね。緊張なさっていますか？\"},"
-      "{\"name\":\"キオ\",\"text\":\"ああ……短い人生だったなあ。父上、先立つ不孝をお許しください。\"},";
+      "\"lines\":[{\"name\":\"キョウカ\",\"text\":\"王子、いよいよ初陣ですね。緊張なさっていますか？\",\"scene\":1},"
+      "{\"name\":\"キオ\",\"text\":\"ああ……短い人生だったなあ。父上、先立つ不孝をお許しください。\",\"scene\":1},";
   EXPECT_EQ(opened.at("backlog").rfind("{\"open\":true,\"scroll\":0," + lines, 0), 0u) << opened.at("backlog");
   EXPECT_EQ(opened.at("storyPlayer"), before.at("storyPlayer")) << "the scene moved while the backlog opened";
   EXPECT_EQ(later.at("storyPlayer"), before.at("storyPlayer")) << "the scene moved under the backlog";

@@ -18,6 +18,14 @@ std::string entryText(const BacklogEntry& e) {
 
 void dumpReading(JsonWriter& w, const GameState& g) {
   w.field("battleSpeed", g.battleSpeed);
+  w.array("speedPlateImages", g.speedPlateImages);
+  w.field("extraKeysHeld", g.extraKeysHeld);
+  w.field("extraKeysPressed", g.extraKeysPressed);
+  w.field("wheelNotches", g.wheelNotches);
+  w.field("lastMouseX", g.lastMouseX);
+  w.field("lastMouseY", g.lastMouseY);
+  w.field("seenMouseX", g.seenMouseX);
+  w.field("seenMouseY", g.seenMouseY);
   const Backlog& b = g.storyPlayer.backlog;
   w.beginObject("backlog");
   w.field("open", b.shown);
@@ -29,9 +37,16 @@ void dumpReading(JsonWriter& w, const GameState& g) {
     w.beginObject();
     w.field("name", toUtf8(e.name));
     w.field("text", entryText(e));
+    w.field("scene", e.scene);
     w.endObject();
   }
   w.endArray();
+  w.field("entryOpen", b.entryOpen);
+  w.field("unsettledFrom", b.unsettledFrom);
+  w.field("panelImage", b.panelImage);
   w.endObject();
-  w.field("autoAdvance", g.storyPlayer.autoAdvance.on);
+  const AutoAdvance& a = g.storyPlayer.autoAdvance;
+  w.field("autoAdvance", a.on);
+  w.field("autoAdvanceTyped", a.typed);
+  w.field("autoMarkImage", a.markImage);
 }
