@@ -313,6 +313,13 @@ TEST_F(RealWindow, ComesBackWithTheSizeAndPlaceItWasLeftWith) {
     size(w, h);
     position(x, y);
   };
+  // Escape counts only once the frame loop runs: wait for the title's first frames (the picture is not black).
+  auto looping = [&] {
+    Picture picture;
+    return waitForPicture(60, [](const Picture& p) {
+      return channelDistance(p.at(p.w / 2, p.h / 3), 0xFF000000) > 30;
+    }, picture);
+  };
   startGame({"SDL_AUDIODRIVER=dummy"});
   ASSERT_TRUE(findWindow()) << gameLog();
   run("timeout 20 xdotool windowsize " + window + " 1000 750");
@@ -326,6 +333,7 @@ TEST_F(RealWindow, ComesBackWithTheSizeAndPlaceItWasLeftWith) {
     quitWithEscape();
     GTEST_SKIP() << "the window stayed at " << w << "x" << h << "+" << x << "+" << y << "; not checked";
   }
+  ASSERT_TRUE(looping()) << gameLog();
   std::this_thread::sleep_for(300ms);  // a few frames, so the game has seen the move
   ASSERT_TRUE(quitWithEscape()) << gameLog();
   std::ifstream in(workdir / "WINDOW.DAT", std::ios::binary);
@@ -334,7 +342,7 @@ TEST_F(RealWindow, ComesBackWithTheSizeAndPlaceItWasLeftWith) {
 
   startGame({"SDL_AUDIODRIVER=dummy"});
   ASSERT_TRUE(findWindow()) << gameLog();
-  std::this_thread::sleep_for(300ms);
+  ASSERT_TRUE(looping()) << gameLog();
   geometry(w, h, x, y);
   EXPECT_EQ(w, 1000);
   EXPECT_EQ(h, 750);
@@ -345,7 +353,7 @@ TEST_F(RealWindow, ComesBackWithTheSizeAndPlaceItWasLeftWith) {
   std::ofstream(workdir / "WINDOW.DAT", std::ios::binary) << "kelmora-window 1\r\nsize 1000 -750\r\n\x01\x02";
   startGame({"SDL_AUDIODRIVER=dummy"});
   ASSERT_TRUE(findWindow()) << gameLog();
-  std::this_thread::sleep_for(300ms);
+  ASSERT_TRUE(looping()) << gameLog();
   geometry(w, h, x, y);
   EXPECT_EQ(w, 800);
   EXPECT_EQ(h, 600);
