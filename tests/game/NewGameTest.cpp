@@ -36,17 +36,12 @@ std::string stageOneSave() {
 
 void click(GameRun& run, Spot s, int bit = 0) { run.click(s.x, s.y, bit); }
 
-bool battleNext(const GameState& g) {
-  return !(g.titleActive || g.storyActive || g.endingActive || g.startBannerActive || g.clearBannerActive ||
-           g.saveWindowActive || g.gameOverActive);
-}
-
 // Plays on to the moment before the first battle frame: scenes with Space held and clicks, banners waited out,
 // the save window of a loaded game left by Next. False if the game stays on the title or ends up elsewhere.
 bool untilBattle(GameRun& run) {
   GameState& g = run.game();
   for (int n = 0; n < 30000; ++n) {
-    if (battleNext(g)) {
+    if (battleFrameNext(g)) {
       headless::ReleaseAll();
       return true;
     }

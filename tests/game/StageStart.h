@@ -20,6 +20,12 @@ struct StageStart {
   std::vector<Value> byMode;  // the same as in a fresh program started the same way
 };
 
+// No mode flag is set: the next frame is a battle frame.
+inline bool battleFrameNext(const GameState& g) {
+  return !(g.titleActive || g.storyActive || g.endingActive || g.startBannerActive || g.clearBannerActive ||
+           g.saveWindowActive || g.gameOverActive);
+}
+
 inline StageStart stageStart(const GameState& g) {
   StageStart s;
   auto common = [&](std::string name, double v) { s.common.push_back({std::move(name), v}); };
