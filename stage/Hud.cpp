@@ -141,7 +141,8 @@ void wavePanelFrame(GameState& g) {
     callNextWave(g);
   }
 
-  advanceWaveTimer(g);
+  // From a won stage on, the counter is the clear banner's, which starts it at 0.
+  if (!stageWonThisFrame(g)) advanceWaveTimer(g);
 }
 
 void hexFrameToggle(GameState& g) {

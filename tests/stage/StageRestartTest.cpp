@@ -1,5 +1,5 @@
 // What a stage hands on past its end: a withdrawal in the frame the village falls, the endurance wave count and the
-// clear countdown at a restart or a retry, and a route recompute due in the frame the stage is won.
+// clear countdown at a restart or a retry, a route recompute due and the wave timer in the frame the stage is won.
 #include "stage/Lifecycle.h"
 #include "tests/stage/HudFixture.h"
 
@@ -92,6 +92,25 @@ TEST_F(StageRestart, ACellFreedInTheWinningFrameIsRoutedIntoTheNextStage) {
   EXPECT_GE(g.cells[9][5].route, 0);
   EXPECT_EQ(g.cells[9][5].route, g.cells[8][5].route + 1);
   EXPECT_EQ(g.snapshot.cells[9][5].route, g.cells[9][5].route);
+}
+
+// The stage is won by the wave step; the wave timer of that frame must not run on into the clear banner, which
+// counts its rest with the same counter from 0 like the start banner.
+TEST_F(StageRestart, TheClearBannerOfAWonStageRestsForOneHundredTwentyFrames) {
+  g.waveIndex = g.stageWaveCount[0];
+  g.waveTable[0][g.waveIndex].count = 0;
+  g.liveMonsters = 0;
+  g.clearDelay = 0;
+  g.modeFrameCounter = 0;
+  run.frames(1);
+  ASSERT_EQ(g.clearBannerActive, 1);
+  EXPECT_EQ(g.modeFrameCounter, 0);
+  int atRest = 0;
+  for (int i = 0; i < 1000 && g.clearBannerActive; ++i) {
+    run.frames(1);
+    if (g.bannerX == 60) ++atRest;
+  }
+  EXPECT_EQ(atRest, 120);
 }
 
 // Endurance: the menu's restart begins the run again, and its wave count with it, so the record holds only the
