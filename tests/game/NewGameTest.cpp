@@ -78,6 +78,14 @@ void callWave(GameRun& run) {
 
 void openMenu(GameRun& run) { run.click(300, 300, 1); }
 
+// Buys a wooden fence in the battle menu and puts it on (c, r); placing goes on while materials last.
+void buildFence(GameRun& run, int c, int r) {
+  openMenu(run);
+  click(run, purchaseButton(0));
+  click(run, cellCentre(c, r));
+  ASSERT_EQ(run.game().cells[c][r].route, kRouteOccupied);
+}
+
 // The village falls in the next frame, and the player middle-clicks the cell in that very frame.
 void fallWhileWithdrawing(GameRun& run, int c, int r) {
   run.game().villageLife = 0;
@@ -123,11 +131,8 @@ void titleFromTheLoadWindow(GameRun& run) {
 void fallWithAFenceBeingPlaced(GameRun& run) {
   GameState& g = run.game();
   callWave(run);
-  openMenu(run);
-  click(run, purchaseButton(0));
-  click(run, cellCentre(6, 12));
+  buildFence(run, 6, 12);
   ASSERT_EQ(g.placingBuilding, 1);
-  ASSERT_EQ(g.cells[6][12].route, kRouteOccupied);
   fallWhileWithdrawing(run, 6, 12);
 }
 
@@ -135,10 +140,7 @@ void fallWithAFenceBeingPlaced(GameRun& run) {
 void fallInALoadedGame(GameRun& run) {
   GameState& g = run.game();
   callWave(run);
-  openMenu(run);
-  click(run, purchaseButton(0));
-  click(run, cellCentre(7, 13));
-  ASSERT_EQ(g.cells[7][13].route, kRouteOccupied);
+  buildFence(run, 7, 13);
   run.click(700, 300, 1);  // stop placing
   fallWhileWithdrawing(run, 7, 13);
   ASSERT_EQ(g.gameOverActive, 1);
@@ -198,9 +200,7 @@ TEST(NewGame, TheFirstStageStartsAsInAFreshProgramWhateverTheLastGameLeft) {
 // village falls, and the game-over screen's title button follows.
 void fallWhileWithdrawingASecondFence(GameRun& run) {
   GameState& g = run.game();
-  openMenu(run);
-  click(run, purchaseButton(0));
-  click(run, cellCentre(3, 4));
+  buildFence(run, 3, 4);
   click(run, cellCentre(10, 5));
   ASSERT_EQ(g.obstacles[1].col, 10);
   run.click(700, 300, 1);  // stop placing
@@ -223,9 +223,7 @@ TEST(NewGame, AWithdrawalInTheFrameTheVillageFellDoesNotReachTheNextBoard) {
     startFromTitle(run, Mode::Story);
     ASSERT_TRUE(untilBattle(run));
     run.run(1);
-    openMenu(run);
-    click(run, purchaseButton(0));
-    click(run, cellCentre(11, 5));
+    buildFence(run, 11, 5);
     click(run, cellCentre(12, 5));
     const BoardCell& left = g.cells[11][5];
     const BoardCell& right = g.cells[12][5];

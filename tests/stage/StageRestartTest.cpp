@@ -11,6 +11,13 @@ constexpr int kRetryX = 215, kRetryY = 420;
 constexpr int kMenuRestartX = 245, kMenuButtonY = 570;
 constexpr int kNextWaveX = 770, kNextWaveY = 415;
 
+// The stage's last wave has fully entered and its monsters are gone.
+void lastWaveBeaten(GameState& g) {
+  g.waveIndex = g.stageWaveCount[g.stage];
+  g.waveTable[g.stage][g.waveIndex].count = 0;
+  g.liveMonsters = 0;
+}
+
 // Runs the start banner out.
 void waitOutBanner(HeadlessGame& run) {
   for (int i = 0; i < 600 && run.game().startBannerActive; ++i) run.frames(1);
@@ -44,12 +51,9 @@ TEST_F(StageRestart, AFighterWithdrawnAsTheVillageFallsCanBeDeployedAfterRetryAn
 // beaten again, is won 101 frames after its first battle frame, as at any stage start.
 TEST_F(StageRestart, TheClearCountdownStartsAfreshAfterARestartOrARetry) {
   struct Case { const char* how; bool retry; } cases[] = {{"restart", false}, {"retry", true}};
-  const int last = g.stageWaveCount[0];
   takeSnapshot(g);
   for (const Case& c : cases) {
-    g.waveIndex = last;
-    g.waveTable[0][last].count = 0;
-    g.liveMonsters = 0;
+    lastWaveBeaten(g);
     g.modeFrameCounter = 0;
     run.frames(50);
     ASSERT_EQ(g.clearDelay, 2) << c.how;
@@ -63,8 +67,7 @@ TEST_F(StageRestart, TheClearCountdownStartsAfreshAfterARestartOrARetry) {
     }
     waitOutBanner(run);
     ASSERT_EQ(g.waveIndex, 0) << c.how;
-    g.waveIndex = last;  // the replayed stage's last wave beaten at once
-    g.waveTable[0][last].count = 0;
+    lastWaveBeaten(g);  // in the replayed stage at once
     int frames = 0;
     while (!g.clearBannerActive && frames < 300) {
       run.frames(1);
@@ -82,9 +85,7 @@ TEST_F(StageRestart, TheClearCountdownStartsAfreshAfterARestartOrARetry) {
 TEST_F(StageRestart, ACellFreedInTheWinningFrameIsRoutedIntoTheNextStage) {
   putOnBoard(0, 9, 5);
   g.middleClickRemove = 1;
-  g.waveIndex = g.stageWaveCount[0];
-  g.waveTable[0][g.waveIndex].count = 0;
-  g.liveMonsters = 0;
+  lastWaveBeaten(g);
   g.clearDelay = 0;
   g.modeFrameCounter = 19;  // the wave step checks in the frame after the middle click
   click(cellX(9), cellY(5), 2);
@@ -97,9 +98,7 @@ TEST_F(StageRestart, ACellFreedInTheWinningFrameIsRoutedIntoTheNextStage) {
 // The stage is won by the wave step; the wave timer of that frame must not run on into the clear banner, which
 // counts its rest with the same counter from 0 like the start banner.
 TEST_F(StageRestart, TheClearBannerOfAWonStageRestsForOneHundredTwentyFrames) {
-  g.waveIndex = g.stageWaveCount[0];
-  g.waveTable[0][g.waveIndex].count = 0;
-  g.liveMonsters = 0;
+  lastWaveBeaten(g);
   g.clearDelay = 0;
   g.modeFrameCounter = 0;
   run.frames(1);
