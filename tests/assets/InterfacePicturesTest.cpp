@@ -2,44 +2,14 @@
 // picture's size match it, opaque pictures have no holes, and the parts other pictures overlap stay clear.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cairo.h>
-#include <cstdint>
 #include <string>
+
+#include "tests/assets/Png.h"
 
 namespace {
 
-struct Png {
-  cairo_surface_t* s = nullptr;
-  explicit Png(const std::string& name) {
-    s = cairo_image_surface_create_from_png(("date/" + name).c_str());
-    if (cairo_surface_status(s) != CAIRO_STATUS_SUCCESS) {
-      cairo_surface_destroy(s);
-      s = nullptr;
-    }
-  }
-  ~Png() { if (s) cairo_surface_destroy(s); }
-  Png(const Png&) = delete;
-  Png& operator=(const Png&) = delete;
-  int w() const { return s ? cairo_image_surface_get_width(s) : 0; }
-  int h() const { return s ? cairo_image_surface_get_height(s) : 0; }
-  uint32_t at(int x, int y) const {
-    const unsigned char* row = cairo_image_surface_get_data(s) + y * cairo_image_surface_get_stride(s);
-    return reinterpret_cast<const uint32_t*>(row)[x];
-  }
-  int alpha(int x, int y) const { return int(at(x, y) >> 24); }
-  // Smallest and largest alpha over a rectangle.
-  void alphaRange(int x0, int y0, int x1, int y1, int& lo, int& hi) const {
-    lo = 255;
-    hi = 0;
-    for (int y = y0; y < y1; ++y)
-      for (int x = x0; x < x1; ++x) {
-        int a = alpha(x, y);
-        lo = std::min(lo, a);
-        hi = std::max(hi, a);
-      }
-  }
-};
+// Pictures are read from the generated date/ folder of the working directory.
+std::string data(const char* name) { return std::string("date/") + name; }
 
 struct SameSize { const char* picture; const char* reference; bool widthMayBeSmaller; };
 
@@ -54,7 +24,7 @@ TEST(InterfacePictures, PicturesHitTestedWithAnotherPicturesSizeMatchIt) {
       {"intermission/intermission_saved.png", "intermission/intermission_bonus.png", false},
   };
   for (const SameSize& p : pairs) {
-    Png a(p.picture), b(p.reference);
+    Png a(data(p.picture)), b(data(p.reference));
     ASSERT_TRUE(a.s && b.s) << p.picture;
     EXPECT_EQ(a.h(), b.h()) << p.picture;
     if (p.widthMayBeSmaller) EXPECT_LE(a.w(), b.w()) << p.picture;
@@ -88,7 +58,7 @@ TEST(InterfacePictures, SizesStayWithinTheScreenLayout) {
       {"unit_setumei/teto.png", 1, 1, 250, 345},
   };
   for (const Bounds& b : bounds) {
-    Png p(b.picture);
+    Png p(data(b.picture));
     ASSERT_TRUE(p.s) << b.picture;
     EXPECT_GE(p.w(), b.minW) << b.picture;
     EXPECT_GE(p.h(), b.minH) << b.picture;
@@ -103,13 +73,13 @@ TEST(InterfacePictures, OpaquePicturesHaveNoHoles) {
                           "option/meter_aru.png", "option/meter_nai.png", "tittle_kaasoru.png",
                           "tittle_kaasoruB.png", "life_botan_dodai.png"};
   for (const char* name : opaque) {
-    Png p(name);
+    Png p(data(name));
     ASSERT_TRUE(p.s) << name;
     int lo, hi;
     p.alphaRange(0, 0, p.w(), p.h(), lo, hi);
     EXPECT_EQ(lo, 255) << name;
   }
-  Png black("kuro.png");
+  Png black(data("kuro.png"));
   ASSERT_TRUE(black.s);
   EXPECT_EQ(black.w(), 800);
   EXPECT_EQ(black.h(), 600);
@@ -117,7 +87,7 @@ TEST(InterfacePictures, OpaquePicturesHaveNoHoles) {
     for (int x = 0; x < 800; x += 41) ASSERT_EQ(black.at(x, y), 0xFF000000u) << x << "," << y;
   // Additive highlights: their corners add nothing, so they must be black there.
   for (const char* name : {"tittle_kaasoru.png", "tittle_kaasoruB.png"}) {
-    Png p(name);
+    Png p(data(name));
     ASSERT_TRUE(p.s) << name;
     EXPECT_EQ(p.at(0, 0), 0xFF000000u) << name;
     EXPECT_EQ(p.at(p.w() - 1, p.h() - 1), 0xFF000000u) << name;
@@ -127,12 +97,12 @@ TEST(InterfacePictures, OpaquePicturesHaveNoHoles) {
 TEST(InterfacePictures, OverlappedPartsStayTransparent) {
   int lo, hi;
   // Purchase buttons sit 75 px apart in 114-px cells: only the left 70 px may show.
-  Png shop("kounyu_botan.png");
+  Png shop(data("kounyu_botan.png"));
   ASSERT_TRUE(shop.s);
   shop.alphaRange(70, 0, shop.w(), shop.h(), lo, hi);
   EXPECT_EQ(hi, 0);
   // Wave labels are 16 tall on a 15-px pitch: their last row is covered by the next one.
-  Png tags("tugi_teki.png");
+  Png tags(data("tugi_teki.png"));
   ASSERT_TRUE(tags.s);
   for (int i = 0; i < 18; ++i) {
     tags.alphaRange(0, 16 * i + 15, 64, 16 * i + 16, lo, hi);
@@ -141,7 +111,7 @@ TEST(InterfacePictures, OverlappedPartsStayTransparent) {
     EXPECT_GT(hi, 0) << "label " << i << " is empty";
   }
   // Unit descriptions are windows, not holes.
-  Png card("unit_setumei/maho.png");
+  Png card(data("unit_setumei/maho.png"));
   ASSERT_TRUE(card.s);
   card.alphaRange(20, 20, card.w() - 20, card.h() - 20, lo, hi);
   EXPECT_EQ(lo, 255);
