@@ -2,9 +2,14 @@
 // picture's size match it, opaque pictures have no holes, and the parts other pictures overlap stay clear.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "tests/assets/Png.h"
+#include "tools/assetgen/SpriteCuts.h"
 
 namespace {
 
@@ -115,6 +120,80 @@ TEST(InterfacePictures, OverlappedPartsStayTransparent) {
   ASSERT_TRUE(card.s);
   card.alphaRange(20, 20, card.w() - 20, card.h() - 20, lo, hi);
   EXPECT_EQ(lo, 255);
+}
+
+// Colour channels of a pixel, unpremultiplied.
+struct Rgba { int r, g, b, a; };
+Rgba rgba(const Png& p, int x, int y) {
+  const uint32_t v = p.at(x, y);
+  const int a = int(v >> 24);
+  auto ch = [&](int shift) { return a ? int(((v >> shift) & 0xFF) * 255 / a) : 0; };
+  return {ch(16), ch(8), ch(0), a};
+}
+bool light(const Rgba& c) { return c.a == 255 && c.r >= 170 && c.g >= 170 && c.b >= 170; }
+bool dark(const Rgba& c) { return c.a == 255 && c.r + c.g + c.b < 200; }
+
+// Heights of the groups of light pixels (4-connected) inside a rectangle.
+std::vector<int> lightGroupHeights(const Png& p, int x0, int y0, int x1, int y1) {
+  std::vector<int> seen((x1 - x0) * (y1 - y0), 0), heights;
+  for (int y = y0; y < y1; ++y)
+    for (int x = x0; x < x1; ++x) {
+      if (seen[(y - y0) * (x1 - x0) + x - x0] || !light(rgba(p, x, y))) continue;
+      int top = y, bottom = y;
+      std::vector<std::pair<int, int>> stack{{x, y}};
+      seen[(y - y0) * (x1 - x0) + x - x0] = 1;
+      while (!stack.empty()) {
+        auto [cx, cy] = stack.back();
+        stack.pop_back();
+        top = std::min(top, cy);
+        bottom = std::max(bottom, cy);
+        const int nx[4] = {cx + 1, cx - 1, cx, cx}, ny[4] = {cy, cy, cy + 1, cy - 1};
+        for (int k = 0; k < 4; ++k) {
+          if (nx[k] < x0 || nx[k] >= x1 || ny[k] < y0 || ny[k] >= y1) continue;
+          int& mark = seen[(ny[k] - y0) * (x1 - x0) + nx[k] - x0];
+          if (mark || !light(rgba(p, nx[k], ny[k]))) continue;
+          mark = 1;
+          stack.push_back({nx[k], ny[k]});
+        }
+      }
+      heights.push_back(bottom - top + 1);
+    }
+  return heights;
+}
+
+// The purchase buttons print their prices (10 and 1, 100 and 2, 550 and 7) below the name: every digit is a light
+// figure at least 11 pixels tall, so the prices read at 800 x 600.
+TEST(InterfacePictures, PurchasePricesAreTallEnoughToRead) {
+  Png shop(data("kounyu_botan.png"));
+  ASSERT_TRUE(shop.s);
+  const int digits[3] = {3, 4, 4};
+  for (int p = 0; p < 3; ++p) {
+    int tall = 0;
+    for (int h : lightGroupHeights(shop, 0, 35 * p + 16, 70, 35 * p + 35)) tall += h >= 11;
+    EXPECT_EQ(tall, digits[p]) << "button " << p;
+  }
+}
+
+// The roster's level label (set 6 digits after the set-5 "Lv") is drawn across a standing fighter at his face's
+// height: its glyphs keep the upper half of their cells clear and are light figures on a dark outline.
+TEST(InterfacePictures, RosterLevelGlyphsLeaveTheFaceClearAndStandOut) {
+  Png sheet(data("suuji/suuji_l.png"));
+  ASSERT_TRUE(sheet.s);
+  for (const cuts::Cut& c : cuts::digitCuts()) {
+    const bool level = (c.sheet == cuts::kSuujiL && c.kind == 6) || (c.kind == 5 && c.frame == 10);
+    if (!level) continue;
+    int lo, hi;
+    sheet.alphaRange(c.r.x, c.r.y, c.r.x + c.r.w, c.r.y + 9, lo, hi);
+    EXPECT_EQ(hi, 0) << "set " << c.kind << " glyph " << c.frame << " reaches into the face rows";
+    int lightPixels = 0, darkPixels = 0;
+    for (int y = c.r.y + 9; y < c.r.y + c.r.h; ++y)
+      for (int x = c.r.x; x < c.r.x + c.r.w; ++x) {
+        lightPixels += light(rgba(sheet, x, y));
+        darkPixels += dark(rgba(sheet, x, y));
+      }
+    EXPECT_GE(lightPixels, 6) << "set " << c.kind << " glyph " << c.frame;
+    EXPECT_GE(darkPixels, lightPixels) << "set " << c.kind << " glyph " << c.frame << " has no dark outline";
+  }
 }
 
 } // namespace
