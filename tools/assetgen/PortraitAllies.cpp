@@ -246,26 +246,24 @@ void drawTeto(cairo_t* cr) {
   sketch::drawMouth(cr, f, sketch::Mouth::Grin);
 }
 
+// A single-picture portrait: the drawing's point `about` lands at `at`, scaled by `k`.
+void singlePicture(int w, int h, const char* path, P at, double k, P about, void (*draw)(cairo_t*)) {
+  sketch::layer(w, h, false, path, [&](cairo_t* cr) {
+    cairo_translate(cr, at.x, at.y);
+    cairo_scale(cr, k, k);
+    cairo_translate(cr, -about.x, -about.y);
+    draw(cr);
+  });
+}
+
 } // namespace
 
 // She stands to the left of her picture: in the centre slot (scene 12, x 350) she is beside Kio and in front of
 // the King, who steps aside to x 415 and must keep his face in sight to her right.
 void portrait::sikenhani() {
-  sketch::layer(485, 700, false, "tatie/sikenhanikokomade.png", [](cairo_t* cr) {
-    cairo_translate(cr, 130, 302);
-    cairo_scale(cr, 0.92, 0.92);
-    cairo_translate(cr, -170, -262);
-    drawSikenhani(cr);
-  });
+  singlePicture(485, 700, "tatie/sikenhanikokomade.png", {130, 302}, 0.92, {170, 262}, drawSikenhani);
 }
 
 // Small, at the left of her picture: in the centre slot (scene 14, x 400) she stands in front of the King, who
 // steps aside to x 415 and must keep his face in sight to her right.
-void portrait::teto() {
-  sketch::layer(350, 550, false, "tatie/teto.png", [](cairo_t* cr) {
-    cairo_translate(cr, 100, 206);
-    cairo_scale(cr, 0.8, 0.8);
-    cairo_translate(cr, -168, -196);
-    drawTeto(cr);
-  });
-}
+void portrait::teto() { singlePicture(350, 550, "tatie/teto.png", {100, 206}, 0.8, {168, 196}, drawTeto); }
