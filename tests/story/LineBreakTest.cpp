@@ -5,7 +5,6 @@
 // opening bracket, and a wrap never leaves an empty line or a wait icon alone at the start of one.
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <string>
 #include <vector>
 
