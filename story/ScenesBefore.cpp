@@ -2,6 +2,7 @@
 #include <cstring>
 
 #include "platform/Platform.h"
+#include "story/EnglishLines.h"
 #include "story/SceneScript.h"
 
 #define COUNT(a) static_cast<int>(sizeof(a) / sizeof((a)[0]))
@@ -47,7 +48,7 @@ void openingStep(StoryPlayer& p, int step) {
       p.messageIndex = p.cursor = p.column = p.line = 0;
       std::memset(p.textLines, 0, sizeof p.textLines);
       for (int i = 0; i < kMessageSlots; ++i) {
-        p.setupText = sceneLine(1, i);
+        p.setupText = storyLine(p.language, 1, i);
         const size_t length = strnlen(p.setupText, kMessageBytes - 1);
         std::memcpy(p.messages[i], p.setupText, length);
         p.messages[i][length] = 0;
@@ -68,7 +69,7 @@ void fadeInFromBlack(StoryPlayer& p) {
 }
 
 void pauseNamingKyouka(StoryPlayer& p) {
-  p.speakerName = speakerText(Name::Kyouka);
+  p.speakerName = speakerText(Name::Kyouka, p.language);
   p.timedStep(15);
 }
 
