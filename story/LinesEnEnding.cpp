@@ -15,7 +15,7 @@ const char* const kScene18[] = {
     "That, I cannot allow.^C^S",
     "Kyouka...^C^S",
     // The King, not yet in sight; his words stay while the two make room, Kio answers below them.
-    "Now, now, where's the harm? I give this love my blessing!^@^S",
+    "Now, now, what's the harm? This love has my blessing!^@^S",
     "F-Father?! How long have you been there?!^C^S",
     "Y-Your Majesty?!^C^S",
     "I have no objection whatsoever!^B Do as you please! Hah!^C^S",
