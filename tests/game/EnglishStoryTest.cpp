@@ -83,3 +83,29 @@ TEST(EnglishStory, TheBriefingPlaysInEnglishThroughTheRealFrame) {
 }
 
 }  // namespace
+
+namespace {
+
+// The title's record texts are drawn in the font the opening left in force, the Latin one in English: they must
+// be letters that font has.
+TEST(EnglishStory, TheTitleRecordsAreEnglishText) {
+  EnvironmentVariable lang("KELMORA_LANG", "en");
+  HeadlessGame run;
+  ASSERT_TRUE(run.running);
+  GameState& g = run.game();
+  g.extraModesUnlocked = 1;
+  g.bestLevel = 7;
+  g.bestTime = 3600 * 12 + 60 * 34 + 30;
+  headless::SetLogging(true);
+  run.frames(2);
+  const headless::Call* level = textAt(425, 560);
+  ASSERT_NE(level, nullptr);
+  EXPECT_EQ(level->text, "Level 7");
+  for (const headless::Call& c : headless::Calls()) {
+    if (c.op != headless::Op::Text) continue;
+    for (unsigned char ch : c.text) EXPECT_LT(ch, 0x80) << c.text;
+  }
+  headless::SetLogging(false);
+}
+
+}  // namespace
