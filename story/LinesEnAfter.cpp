@@ -100,7 +100,7 @@ const char* const kScene17[] = {
     "...^C^S",
     "......^C^S",
     "............^C^S",
-    "...You have got to be kidding me.^E",
+    "...Like hell I'll let it end like this.^E",
 };
 
 template <int N>

@@ -42,7 +42,7 @@ const char* const kScene18[] = {
     "Honestly, Your Highness!^C^S",
     "Hey, I was just taking a little break.^C^S",
     "Today is your coronation! Get ready this instant!^C^S",
-    "Nah.^S",
+    "Meh.^S",
     "Ah, he ran! Get back here, Your Highnessss!^C^S",
     "Whether Kio went on to become a fine king... is another story.^C^S",
     // The closing words, one at a time across the line.
