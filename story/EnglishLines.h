@@ -8,8 +8,8 @@ constexpr char kCodeMarker = '^';
 // Latin text reads better in a face made for it; the player's Japanese face stays for the Japanese edition.
 constexpr const char* kEnglishFontFace = "DejaVu Sans";
 constexpr int kEnglishTextSize = 24;
-// The widest a line of text may be, from x 50: the wait icon after it (5 px gap, 16 px wide) still ends inside the
-// window's frame, which runs to x 760.
+// The widest a line of text may be, from x 50: the wait icon after it (5 px gap, 16 px wide) ends by x 761, inside
+// the window's dark field, which runs to x 771.
 constexpr int kEnglishLineWidth = 690;
 
 // The English lines of a group of scenes as written (printable ASCII with marked codes); sets `lines` and returns

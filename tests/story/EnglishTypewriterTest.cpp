@@ -164,7 +164,8 @@ TEST(EnglishTypewriter, EverySceneFitsItsWindow) {
       if (waiting && !wasWaiting) {
         ++waits;
         if (linesSinceWait > 3) fault("scrolled unread", r.p.line);
-        if (width(r.p.textLines[r.p.line]) + 55 + 16 > 760) fault("icon outside the window", r.p.line);
+        // The window's dark inside ends at x 771; a 16 px icon after a full line ends at 761.
+        if (width(r.p.textLines[r.p.line]) + 55 + 16 > 761) fault("icon outside the window", r.p.line);
       }
       wasWaiting = waiting;
       for (int i = 0; i < 3; ++i) {
