@@ -8,8 +8,8 @@ namespace {
 const char* const kScene1[] = {
     "Your Highness, your very first battle at last.^B Are you nervous?^C^S",
     "Ah well. It was a short life, but a cozy one. Father, sorry for checking out early.^C^S",
-    "Please don't say such ominous things. You will be giving orders from the back. You are in no danger "
-    "whatsoever.^C^S",
+    ("Please don't say such ominous things. You will be giving orders from the back. You are in no danger "
+     "whatsoever.^C^S"),
     "Before we begin, shall I explain the rules of the defence?^C^S",
     "Nah, I'm good. I'll read the manual.^C^S",
     "Goodness. Learning on your own initiative? How very commendable.^C^S",
@@ -19,8 +19,8 @@ const char* const kScene1[] = {
     "Green slimes slowly heal their wounds.^B^@Yellow slimes shrug off magic entirely.^B^@",
     "And the white slime is the leader of the pack.^C^S",
     "I will be fighting as well. My throwing knives can pierce up to three enemies at once.^C^S",
-    "The village lies on the left of the field, and the monsters come from the right.^B^@Please defend it to the "
-    "end, Your Highness.^E",
+    ("The village lies on the left of the field, and the monsters come from the right.^B^@Please defend it to the "
+     "end, Your Highness.^E"),
 };
 
 // Before stage 1: golems.
@@ -48,10 +48,10 @@ const char* const kScene3[] = {
     "I do! Those very birds!^C^S",
     "Unforgivable! I'll wipe out every last one of them!^C^S",
     "That's the spirit, Your Highness!^C^S",
-    "Birds fly right over obstacles, but they are not very sturdy.^B They come in great numbers, though, so stay "
-    "alert.^C",
-    "Black birds fly straight at us.^B^@Purple birds attack now and then.^B^@Red birds are the leaders, and flit "
-    "about on a whim.^C^S",
+    ("Birds fly right over obstacles, but they are not very sturdy.^B They come in great numbers, though, so stay "
+     "alert.^C"),
+    ("Black birds fly straight at us.^B^@Purple birds attack now and then.^B^@Red birds are the leaders, and flit "
+     "about on a whim.^C^S"),
     "Only attacks with a long reach can hit a bird.^C",
     "Bringing archers would be wise.^E",
 };
@@ -95,8 +95,8 @@ const char* const kScene7[] = {
     "There is nothing more I can advise you. Please give it everything you have.^C^S",
     "Everything, huh? My everything lasts about three minutes, tops.^C^S",
     "Looking back, so much has happened, hasn't it?^C^S",
-    "My first battle, I was sure I was done for.^B Then golems wrecked my fences,^B and birds wrecked my "
-    "lie-ins...^C^S",
+    ("My first battle, I was sure I was done for.^B Then golems wrecked my fences,^B and birds wrecked my "
+     "lie-ins...^C^S"),
     "You have truly grown into a fine prince, Your Highness.^C^S",
     "Y-You think so...?^C^S",
     "I do. Are you ready?^B Then let us begin.^E",

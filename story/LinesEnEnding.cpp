@@ -33,8 +33,8 @@ const char* const kScene18[] = {
     "It's you or nobody.^C^S",
     "...Don't come crying to me if you regret it.^S",
     // Epilogue.
-    "And so, the prince and Kyouka were joined.^B With the King's backing, news of their engagement soon spread "
-    "across the land.^C",
+    ("And so, the prince and Kyouka were joined.^B With the King's backing, news of their engagement soon spread "
+     "across the land.^C"),
     "And then, time went by...^C^S",
     "Ahh... Dark, cramped places are so relaxing.^C^S",
     "There you are at last! Hiding in a storeroom, of all places!^C^S",
