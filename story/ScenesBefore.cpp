@@ -1,6 +1,7 @@
 // The opening crawl and the scenes before the stages (scene = stage + 1).
 #include <cstring>
 
+#include "assets/Edition.h"
 #include "platform/Platform.h"
 #include "story/EnglishLines.h"
 #include "story/SceneScript.h"
@@ -19,7 +20,7 @@ void openingStep(StoryPlayer& p, int step) {
       break;
     case 1:
       if (p.timedStep(0)) {
-        p.scrollImage = LoadImageFile("date/event/hajimari.png", 0);
+        p.scrollImage = loadEditionImage(p.language, "date/event/hajimari.png");
         p.scrollPos = 0;
         PlaySoundHandle(p.music[1], 3, 1);
       }

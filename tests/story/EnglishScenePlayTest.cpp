@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
@@ -107,6 +108,24 @@ TEST(EnglishScenePlay, EverySceneRunsTheJapaneseStepsWithEnglishNames) {
       EXPECT_EQ(e.layers, start.layers) << "scene " << scene << " step " << step;
       EXPECT_EQ(e.centreVisible, start.centreVisible) << "scene " << scene << " step " << step;
     }
+  }
+}
+
+// The crawls are pictures with words: the English edition takes its own where there is one.
+TEST(EnglishScenePlay, TheCrawlsComeFromTheEnglishFolderWhereItHasThem) {
+  StoryRun r;
+  std::filesystem::create_directories("date/en/event");
+  std::filesystem::copy_file("date/event/hajimari.png", "date/en/event/hajimari.png");
+  for (Language language : {Language::English, Language::Japanese}) {
+    r.p.language = language;
+    r.p.resetStory();
+    for (int i = 0; i < 5 && r.p.step < 2; ++i) r.frame();
+    ASSERT_EQ(r.p.step, 2);
+    EXPECT_EQ(r.source(r.p.scrollImage),
+              language == Language::English ? "date/en/event/hajimari.png" : "date/event/hajimari.png");
+    r.p.startScene(9);
+    r.frame();
+    EXPECT_EQ(r.source(r.p.scrollImage), "date/event/staff_roll.png");
   }
 }
 
