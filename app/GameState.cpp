@@ -38,6 +38,8 @@ void GameState::release() {
 }
 
 void GameState::initialise() {
+  language = languageFromEnvironment();
+  storyPlayer.language = language;
   SetCursorVisible(1);
   readConfig(*this, "CONFIG.DAT");
   resetStage(*this);

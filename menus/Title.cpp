@@ -95,7 +95,8 @@ void titleFrame(GameState& g) {
     DrawTextFormat(302, 560, yellow, ":%u", (g.bestTime / 60u) % 60u);
     DrawTextFormat(337, 560, yellow, ":%u", (g.bestTime * 5u / 3u) % 100u);
     BlitImage(415, 510, g.enduranceButtonImage, 1);
-    DrawTextFormat(425, 560, yellow, "%d\x83\x8c\x83\x78\x83\x8b", g.bestLevel);  // "%dレベル"
+    if (g.language == Language::English) DrawTextFormat(425, 560, yellow, "Level %d", g.bestLevel);
+    else DrawTextFormat(425, 560, yellow, "%d\x83\x8c\x83\x78\x83\x8b", g.bestLevel);  // "%dレベル"
   }
   if (g.optionsOpen) {
     optionsFrame(g);
