@@ -34,7 +34,7 @@ const char* const kScene2[] = {
     "Blue and red golems march straight to the left, smashing every obstacle they meet.^C^S",
     "So I build a nice fence and they just wreck it? There goes my motivation.^C^S",
     "And their leader is a great red golem. Its attacks reach far, so please be careful.^C^S",
-    "A mage's magic ignores a golem's hard body.^B Mages are fragile, though, so keep them out of harm's way.^C^S",
+    "A mage's magic ignores a golem's hard body.^B^@Mages are fragile, though, so keep them out of harm's way.^C^S",
     "So basically: protect the village, and protect the team. Got it.^C^S",
     "Exactly. Now then, shall we?^E",
 };
@@ -48,7 +48,7 @@ const char* const kScene3[] = {
     "I do! Those very birds!^C^S",
     "Unforgivable! I'll wipe out every last one of them!^C^S",
     "That's the spirit, Your Highness!^C^S",
-    ("Birds fly right over obstacles, but they are not very sturdy.^B They come in great numbers, though, so stay "
+    ("Birds fly right over obstacles, but they are not very sturdy.^B^@They come in great numbers, though, so stay "
      "alert.^C"),
     ("Black birds fly straight at us.^B^@Purple birds attack now and then.^B^@Red birds are the leaders, and flit "
      "about on a whim.^C^S"),
@@ -91,11 +91,11 @@ const char* const kScene6[] = {
 
 // Before stage 6, announced as the last battle.
 const char* const kScene7[] = {
-    "Your Highness, this is the final battle at last.^B It will be the hardest one yet.^C^S",
+    "Your Highness, this is the final battle at last.^B^@It will be the hardest one yet.^C^S",
     "There is nothing more I can advise you. Please give it everything you have.^C^S",
     "Everything, huh? My everything lasts about three minutes, tops.^C^S",
     "Looking back, so much has happened, hasn't it?^C^S",
-    ("My first battle, I was sure I was done for.^B Then golems wrecked my fences,^B and birds wrecked my "
+    ("My first battle, I was sure I was done for.^B^@Then golems wrecked my fences,^B^@and birds wrecked my "
      "lie-ins...^C^S"),
     "You have truly grown into a fine prince, Your Highness.^C^S",
     "Y-You think so...?^C^S",
