@@ -79,6 +79,33 @@ void savedPanel() {
   ui::finish(c, "intermission/intermission_saved.png");
 }
 
+// Shown in place of the saved panel when the file could not be written: the same box waits for the slot digit.
+void failedPanel() {
+  ui::Canvas c = ui::canvas(180, 130);
+  cairo_t* cr = c.cr;
+  ui::inset(cr, 0.5, 0.5, 179, 129, 8, pal::parchment);
+  ui::plate(cr, 14, 4, 152, 25, 8, ui::Tone::Red, 1.5);
+  ui::text(cr, "セーブ失敗", 14, 4, 152, 24, ui::labelStyle(ui::Tone::Red, 15));
+  ui::roundRect(cr, 57, 29, 23, 27, 5);
+  ui::fillRgb(cr, pal::parchment);
+  ui::roundRect(cr, 57, 29, 23, 27, 5);
+  ui::strokeRgb(cr, pal::uiRed, 1.5);
+  ui::TextStyle st = small(16);
+  st.align = ui::Align::Right;
+  ui::text(cr, "データ", 0, 30, 54, 25, st);
+  st.align = ui::Align::Left;
+  ui::text(cr, "に", 84, 30, 40, 25, st);
+  st.align = ui::Align::Centre;
+  st.size = 15;
+  st.color = pal::uiRed;
+  ui::text(cr, "セーブできませんでした", 0, 62, 180, 26, st);
+  ui::TextStyle hint = small(11);
+  hint.color = ui::shade(pal::uiText, 1.45);
+  ui::text(cr, "前のデータはそのまま残っています", 0, 90, 180, 18, hint);
+  ui::text(cr, "もう一度データを選んでください", 0, 107, 180, 18, hint);
+  ui::finish(c, "intermission/intermission_failed.png");
+}
+
 void caption() {
   ui::Canvas c = ui::canvas(390, 80);
   cairo_t* cr = c.cr;
@@ -158,6 +185,7 @@ void intermission() {
   panel();
   bonusPanel();
   savedPanel();
+  failedPanel();
   caption();
   nextButton();
   eveningPicture();
