@@ -84,7 +84,7 @@ void loadSlot(GameState& g, const char* name) {
   char path[256];
   std::snprintf(path, sizeof path, "%s", name);
   // Read into a copy first: a file that is not a whole save of the game is refused as if the slot were empty.
-  Snapshot s{};
+  Snapshot s = g.snapshot;
   int stage = 0;
   int difficulty = 0;
   if (readSave(path, s, stage, difficulty) != SlotGame) {
