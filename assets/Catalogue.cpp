@@ -218,6 +218,7 @@ void loadImageStep(GameState& g, int step) {
       g.slotButtonImages[2] = load("date/savedata3botan.png");
       g.blankImage = CreateBlankImage(2, 2, 0);
       g.blackImage = load("date/kuro.png");
+      g.damagedSlotImage = load("date/savedata_damaged.png");
       break;
     case 3:
       g.intermissionImage = load("date/intermission/intermission.png");
@@ -228,6 +229,7 @@ void loadImageStep(GameState& g, int step) {
       g.saveCaptionImage = load("date/intermission/seve_suru.png");
       g.nextButtonImage = load("date/intermission/next_intermission.png");
       g.intermissionPictureImage = load("date/intermission/e.png");
+      g.saveFailedImage = load("date/intermission/intermission_failed.png");
       break;
     case 4:
       g.hexFreeImage = load("date/hex/hex_g.png");

@@ -5,6 +5,7 @@
 #include "assets/Catalogue.h"
 #include "menus/Options.h"
 #include "menus/SaveFile.h"
+#include "menus/SaveWindow.h"
 #include "platform/Platform.h"
 #include "stage/Lifecycle.h"
 
@@ -63,6 +64,7 @@ void loadWindow(GameState& g) {
   if (g.rightClicked()) g.loadWindowOpen = 0;
   BlitImage(530, 250, g.saveFrameImage, 1);
   for (int k = 0; k < 3; ++k) BlitImage(563, 280 + 80 * k, g.slotButtonImages[k], 1);
+  markDamagedSlots(g, 563, 280);
   if (!g.leftClicked()) return;
   g.loadWindowOpen = 0;
   for (int k = 0; k < 3; ++k) {

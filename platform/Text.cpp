@@ -9,6 +9,7 @@
 #include <cstring>
 #include <unordered_map>
 
+#include "platform/Notices.h"
 #include "platform/Platform.h"
 #include "platform/PlatformState.h"
 
@@ -71,8 +72,17 @@ const std::string& facePath(int face) {
       FcChar8* file = nullptr;
       if (match && FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch && file)
         paths[face] = reinterpret_cast<const char*>(file);
+      // Fontconfig answers with some other font when the face is not installed; the text then may lack its
+      // glyphs, so the player is told which font stands in.
+      bool named = false;
+      FcChar8* family = nullptr;
+      for (int i = 0; match && FcPatternGetString(match, FC_FAMILY, i, &family) == FcResultMatch; ++i)
+        if (FcStrCmpIgnoreCase(family, reinterpret_cast<const FcChar8*>(kFamilies[face])) == 0) named = true;
+      if (paths[face].empty() || !named) noteMissingFace(kFamilies[face], paths[face].c_str());
       if (match) FcPatternDestroy(match);
       FcPatternDestroy(pattern);
+    } else {
+      noteMissingFace(kFamilies[face], "");
     }
   }
   return paths[face];

@@ -27,6 +27,9 @@ TEST(InterfacePictures, PicturesHitTestedWithAnotherPicturesSizeMatchIt) {
       {"retry_mado.png", "return_title_mado.png", false}, {"load_mado.png", "return_title_mado.png", false},
       {"mado/abayo_no.png", "mado/abayo_yes.png", false}, {"option/meter_nai.png", "option/meter_aru.png", false},
       {"intermission/intermission_saved.png", "intermission/intermission_bonus.png", false},
+      // Drawn in the saved panel's place, with the slot digit at the same point; laid over a slot button.
+      {"intermission/intermission_failed.png", "intermission/intermission_saved.png", false},
+      {"savedata_damaged.png", "savedata1botan.png", false},
   };
   for (const SameSize& p : pairs) {
     Png a(data(p.picture)), b(data(p.reference));
@@ -115,6 +118,13 @@ TEST(InterfacePictures, OverlappedPartsStayTransparent) {
     tags.alphaRange(8, 16 * i + 4, 56, 16 * i + 11, lo, hi);
     EXPECT_GT(hi, 0) << "label " << i << " is empty";
   }
+  // The mark over an unreadable slot leaves the slot's number medallion in view.
+  Png mark("savedata_damaged.png");
+  ASSERT_TRUE(mark.s);
+  mark.alphaRange(0, 0, 54, mark.h(), lo, hi);
+  EXPECT_EQ(hi, 0);
+  mark.alphaRange(60, 10, 190, 50, lo, hi);
+  EXPECT_GT(lo, 0) << "the label is veiled";
   // Unit descriptions are windows, not holes.
   Png card(data("unit_setumei/maho.png"));
   ASSERT_TRUE(card.s);

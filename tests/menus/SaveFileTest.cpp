@@ -141,27 +141,18 @@ TEST_F(SavedGame, LoadRebuildsTheSameGameAndOpensOnTheSaveWindow) {
   EXPECT_EQ(g.startBannerActive, 1);
 }
 
-TEST_F(SavedGame, BoardLinesAreIgnoredAndDamagedFilesReadAsFarAsTheyGo) {
+TEST_F(SavedGame, BoardLinesAreIgnored) {
   saveWithButton(1);
   auto l = lines(run.readFile("SAVEDATA1.DAT"));
-  auto write = [&](const char* name, const std::vector<std::string>& ls) {
-    std::string t;
-    for (const std::string& s : ls) t += s + "\r\n";
-    std::ofstream(run.workdir / name, std::ios::binary) << t;
-  };
   std::vector<std::string> board = l;
   for (int i = 0; i < 1938; ++i) board[i] = "-3";
-  write("SAVEDATA2.DAT", board);
+  std::string t;
+  for (const std::string& s : board) t += s + "\r\n";
+  std::ofstream(run.workdir / "SAVEDATA2.DAT", std::ios::binary) << t;
   loadSlot(g, "SAVEDATA2.DAT");
+  EXPECT_EQ(g.saveWindowActive, 1);
   EXPECT_EQ(g.cells[5][6].route, kRouteOccupied);
   EXPECT_EQ(g.cells[9][8].route >= 0, true) << "a free cell still has a distance";
-  // Cut off in the roster block: the run values keep what they were (stage 0 from the reset).
-  std::vector<std::string> cut(l.begin(), l.begin() + 4440);
-  cut.push_back("x");
-  write("SAVEDATA3.DAT", cut);
-  loadSlot(g, "SAVEDATA3.DAT");
-  EXPECT_EQ(g.stage, 0);
-  EXPECT_EQ(g.saveWindowActive, 1);
 }
 
 TEST_F(SavedGame, ImpossibleValuesRefuseTheFileAsIfTheSlotWereEmpty) {
