@@ -35,6 +35,13 @@ struct Image {
 
 constexpr int kPlaysPerSound = 3;
 
+// MillisecondClock keeps 31 bits and then starts again from 0.
+constexpr uint32_t kClockMask = 0x7FFFFFFFu;
+// Milliseconds from clock value `since` to `now`, right across a wrap.
+inline int clockSince(int now, int since) {
+  return static_cast<int>((static_cast<uint32_t>(now) - static_cast<uint32_t>(since)) & kClockMask);
+}
+
 struct Sound {
   Mix_Chunk* chunk = nullptr;  // decoded at the first play; null before, and when there is no audio device
   int firstChannel = -1;       // its kPlaysPerSound mixer channels
