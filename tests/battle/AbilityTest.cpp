@@ -230,4 +230,31 @@ TEST_F(Ability, RogueKyoukaThrowsWithinFortyFiveDegreesOfItsFacing) {
   }
 }
 
+// Her throw faces her at random; the frame it ends she decides again, so after a throw up or down she keeps to
+// her lane instead of walking 30 px into the row beside it, past whatever stands there.
+TEST_F(Ability, RogueKyoukaDecidesAgainTheFrameHerThrowEnds) {
+  int vertical = 0;
+  for (int throws = 0; vertical < 6 && throws < 200; ++throws) {
+    SCOPED_TRACE(throws);
+    // In a decision window of row 6 on the empty board, walking left.
+    clearMonsterCounts(g);
+    Actor& r = spawn(0, RogueKyouka, 32 * 10 + 17, centreY(6));
+    r.facing = kLeft;
+    reserveCell(g, r, 9, 6);
+    r.setState(1);
+    tick();
+    if (r.facing != kUp && r.facing != kDown) continue;
+    ++vertical;
+    while (r.state == 1) tick();
+    // The frame the throw ended: a new throw, or the way left along the field.
+    EXPECT_TRUE(r.state == 1 || r.facing == kLeft) << "facing " << r.facing;
+    for (int k = 0; k < 120; ++k) {
+      tick();
+      ASSERT_EQ(r.row, 6) << "frame " << k;
+      ASSERT_LT(std::fabs(r.y - centreY(6)), 3.0) << "frame " << k;
+    }
+  }
+  EXPECT_EQ(vertical, 6);
+}
+
 }  // namespace
