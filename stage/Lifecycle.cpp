@@ -54,8 +54,8 @@ void repairObstacle(Obstacle& o) {
 }
 
 void clearMonstersAndEffects(GameState& g) {
-  for (Actor& m : g.monsters) m.withdraw();
-  for (HitEffect& h : g.hitEffects) h.active = false;
+  for (Actor& m : g.monsters) m.startFresh();
+  for (HitEffect& h : g.hitEffects) h.startFresh();
 }
 
 } // namespace
@@ -85,10 +85,10 @@ void newGameReset(GameState& g) {
   g.bannerX = 1000;
   g.storyPlayer.resetStory();
   for (RosterSlot& r : g.roster) r = RosterSlot{};
-  for (Actor& a : g.fighters) a.withdraw();
-  for (Actor& a : g.monsters) a.withdraw();
-  for (Obstacle& o : g.obstacles) o.active = false;
-  for (HitEffect& h : g.hitEffects) h.active = false;
+  for (Actor& a : g.fighters) a.startFresh();
+  for (Actor& a : g.monsters) a.startFresh();
+  for (Obstacle& o : g.obstacles) o.startFresh();
+  for (HitEffect& h : g.hitEffects) h.startFresh();
   resetBoard(g);
   recomputeRoutes(g);
   g.drawList.clear();
@@ -167,7 +167,7 @@ void retryStage(GameState& g) {
   clearMonstersAndEffects(g);
   clearMonsterCounts(g);
   for (Actor& a : g.fighters) {
-    a.strike.clearAttack();
+    a.strike.startFresh();
     healFully(a);
     a.setState(0);
   }
