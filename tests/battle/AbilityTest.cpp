@@ -61,6 +61,25 @@ TEST_F(Ability, SikenhaniCounterStrikesTheAttackerWithTripleDamage) {
   EXPECT_EQ(before - m.hp, 300);
 }
 
+// Her counter reaches birds, which most fighters cannot hit: a purple bird's blow comes back three times over.
+TEST_F(Ability, SikenhaniCounterHitsABird) {
+  seed(5);
+  Actor& f = placeFighter(0, Sikenhani, 5, 6, 99);
+  Actor& bird = spawn(0, PurpleBird, centreX(6), centreY(6));
+  hold(bird);
+  bird.hp = 100000;
+  int tries = 0;
+  do {
+    f.setState(0);
+    injectBlow(bird, f, 100);
+    tick();
+  } while (f.stateTimer != 40 && ++tries < 200);
+  ASSERT_EQ(f.stateTimer, 40);
+  const double before = bird.hp;
+  tick(10);
+  EXPECT_EQ(before - bird.hp, 300);
+}
+
 TEST_F(Ability, SikenhaniInItsGuardIsHitOnlyByStrongBlowsAndIgnoresTheRest) {
   Actor& f = placeFighter(0, Sikenhani, 5, 6, 1);  // 500 hp: a tenth is 50
   Actor& m = spawn(0, BlueGolem, centreX(7), centreY(6));
