@@ -41,43 +41,29 @@ TEST_F(Ability, SikenhaniCountersByLevelAndDodgesWeakBlows) {
   }
 }
 
+// Her counter reaches birds too, which most fighters cannot hit.
 TEST_F(Ability, SikenhaniCounterStrikesTheAttackerWithTripleDamage) {
-  seed(5);
-  Actor& f = placeFighter(0, Sikenhani, 5, 6, 99);
-  Actor& m = spawn(0, BlueSlime, centreX(7), centreY(6));
-  hold(m);
-  m.hp = 100000;
-  int tries = 0;
-  do {
-    f.setState(0);
-    injectBlow(m, f, 100);
-    tick();
-  } while (f.stateTimer != 40 && ++tries < 200);
-  ASSERT_EQ(f.stateTimer, 40);
-  EXPECT_EQ(f.auxA, 0);
-  EXPECT_EQ(f.auxB, 300);
-  const double before = m.hp;
-  tick(10);
-  EXPECT_EQ(before - m.hp, 300);
-}
-
-// Her counter reaches birds, which most fighters cannot hit: a purple bird's blow comes back three times over.
-TEST_F(Ability, SikenhaniCounterHitsABird) {
-  seed(5);
-  Actor& f = placeFighter(0, Sikenhani, 5, 6, 99);
-  Actor& bird = spawn(0, PurpleBird, centreX(6), centreY(6));
-  hold(bird);
-  bird.hp = 100000;
-  int tries = 0;
-  do {
-    f.setState(0);
-    injectBlow(bird, f, 100);
-    tick();
-  } while (f.stateTimer != 40 && ++tries < 200);
-  ASSERT_EQ(f.stateTimer, 40);
-  const double before = bird.hp;
-  tick(10);
-  EXPECT_EQ(before - bird.hp, 300);
+  for (int kind : {BlueSlime, PurpleBird}) {
+    SCOPED_TRACE(kind);
+    seed(5);
+    for (Actor& other : g.monsters) other.withdraw();
+    Actor& f = placeFighter(0, Sikenhani, 5, 6, 99);
+    Actor& m = spawn(0, kind, centreX(7), centreY(6));
+    hold(m);
+    m.hp = 100000;
+    int tries = 0;
+    do {
+      f.setState(0);
+      injectBlow(m, f, 100);
+      tick();
+    } while (f.stateTimer != 40 && ++tries < 200);
+    ASSERT_EQ(f.stateTimer, 40);
+    EXPECT_EQ(f.auxA, 0);
+    EXPECT_EQ(f.auxB, 300);
+    const double before = m.hp;
+    tick(10);
+    EXPECT_EQ(before - m.hp, 300);
+  }
 }
 
 TEST_F(Ability, SikenhaniInItsGuardIsHitOnlyByStrongBlowsAndIgnoresTheRest) {

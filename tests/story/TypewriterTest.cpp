@@ -213,18 +213,19 @@ TEST(Typewriter, AnEndWaitAdvancesTheStepOnceAndTheNextWaitOnlyClears) {
   r.typeFrame(0);
   r.typeFrame(0);  // the 'E'
   ASSERT_TRUE(r.p.endPending);
-  for (int i = 0; i < 10; ++i) r.typeFrame(0);
-  r.typeFrame(kLeft);
-  EXPECT_FALSE(r.p.waiting);
+  auto clickAfterTenFrames = [&] {
+    for (int i = 0; i < 10; ++i) r.typeFrame(0);
+    r.typeFrame(kLeft);
+    EXPECT_FALSE(r.p.waiting);
+  };
+  clickAfterTenFrames();
   EXPECT_FALSE(r.p.endPending);
   EXPECT_EQ(r.p.step, 4);
   r.typeFrame(0);
   r.typeFrame(0);  // the 'C'
   ASSERT_TRUE(r.p.waiting);
   EXPECT_EQ(r.lineText(0), "い");
-  for (int i = 0; i < 10; ++i) r.typeFrame(0);
-  r.typeFrame(kLeft);
-  EXPECT_FALSE(r.p.waiting);
+  clickAfterTenFrames();
   EXPECT_EQ(r.p.step, 4);
   EXPECT_EQ(r.lineText(0), "");
   r.typeFrame(0);
