@@ -175,6 +175,7 @@ void loadSlot(GameState& g, const char* name) {
   }
   newGameReset(g);
   useBattleFont();
+  s.waveTotal = g.waveTotal;  // the files hold no wave count
   g.snapshot = s;
   g.stage = stage;
   g.difficulty = difficulty;

@@ -8,6 +8,10 @@
 
 namespace {
 
+// The in-battle load window; its slot buttons lie 33 and 30 pixels inside it.
+constexpr int kBattleLoadX = 150;
+constexpr int kBattleLoadY = 170;
+
 // The three slot buttons of a window whose first button is at (x, y), 80 pixels apart. Returns the clicked
 // slot 1..3, or 0. All three are hit-tested with the first button's size.
 int slotButtons(GameState& g, int x, int y) {
@@ -61,9 +65,11 @@ void saveWindowFrame(GameState& g) {
   }
 }
 
+bool overBattleLoadWindow(GameState& g) { return g.mouseOver(kBattleLoadX, kBattleLoadY, g.saveFrameImage) != 0; }
+
 void battleLoadWindowFrame(GameState& g) {
-  BlitImage(150, 170, g.saveFrameImage, 1);
-  if (int k = slotButtons(g, 183, 200)) {
+  BlitImage(kBattleLoadX, kBattleLoadY, g.saveFrameImage, 1);
+  if (int k = slotButtons(g, kBattleLoadX + 33, kBattleLoadY + 30)) {
     PlaySoundHandle(g.sounds[12], 1, 1);
     StopSoundHandle(g.music[0]);
     loadSlot(g, kSlotFiles[k - 1]);

@@ -3,3 +3,5 @@
 struct GameState;
 void saveWindowFrame(GameState& game);
 void battleLoadWindowFrame(GameState& game);
+// The mouse is over the battle menu's load window.
+bool overBattleLoadWindow(GameState& game);

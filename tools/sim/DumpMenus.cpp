@@ -28,6 +28,7 @@ void dumpMenus(JsonWriter& w, const GameState& g) {
   w.field("gold", s.gold);
   w.field("monsterLevel", s.monsterLevel);
   w.field("materials", s.materials);
+  w.field("waveTotal", s.waveTotal);
   w.beginArray("roster");
   for (const auto& r : s.roster) {
     w.beginObject();
