@@ -79,14 +79,20 @@ void loseLife(GameState& game, const Actor& m) {
 void monsterFrame(GameState& game, int i) {
   Actor& m = game.monsters[i];
   if (m.active) {
+    const bool wasAttacking = m.state == 1;
     m.tick();
-    if (m.state == 0 && m.hp > 0 && atDecisionPoint(m)) decideStep(game, m);
+    // A monster decides again in the frame its attack ends, wherever its facing now points: the rogue's throw
+    // turns her at random, and away from a decision window she would walk on unseeing.
+    const bool attackEnded = wasAttacking && m.state == 0;
+    if (m.state == 0 && m.hp > 0 && (attackEnded || atDecisionPoint(m))) decideStep(game, m);
     if (m.strike.striking) monsterStrike(game, m);
     pushBody(game, m, kDrawMonster, kDrawMonsterAttack, i);
   }
   if (m.takeRemovedNotice()) {
     --game.liveMonsters;
-    if (m.x < 0) {
+    // A killed monster pays wherever it fell, even between the gate and the village; only one that walked off
+    // the edge still had hit points when it left.
+    if (m.hp > 0) {
       releaseReservation(game, m);
       loseLife(game, m);
     } else {

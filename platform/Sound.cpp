@@ -112,7 +112,7 @@ bool decode(Sound& snd, const char* path) {
 bool slotPlaying(const Sound& snd, int i) {
   if (onDevice(snd)) return Mix_Playing(snd.firstChannel + i) != 0;
   if (!snd.active[i]) return false;
-  return snd.looped[i] || now() - snd.startMs[i] < snd.lengthMs;
+  return snd.looped[i] || clockSince(now(), snd.startMs[i]) < snd.lengthMs;
 }
 
 } // namespace

@@ -104,6 +104,8 @@ static void closeAll(State& s) {
   s.blendMode = 0;
   s.blendValue = 255;
   s.mouseButtons = 0;
+  s.heldButtons = 0;
+  s.tappedButtons = 0;
   for (bool& k : s.keys) k = false;
   s.closing = false;
   s.outputW = s.outputH = 0;
@@ -206,6 +208,7 @@ int LibShutdown() {
 int PumpMessages() {
   State& s = state();
   if (!s.headless && s.initialised) inputPump();
+  else if (s.headless) s.mouseButtons = takeButtons(s, s.heldButtons);
   return s.closing ? -1 : 0;
 }
 

@@ -55,11 +55,8 @@ void repairObstacle(Obstacle& o) {
 }
 
 void clearMonstersAndEffects(GameState& g) {
-  for (Actor& m : g.monsters) {
-    m.withdraw();
-    m.takeRemovedNotice();
-  }
-  for (HitEffect& h : g.hitEffects) h.active = false;
+  for (Actor& m : g.monsters) m.startFresh();  // notices and all
+  for (HitEffect& h : g.hitEffects) h.startFresh();
 }
 
 } // namespace
@@ -91,10 +88,10 @@ void newGameReset(GameState& g) {
   for (RosterSlot& r : g.roster) r = RosterSlot{};
   // A withdrawal in the frame the last game ended belongs to that game's board, not to this one.
   dropRemovalNotices(g);
-  for (Actor& a : g.fighters) a.withdraw();
-  for (Actor& a : g.monsters) a.withdraw();
-  for (Obstacle& o : g.obstacles) o.active = false;
-  for (HitEffect& h : g.hitEffects) h.active = false;
+  for (Actor& a : g.fighters) a.startFresh();
+  for (Actor& a : g.monsters) a.startFresh();
+  for (Obstacle& o : g.obstacles) o.startFresh();
+  for (HitEffect& h : g.hitEffects) h.startFresh();
   resetBoard(g);
   recomputeRoutes(g);
   g.drawList.clear();
@@ -188,7 +185,7 @@ void retryStage(GameState& g) {
   clearMonstersAndEffects(g);
   clearMonsterCounts(g);
   for (Actor& a : g.fighters) {
-    a.strike.clearAttack();
+    a.strike.startFresh();
     healFully(a);
     a.setState(0);
   }

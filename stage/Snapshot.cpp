@@ -49,8 +49,8 @@ void restoreSnapshot(GameState& g) {
     g.roster[i] = s.roster[i];
     g.fighters[i].assignFighterKind(s.fighters[i].kind);
   }
-  for (Actor& m : g.monsters) m.withdraw();
-  for (HitEffect& h : g.hitEffects) h.active = false;
+  for (Actor& m : g.monsters) m.startFresh();
+  for (HitEffect& h : g.hitEffects) h.startFresh();
   resetBoard(g);
   for (int i = 0; i < kFighterSlots; ++i) {
     const GameState::StageSnapshot::Piece& p = s.fighters[i];
@@ -72,7 +72,7 @@ void restoreSnapshot(GameState& g) {
     const GameState::StageSnapshot::Piece& p = s.obstacles[j];
     Obstacle& o = g.obstacles[j];
     if (!p.onBoard) {
-      o.active = false;
+      o.startFresh();
       continue;
     }
     o.placeObstacle(p.x, p.y, j, 3, p.kind, p.col, p.row);

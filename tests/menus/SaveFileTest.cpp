@@ -141,6 +141,33 @@ TEST_F(SavedGame, LoadRebuildsTheSameGameAndOpensOnTheSaveWindow) {
   EXPECT_EQ(g.startBannerActive, 1);
 }
 
+// Kyouka leaves the party when stage 6 is cleared: a save of stage 6 or later comes back without her, her cell
+// freed; one of stage 5 still has her on the board.
+TEST_F(SavedGame, SaveOfStageSixOrLaterLoadsWithoutKyouka) {
+  saveWithButton(1);
+  std::vector<std::string> saved = lines(run.readFile("SAVEDATA1.DAT"));
+  ASSERT_EQ(saved[4542], "2");  // the stage, second to last
+  for (int stage : {5, 6, 7}) {
+    SCOPED_TRACE(stage);
+    saved[4542] = std::to_string(stage);
+    {
+      std::ofstream out("SAVEDATA2.DAT", std::ios::binary);
+      for (const std::string& l : saved) out << l << "\r\n";
+    }
+    newGameReset(g);
+    g.routesDirty = 0;
+    loadSlot(g, "SAVEDATA2.DAT");
+    ASSERT_EQ(g.stage, stage);
+    const bool gone = stage >= 6;
+    EXPECT_EQ(g.roster[0].owned, gone ? 0 : 1);
+    EXPECT_EQ(g.roster[0].inReserve, 0);
+    EXPECT_EQ(g.fighters[0].active, !gone);
+    EXPECT_EQ(g.cells[5][6].route == kRouteOccupied, !gone);
+    EXPECT_EQ(g.routesDirty, gone ? 1 : 0);
+    EXPECT_TRUE(g.fighters[3].active);  // the Archer stays
+  }
+}
+
 TEST_F(SavedGame, BoardLinesAreIgnored) {
   saveWithButton(1);
   auto l = lines(run.readFile("SAVEDATA1.DAT"));

@@ -77,6 +77,7 @@ void applyEvent(const ScriptEvent& e) {
     case ScriptEvent::KeyDown: headless::SetKey(e.code, true); break;
     case ScriptEvent::KeyUp: headless::SetKey(e.code, false); break;
     case ScriptEvent::Close: headless::RequestClose(); break;
+    case ScriptEvent::Clock: headless::SetNow(e.code); break;
   }
 }
 
