@@ -119,7 +119,7 @@ TEST(InterfacePictures, OverlappedPartsStayTransparent) {
     EXPECT_GT(hi, 0) << "label " << i << " is empty";
   }
   // The mark over an unreadable slot leaves the slot's number medallion in view.
-  Png mark("savedata_damaged.png");
+  Png mark(data("savedata_damaged.png"));
   ASSERT_TRUE(mark.s);
   mark.alphaRange(0, 0, 54, mark.h(), lo, hi);
   EXPECT_EQ(hi, 0);
