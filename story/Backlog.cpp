@@ -18,29 +18,19 @@ constexpr int kMarkX = 738, kMarkY = 552;
 
 int nameRows(const BacklogEntry& e) { return e.name[0] ? 1 : 0; }
 
-// Splits an entry's text into the window's rows, at '@' and after 28 characters, as the typewriter breaks them
-// (so 28 characters and a '@' leave an empty row, as in the window). Calls row(begin, end) for each row.
+// Calls row(begin, end) for each row of an entry's text, at the window's own line breaks; a break at the very end
+// (the window moved on to a line it did not write yet) leaves no row.
 template <class Row>
 int eachTextRow(const BacklogEntry& e, Row row) {
-  int rows = 0, begin = 0, column = 0, i = 0;
-  while (i < e.length) {
-    if (e.text[i] == '@') {
-      row(begin, i);
-      ++rows;
-      begin = ++i;
-      column = 0;
-      continue;
-    }
-    i += 2;
-    if (++column == kLineChars) {
-      row(begin, i);
-      ++rows;
-      begin = i;
-      column = 0;
-    }
-  }
-  if (i > begin) {
+  int rows = 0, begin = 0;
+  for (int i = 0; i < e.length; ++i) {
+    if (e.text[i] != '\n') continue;
     row(begin, i);
+    ++rows;
+    begin = i + 1;
+  }
+  if (e.length > begin) {
+    row(begin, e.length);
     ++rows;
   }
   return rows;
@@ -87,7 +77,7 @@ BacklogEntry& Backlog::newEntry(const char* name, int sceneNumber) {
 void Backlog::splitOff(int from, const char* name) {
   BacklogEntry& old = entries[newest];
   const int cut = from;
-  while (from < old.length && old.text[from] == '@') ++from;  // as in any entry, no break before its text
+  while (from < old.length && old.text[from] == '\n') ++from;  // as in any entry, no break before its text
   char tail[kBacklogTextBytes];
   const int moved = old.length - from;
   std::memcpy(tail, old.text + from, static_cast<size_t>(moved));
@@ -99,7 +89,7 @@ void Backlog::splitOff(int from, const char* name) {
   e.text[moved] = 0;
 }
 
-void Backlog::addCharacter(const char* pair, const char* speaker, int sceneNumber, bool settled) {
+void Backlog::addCharacter(const char* bytes, int length, const char* speaker, int sceneNumber, bool settled) {
   const char* name = speaker ? speaker : "";
   if (entryOpen && entries[newest].scene != sceneNumber) entryOpen = false;
   if (entryOpen && settled && !sameName(entries[newest], name)) {
@@ -111,9 +101,9 @@ void Backlog::addCharacter(const char* pair, const char* speaker, int sceneNumbe
   BacklogEntry& e = entries[newest];
   if (settled) unsettledFrom = -1;
   else if (unsettledFrom < 0) unsettledFrom = e.length;
-  if (e.length + 2 >= kBacklogTextBytes) return;
-  e.text[e.length++] = pair[0];
-  e.text[e.length++] = pair[1];
+  if (e.length + length >= kBacklogTextBytes) return;
+  std::memcpy(e.text + e.length, bytes, static_cast<size_t>(length));
+  e.length += length;
   e.text[e.length] = 0;
 }
 
@@ -122,7 +112,7 @@ void Backlog::addBreak(bool settled) {
   BacklogEntry& e = entries[newest];
   if (!settled && unsettledFrom < 0) unsettledFrom = e.length;
   if (e.length + 1 >= kBacklogTextBytes) return;
-  e.text[e.length++] = '@';
+  e.text[e.length++] = '\n';
   e.text[e.length] = 0;
 }
 
@@ -198,7 +188,7 @@ void Backlog::draw(int dimImage, int pageIcon, int textColour) {
     eachTextRow(e, [&](int begin, int end) {
       const int y = screenY(r++);
       if (y < 0) return;
-      char row[2 * kLineChars + 1];
+      char row[2 * kLineChars + 1];  // a window line's bytes
       const int n = end - begin < 2 * kLineChars ? end - begin : 2 * kLineChars;
       std::memcpy(row, e.text + begin, static_cast<size_t>(n));
       row[n] = 0;

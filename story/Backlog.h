@@ -4,10 +4,12 @@
 // scene, newest at the bottom; the wheel and Page Up/Down scroll it; the wheel down past the end, Page Down at the
 // bottom or a right click close it.
 //
-// An entry is what one speaker says between two clearings of the window, in the script's own text form: two-byte
-// characters and '@' for the line breaks. It grows as the typewriter types, so the line being typed shows too.
+// An entry is what one speaker says between two clearings of the window: the characters as the window shows them
+// (two-byte Shift-JIS, or the English edition's letters) and '\n' wherever the window began a new line, so the
+// backlog breaks its rows where the window broke them. '\n' is never part of a character of either edition. An
+// entry grows as the typewriter types, so the line being typed shows too.
 constexpr int kBacklogEntries = 256;
-constexpr int kBacklogTextBytes = 512;  // the longest stretch between two clearings in the scripts is ~200
+constexpr int kBacklogTextBytes = 512;  // the longest stretch between two clearings in the scripts is ~210
 constexpr int kBacklogNameBytes = 32;
 constexpr int kBacklogRows = 14;        // rows the panel shows, at the text window's pitch
 
@@ -32,8 +34,8 @@ struct Backlog {
   int unsettledFrom;
 
   // Typing, called by the typewriter; `settled`: the step typing it has had its first frame.
-  void addCharacter(const char* pair, const char* speaker, int scene, bool settled);
-  void addBreak(bool settled);
+  void addCharacter(const char* bytes, int length, const char* speaker, int scene, bool settled);
+  void addBreak(bool settled);  // the window went on to a new line
   void endEntry();  // the window was cleared
 
   // Reading.

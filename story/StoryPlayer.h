@@ -6,6 +6,7 @@
 // The record is plain and zero-filled by its owner; it holds the 16 MiB message store, so it only ever lives inside
 // the heap-allocated GameState (or another heap block), never on the stack.
 
+#include "app/Language.h"
 #include "story/AutoAdvance.h"
 #include "story/Backlog.h"
 
@@ -79,6 +80,7 @@ struct StoryPlayer {
   // to let their scripted input move on (the headless platform has no events of its own).
   void (*releasePoll)(void* context);
   void* releasePollContext;
+  Language language;       // English lines type letter by letter with their own codes (story/LetterTypewriter.cpp)
 
   Backlog backlog;          // every line typed since the program started
   AutoAdvance autoAdvance;  // click waits that end by themselves
@@ -117,6 +119,9 @@ struct StoryPlayer {
 
   // The typewriter, one unit at a time.
   void feedCharacter();
+  void noteTyped(const char* bytes, int length);
+  void feedLetter();
+  void takeCode(unsigned char code);
   void newLine();
 
   // Provided by the scene scripts: one frame of the given step of a scene.

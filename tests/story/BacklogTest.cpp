@@ -34,7 +34,7 @@ void addEntry(Backlog& b, const std::string& utf8, const char* speaker = "", int
       b.addBreak(true);
       ++i;
     } else {
-      b.addCharacter(sjis.c_str() + i, who.c_str(), scene, true);
+      b.addCharacter(sjis.c_str() + i, 2, who.c_str(), scene, true);
       i += 2;
     }
   }
@@ -54,7 +54,7 @@ TEST(Backlog, EntriesGrowAsTheTypewriterTypesAndEndAtAClearingOrAnotherSpeaker) 
   for (int i = 0; i < 3; ++i) r.typeFrame(0);  // 二, the 'B' wait
   r.typeFrame(0, true);                         // the wait ends
   for (int i = 0; i < 4; ++i) r.typeFrame(0);  // 三, '@', 四, the 'C' wait
-  EXPECT_EQ(text(*b.entry(0)), "一二三@四");
+  EXPECT_EQ(text(*b.entry(0)), "一二三\n四");
   r.typeFrame(0, true);  // the window clears: the next text is a new entry, even from the same speaker
   r.typeFrame(0);        // the 'S' (the window keeps its text) ...
   r.p.speakerName = kyouka.c_str();  // ... and the next step names another speaker
@@ -64,7 +64,7 @@ TEST(Backlog, EntriesGrowAsTheTypewriterTypesAndEndAtAClearingOrAnotherSpeaker) 
   EXPECT_EQ(text(*b.entry(0)), "五");
   r.typeFrame(0);
   EXPECT_EQ(text(*b.entry(0)), "五六");
-  EXPECT_EQ(text(*b.entry(1)), "一二三@四");
+  EXPECT_EQ(text(*b.entry(1)), "一二三\n四");
   // Narration has no name; a new scene starts a new entry.
   r.p.speakerName = "";
   r.setMessages({"七"});
@@ -85,7 +85,7 @@ TEST(Backlog, TextTypedPastAStepCodeBelongsToTheSpeakerTheNextStepNames) {
     std::vector<std::pair<std::string, std::string>> entries;  // oldest first
   } cases[] = {
       {"あいSうえおかE", {{"キオ", "あい"}, {"キョウカ", "うえおか"}}},     // the window keeps its text
-      {"あいSう@えおかE", {{"キオ", "あい"}, {"キョウカ", "う@えおか"}}},
+      {"あいSう@えおかE", {{"キオ", "あい"}, {"キョウカ", "う\nえおか"}}},
       {"あいS@うえおかE", {{"キオ", "あい"}, {"キョウカ", "うえおか"}}},    // no break before an entry's text
       {"あいCSうえおかE", {{"キオ", "あい"}, {"キョウカ", "うえおか"}}},    // after a clearing
       {"あいSうえおかE", {{"キオ", "あいうえおか"}}},                      // the same speaker goes on
@@ -145,12 +145,20 @@ std::vector<Row> drawnRows(Backlog& b) {
   return rows;
 }
 
-TEST(Backlog, RowsBreakAsTheWindowBreaksNewestAtTheBottom) {
+TEST(Backlog, RowsBreakWhereTheWindowBrokeItsLinesNewestAtTheBottom) {
   StoryRun r;
   Backlog& b = r.p.backlog;
-  addEntry(b, "前の行", "キオ");
-  addEntry(b, repeat("あ", 28) + "@い", "キョウカ");  // 28 characters and a break leave an empty row
-  addEntry(b, repeat("う", 30));                       // narration, wrapped after 28
+  const std::string kio = toShiftJis("キオ"), kyouka = toShiftJis("キョウカ");
+  auto typeAll = [&](const std::string& message, const char* speaker) {
+    r.setMessages({message.c_str()});
+    r.p.speakerName = speaker;
+    for (int i = 0; i < 200 && !r.p.waiting; ++i) r.typeFrame(0);
+    ASSERT_TRUE(r.p.waiting);
+    r.typeFrame(0, true);  // the 'C' clears the window
+  };
+  typeAll("前の行C", kio.c_str());
+  typeAll(repeat("あ", 28) + "@い" + "C", kyouka.c_str());  // 28 characters and a break leave an empty line
+  typeAll(repeat("う", 30) + "C", "");                       // narration, wrapped after 28
   EXPECT_EQ(b.totalRows(), 2 + 4 + 2);
   const std::vector<Row> rows = drawnRows(b);
   ASSERT_EQ(rows.size(), 8u);
@@ -163,6 +171,23 @@ TEST(Backlog, RowsBreakAsTheWindowBreaksNewestAtTheBottom) {
   }
   EXPECT_EQ(rows[0].x, 40);  // names where the window has its name, text indented as its lines
   EXPECT_EQ(rows[1].x, 50);
+}
+
+TEST(Backlog, EnglishLinesBreakWhereTheWindowBrokeThem) {
+  StoryRun r;
+  r.p.language = Language::English;
+  r.setMessages({"Kyouka smiles and says that the first battle is only a small one, so there is nothing at all "
+                 "to fear today.^C"});
+  r.p.speakerName = "Kyouka";
+  for (int i = 0; i < 400 && !r.p.waiting; ++i) r.typeFrame(0);
+  ASSERT_TRUE(r.p.waiting);
+  std::vector<std::string> window;
+  for (int i = 0; i <= r.p.line; ++i) window.push_back(r.p.textLines[i]);
+  ASSERT_GE(window.size(), 2u);  // the sentence wrapped
+  const std::vector<Row> rows = drawnRows(r.p.backlog);
+  ASSERT_EQ(rows.size(), window.size() + 1);
+  EXPECT_EQ(rows[0].text, "Kyouka");
+  for (size_t i = 0; i < window.size(); ++i) EXPECT_EQ(rows[i + 1].text, window[i]);
 }
 
 TEST(Backlog, OpensScrollsAndClosesByTheWheelThePageKeysAndARightClick) {

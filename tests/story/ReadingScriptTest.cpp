@@ -2,6 +2,7 @@
 // backlog (open, scroll position, lines with their names) and the auto-advance flag.
 #include <gtest/gtest.h>
 
+#include <regex>
 #include <string>
 
 #include "tests/support/SimRun.h"
@@ -28,11 +29,16 @@ TEST(ReadingScript, TheWheelPageKeysAndAShowInTheDump) {
   EXPECT_EQ(before.at("battleSpeed"), "1");
   EXPECT_EQ(before.at("autoAdvance"), "false");
   EXPECT_NE(before.at("backlog").find("\"open\":false"), std::string::npos);
-  // The lines read so far, oldest first, each with its speaker.
-  const std::string lines =
-      "\"lines\":[{\"name\":\"キョウカ\",\"text\":\"王子、いよいよ初陣ですね。緊張なさっていますか？\",\"scene\":1},"
-      "{\"name\":\"キオ\",\"text\":\"ああ……短い人生だったなあ。父上、先立つ不孝をお許しください。\",\"scene\":1},";
-  EXPECT_EQ(opened.at("backlog").rfind("{\"open\":true,\"scroll\":0," + lines, 0), 0u) << opened.at("backlog");
+  // The lines read so far, oldest first, each with its speaker; the newest is what the window shows now.
+  const std::string& backlog = opened.at("backlog");
+  EXPECT_EQ(backlog.rfind("{\"open\":true,\"scroll\":0,\"lines\":[{\"name\":\"キョウカ\",\"text\":\"王子、", 0), 0u)
+      << backlog;
+  EXPECT_NE(backlog.find("{\"name\":\"キオ\",\"text\":\"ああ"), std::string::npos) << backlog;
+  std::smatch window;
+  const std::string& player = opened.at("storyPlayer");
+  ASSERT_TRUE(std::regex_search(player, window, std::regex("\"textLines\":\\[\"([^\"]+)\",\"\",\"\"\\]")))
+      << player;
+  EXPECT_NE(backlog.find("\"text\":\"" + window[1].str() + "\",\"scene\":1}],"), std::string::npos) << backlog;
   EXPECT_EQ(opened.at("storyPlayer"), before.at("storyPlayer")) << "the scene moved while the backlog opened";
   EXPECT_EQ(later.at("storyPlayer"), before.at("storyPlayer")) << "the scene moved under the backlog";
   EXPECT_EQ(later.at("autoAdvance"), "true");

@@ -6,13 +6,8 @@
 
 namespace {
 
-// An entry's text with its breaks as newlines.
-std::string entryText(const BacklogEntry& e) {
-  std::string text = toUtf8(e.text);
-  for (char& c : text)
-    if (c == '@') c = '\n';
-  return text;
-}
+// An entry's text, its line breaks as newlines.
+std::string entryText(const BacklogEntry& e) { return toUtf8(e.text); }
 
 }  // namespace
 

@@ -76,6 +76,12 @@ bool parseScript(const std::string& text, std::vector<ScriptEvent>& events, std:
       if (!(in >> arg) || !parseKey(arg, e.code)) return fail("expected escape, space, f, a, f12, pageup or pagedown");
       e.type = op == "keydown" ? ScriptEvent::KeyDown : ScriptEvent::KeyUp;
       events.push_back(e);
+    } else if (op == "clock") {
+      long ms;
+      if (!(in >> ms) || ms < 0 || ms > 2147483647L) return fail("expected milliseconds 0..2147483647");
+      e.type = ScriptEvent::Clock;
+      e.code = static_cast<int>(ms);
+      events.push_back(e);
     } else if (op == "wheel") {
       if (!(in >> arg) || (arg != "up" && arg != "down")) return fail("expected up or down");
       e.type = ScriptEvent::Wheel;
