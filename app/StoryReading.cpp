@@ -31,7 +31,7 @@ bool storyReadingFrame(GameState& g) {
     return running;
   }
   drawStill(p, !shown);
-  if (shown) p.backlog.draw(p.blackImage, p.waitIconC, p.textColour);
+  if (shown) p.backlog.draw(p.language, p.blackImage, p.waitIconC, p.textColour);
   else p.autoAdvance.drawMark(p.windowY);
   // The button held now counts as held before the scene's next frame: a click on the backlog never reaches it.
   p.prevLeft = (g.mouseButtons & 1) != 0;

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "assets/Edition.h"
 #include "platform/Platform.h"
 #include "story/StoryPlayer.h"
 
@@ -160,9 +161,9 @@ bool Backlog::input(int wheelNotches, bool pageUp, bool pageDown, bool rightClic
   return true;
 }
 
-void Backlog::draw(int dimImage, int pageIcon, int textColour) {
+void Backlog::draw(Language language, int dimImage, int pageIcon, int textColour) {
   if (!panelLoaded) {
-    panelImage = LoadImageFile("date/event/backlog.png", 0);
+    panelImage = loadEditionImage(language, "date/event/backlog.png");
     panelLoaded = true;
   }
   SetBlend(1, 170);

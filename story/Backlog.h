@@ -8,6 +8,8 @@
 // (two-byte Shift-JIS, or the English edition's letters) and '\n' wherever the window began a new line, so the
 // backlog breaks its rows where the window broke them. '\n' is never part of a character of either edition. An
 // entry grows as the typewriter types, so the line being typed shows too.
+#include "app/Language.h"
+
 constexpr int kBacklogEntries = 256;
 constexpr int kBacklogTextBytes = 512;  // the longest stretch between two clearings in the scripts is ~210
 constexpr int kBacklogNameBytes = 32;
@@ -44,8 +46,9 @@ struct Backlog {
   int maxScroll() const;
   // One frame of the backlog's input; returns whether the panel is open after it.
   bool input(int wheelNotches, bool pageUp, bool pageDown, bool rightClick);
-  // The dimmed screen and the panel with the rows in view; the scroll marks use the window's page icon.
-  void draw(int dimImage, int pageIcon, int textColour);
+  // The dimmed screen and the panel with the rows in view; the scroll marks use the window's page icon. The panel
+  // picture holds words, so it is the edition's own.
+  void draw(Language language, int dimImage, int pageIcon, int textColour);
 
   BacklogEntry& newEntry(const char* name, int scene);
   void splitOff(int from, const char* name);

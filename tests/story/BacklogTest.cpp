@@ -136,7 +136,7 @@ struct Row {
 std::vector<Row> drawnRows(Backlog& b) {
   headless::SetLogging(true);
   headless::ClearCalls();
-  b.draw(0, 0, MakeColor(255, 255, 255));
+  b.draw(Language::Japanese, 0, 0, MakeColor(255, 255, 255));
   headless::SetLogging(false);
   std::vector<Row> rows;
   for (const headless::Call& c : headless::Calls())
