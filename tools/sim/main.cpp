@@ -1,5 +1,6 @@
 // kelmora-sim: the real game, headless, driven by a script of input events.
 //   --workdir DIR  --frames N  --seed S  --input FILE|-  --dump F:PATH  --shot F:PATH  --calls PATH  --realtime
+//   --version
 #include <unistd.h>
 
 #include <algorithm>
@@ -122,6 +123,10 @@ int main(int argc, char** argv) {
     if (a == "--realtime") {
       realtime = true;
       continue;
+    }
+    if (a == "--version") {
+      std::printf("kelmora-sim %s\n", KELMORA_VERSION);
+      return 0;
     }
     if (a != "--workdir" && a != "--frames" && a != "--seed" && a != "--input" && a != "--dump" && a != "--shot" &&
         a != "--calls") {
