@@ -20,6 +20,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
+using install::filesUnder;
 using install::run;
 
 std::string trimmed(std::string s) {
@@ -63,13 +64,6 @@ struct Package {
 const Package& package() {
   static Package p;
   return p;
-}
-
-std::set<std::string> filesUnder(const fs::path& root) {
-  std::set<std::string> names;
-  for (const auto& e : fs::recursive_directory_iterator(root))
-    if (e.is_regular_file()) names.insert(fs::relative(e.path(), root).string());
-  return names;
 }
 
 std::vector<std::string> linesStartingWith(const std::string& text, const std::string& start) {
