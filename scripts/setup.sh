@@ -28,6 +28,10 @@ done
 [ -z "$missing" ] && exit 0
 SUDO=""
 if [ "$(id -u)" -ne 0 ]; then
+  if ! command -v sudo >/dev/null; then
+    echo "Missing:$missing. Install them as root, or run: su -c '$0 ${1:-test}'" >&2
+    exit 1
+  fi
   echo "Installing with sudo:$missing"
   SUDO="sudo"
 fi
