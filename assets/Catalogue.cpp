@@ -1,6 +1,7 @@
 #include "assets/Catalogue.h"
 
 #include "app/GameState.h"
+#include "assets/Edition.h"
 #include "platform/Platform.h"
 
 #include <initializer_list>
@@ -45,7 +46,8 @@ enum Sheet {
   KENTIKU, SAKU, TETUSAKU, JOUHEKI, SUUJI, SUUJI_L, MONDERU_SUUJI, TIME_SUUJI,
 };
 
-int load(const char* path) { return LoadImageFile(path, 0); }
+Language edition = Language::Japanese;  // of the pictures being loaded, set by each loading entry point
+int load(const char* path) { return loadEditionImage(edition, path); }
 
 // Cuts `count` cells of w × h side by side in one row at y, the first at x = 0, into frames first.. of kind.
 int cutRow(GameState& g, int kind, int first, int sheet, int w, int h, int count, int y) {
@@ -184,6 +186,7 @@ void cutDigits(GameState& g) {
 } // namespace
 
 void loadImageStep(GameState& g, int step) {
+  edition = g.language;
   switch (step) {
     case 0:
       g.backgroundImage = load("date/back1.png");
@@ -215,6 +218,7 @@ void loadImageStep(GameState& g, int step) {
       g.slotButtonImages[2] = load("date/savedata3botan.png");
       g.blankImage = CreateBlankImage(2, 2, 0);
       g.blackImage = load("date/kuro.png");
+      g.damagedSlotImage = load("date/savedata_damaged.png");
       break;
     case 3:
       g.intermissionImage = load("date/intermission/intermission.png");
@@ -225,6 +229,7 @@ void loadImageStep(GameState& g, int step) {
       g.saveCaptionImage = load("date/intermission/seve_suru.png");
       g.nextButtonImage = load("date/intermission/next_intermission.png");
       g.intermissionPictureImage = load("date/intermission/e.png");
+      g.saveFailedImage = load("date/intermission/intermission_failed.png");
       break;
     case 4:
       g.hexFreeImage = load("date/hex/hex_g.png");
@@ -265,6 +270,7 @@ void loadImageStep(GameState& g, int step) {
 }
 
 void loadSheets(GameState& g) {
+  edition = g.language;
   for (int i = 0; i < 38; ++i) g.sheetImages[i] = load(kSheetFiles[i]);
 }
 

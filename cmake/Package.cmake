@@ -1,5 +1,6 @@
 # cpack: the installed tree as the Debian package kelmora_<version>_<arch>.deb. The libraries it needs come from
-# dpkg-shlibdeps (dpkg-dev, and the `file` tool that CPack uses to find the programs); the fonts are named by hand.
+# dpkg-shlibdeps (dpkg-dev, and the `file` tool that CPack uses to find the programs); the fonts are named by hand:
+# IPA for the Japanese text, DejaVu for the English edition's.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME kelmora)
 set(CPACK_PACKAGE_VENDOR "The Kelmora developers")
@@ -13,7 +14,7 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-ipafont-gothic)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-ipafont-gothic, fonts-dejavu-core")
 # The long description; CPack indents it and puts the summary above.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "A lazy prince defends his village on a board of 19 by 17 cells against
 eight stages of monsters: he deploys, levels and withdraws fighters and

@@ -3,6 +3,7 @@
 
 #include <cstring>
 
+#include "platform/Notices.h"
 #include "platform/Platform.h"
 #include "platform/PlatformState.h"
 
@@ -189,7 +190,10 @@ using namespace plat;
 int LoadImageFile(const char* path, int flags) {
   if (!path || !state().renderer) return -1;
   SDL_Surface* loaded = IMG_Load(path);
-  if (!loaded) return -1;
+  if (!loaded) {
+    noteMissingFolder(path);
+    return -1;
+  }
   SDL_Surface* argb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
   SDL_FreeSurface(loaded);
   if (!argb) return -1;

@@ -5,6 +5,8 @@
 #include <strings.h>
 #include <vector>
 
+#include "platform/AudioDrivers.h"
+#include "platform/Notices.h"
 #include "platform/Platform.h"
 #include "platform/PlatformState.h"
 
@@ -110,7 +112,7 @@ bool decode(Sound& snd, const char* path) {
 bool slotPlaying(const Sound& snd, int i) {
   if (onDevice(snd)) return Mix_Playing(snd.firstChannel + i) != 0;
   if (!snd.active[i]) return false;
-  return snd.looped[i] || now() - snd.startMs[i] < snd.lengthMs;
+  return snd.looped[i] || clockSince(now(), snd.startMs[i]) < snd.lengthMs;
 }
 
 } // namespace
@@ -149,6 +151,8 @@ bool deviceReady() {
 
 // Starts opening the device; audioOpen turns true once a play has waited for it and it is there.
 bool soundInit() {
+  quietAudioLibrary();
+  preferSoundServers();
   openerResult = 0;
   opener = SDL_CreateThread(openDevice, "audio-open", nullptr);
   if (!opener) return openDevice(nullptr) != 0;
@@ -180,7 +184,10 @@ int LoadSound(const char* path, int simultaneous, int unused) {
   State& s = state();
   if (!path || !s.initialised) return -1;
   Sound snd;
-  if (!FileExists(path)) return -1;
+  if (!FileExists(path)) {
+    noteMissingFolder(path);
+    return -1;
+  }
   snd.lengthMs = soundLengthMs(path);
   s.sounds.push_back(snd);
   return newHandle(Kind::Sound, static_cast<int>(s.sounds.size()) - 1, path);

@@ -9,6 +9,7 @@ set -e
 PLAY="cmake g++ make pkg-config
 libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev
 libfontconfig-dev fonts-ipafont-gothic
+fonts-dejavu-core
 libcairo2-dev libpango1.0-dev libvorbis-dev libogg-dev"
 PACKAGE="dpkg-dev file"
 TEST="clang libclang-rt-14-dev git ca-certificates

@@ -88,7 +88,7 @@ TEST(Package, HoldsTheGameItsDataAndItsEntriesUnderTheOneVersion) {
   EXPECT_EQ(p.field("Package"), "kelmora");
   EXPECT_EQ(p.field("Version"), v);
   EXPECT_EQ(p.field("Section"), "games");
-  // The libraries from dpkg-shlibdeps, and the fonts the game's text is drawn with.
+  // The libraries from dpkg-shlibdeps, and the fonts the game's text is drawn with in either edition.
   std::string depends = p.field("Depends");
   std::set<std::string> named;
   std::istringstream list(depends);
@@ -99,7 +99,7 @@ TEST(Package, HoldsTheGameItsDataAndItsEntriesUnderTheOneVersion) {
     named.insert(name);
   }
   for (const char* needed : {"libc6", "libstdc++6", "libsdl2-2.0-0", "libsdl2-image-2.0-0", "libsdl2-mixer-2.0-0",
-                             "libsdl2-ttf-2.0-0", "libfontconfig1", "fonts-ipafont-gothic"})
+                             "libsdl2-ttf-2.0-0", "libfontconfig1", "fonts-ipafont-gothic", "fonts-dejavu-core"})
     EXPECT_EQ(named.count(needed), 1u) << needed << " missing from " << depends;
 
   fs::path usr = p.root / "usr";
