@@ -23,6 +23,7 @@ with typed lines and character portraits. Three save slots, three
 difficulties, and time attack and endurance once the campaign is cleared
 on the hardest one.
 
-The game is in Japanese and is played with the mouse.")
+The game follows the desktop's language: Japanese, or English for any
+other. It is played with the mouse.")
 set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_SOURCE_DIR}/cmake/DebianGames.cmake)
 include(CPack)
