@@ -71,6 +71,7 @@ bool WholeScale(int drawableW, int drawableH);
 void FreezeFor(int ms);
 int FrozenTotalMs();                      // milliseconds spent frozen since LibInitialize
 
+std::string RendererName();               // the renderer drawing the frames ("software", "opengl", ...), "" before
 int TextRenders();                        // strings rendered so far (a cached string drawn again does not count)
 int SoundVolume(int handle);              // mixer volume 0..128 of a sound, -1 for a bad handle
 
