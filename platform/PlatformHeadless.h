@@ -66,6 +66,11 @@ Box Letterbox(int w, int h);
 void MapWindowPoint(int wx, int wy, int windowW, int windowH, int drawableW, int drawableH, int& gx, int& gy);
 // True when the picture is drawn at a whole scale in that drawable (sharp, nearest pixel); else smooth scaling.
 bool WholeScale(int drawableW, int drawableH);
+// The window's renderer: true for SDL's software renderer. `setting` is KELMORA_RENDERER ("software" or
+// "accelerated" decide; anything else, or null, leaves it to the rest); `gpuPossible` is false when the display
+// surely runs OpenGL on the processor; `glRenderer` is the accelerated renderer's OpenGL name once it is known
+// (null before): a software rasteriser there (llvmpipe, softpipe) means the software renderer too.
+bool UseSoftwareRenderer(const char* setting, bool gpuPossible, const char* glRenderer);
 // The window is away for `ms` (minimised or unfocused, then back): sound pauses and resumes, the game's clock does
 // not move for the span, as in the real window.
 void FreezeFor(int ms);

@@ -28,6 +28,14 @@ struct Texture {
   int refs = 0;
 };
 
+// A decoded picture before it becomes a texture: ARGB8888 pixels, maybe cut to their used box.
+struct Picture {
+  SDL_Surface* surface = nullptr;  // null when the file could not be decoded
+  int w = 0, h = 0;                // the picture's own size
+  SDL_Rect content{};
+  bool allOpaque = false;
+};
+
 struct Image {
   int texture = -1;  // index into State::textures
   SDL_Rect rect{};   // the part of the texture this image draws
@@ -68,8 +76,9 @@ struct State {
   bool audioOpen = false;
   SDL_Window* window = nullptr;
   SDL_Renderer* renderer = nullptr;
-  SDL_Texture* backTexture = nullptr;  // window: the 800 × 600 picture, letterboxed at present
-  int outputW = 0, outputH = 0;        // window: drawable size at the last present
+  SDL_Texture* backTexture = nullptr;  // window, while scaling: the 800 × 600 picture, letterboxed at present
+  bool scaling = false;                // window: this frame draws into backTexture (else straight into the window)
+  int outputW = 0, outputH = 0;        // window: drawable size when the frame's target was last chosen
   SDL_Surface* backSurface = nullptr;  // headless: the software renderer draws here
   SDL_Surface* presented = nullptr;    // headless: copy of the last presented frame
   int presentedFrames = 0;
@@ -121,6 +130,11 @@ void logCall(headless::Op op, int handle, int x, int y, int a, int b, int colour
 // Shift-JIS to UTF-8; invalid bytes are skipped. Reuses `out`.
 void sjisToUtf8(const char* text, size_t length, std::string& out);
 
+// Pictures: decoding (on any thread), and the decoder thread that runs ahead of the start-up's loading.
+Picture decodePicture(const char* path);
+bool takePrefetched(const char* path, Picture& picture);  // false when `path` was not prefetched
+void prefetchShutdown();
+
 // Per-file set-up and release, called by LibInitialize and LibShutdown.
 void imagesShutdown();
 void textShutdown();
@@ -131,6 +145,7 @@ void clockStart();
 int64_t rawClockMs();           // the clock before frozen spans are taken off
 void freezeBegin();             // pauses the sound and starts counting the frozen span
 void freezeEnd();
+SDL_Renderer* createRenderer(SDL_Window* window);  // Renderer.cpp
 void pauseAllSound();           // SoundPause.cpp
 void resumeAllSound();
 void randomSeed(uint64_t seed);
