@@ -11,6 +11,8 @@ namespace headless {
 struct Options {
   unsigned seed = 1;       // seed of RandomUpTo
   bool realtime = false;   // pace on the real clock instead of the virtual one
+  bool audioDevice = false;  // open the audio device too, as a window does (tests point SDL at its disk driver);
+                             // plays on it run on the real clock
 };
 
 void UseHeadless(const Options& options);

@@ -43,8 +43,14 @@ struct Image {
 
 constexpr int kPlaysPerSound = 3;
 
+struct Stream;  // one play's decoder of a streamed file (MusicStream.cpp)
+
 struct Sound {
-  Mix_Chunk* chunk = nullptr;  // decoded at the first play; null before, and when there is no audio device
+  // Decoded at the first play; null before, and when there is no audio device. A streamed sound's chunk is the
+  // silent carrier its plays run on, and each play slot has a decoder of its own, opened at its first play.
+  Mix_Chunk* chunk = nullptr;
+  bool streamed = false;       // Ogg Vorbis (the music): decoded as it plays, never whole
+  Stream* streams[kPlaysPerSound] = {};
   int firstChannel = -1;       // its kPlaysPerSound mixer channels
   int lengthMs = 1000;         // for the simulated plays
   int volume = MIX_MAX_VOLUME;
@@ -146,6 +152,11 @@ int64_t rawClockMs();           // the clock before frozen spans are taken off
 void freezeBegin();             // pauses the sound and starts counting the frozen span
 void freezeEnd();
 SDL_Renderer* createRenderer(SDL_Window* window);  // Renderer.cpp
+// Streamed music (MusicStream.cpp), for an open audio device: a decoder per play, started on a halted channel.
+Stream* openStream(const char* path);  // null when the file does not decode
+bool startStream(Stream* stream, int channel, bool loop);
+void closeStream(Stream* stream);
+Mix_Chunk* newCarrier();
 void pauseAllSound();           // SoundPause.cpp
 void resumeAllSound();
 void randomSeed(uint64_t seed);

@@ -208,7 +208,7 @@ int LibInitialize() {
   IMG_Init(IMG_INIT_PNG);
   clockStart();
   randomSeed(s.headless ? s.options.seed : static_cast<uint64_t>(realNowMs()) ^ SDL_GetPerformanceCounter());
-  s.audioOpen = !s.headless && soundInit();
+  s.audioOpen = (!s.headless || s.options.audioDevice) && soundInit();
   ClearScreen();
   return 0;
 }
