@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "assets/Catalogue.h"
 #include "tests/support/HeadlessGame.h"
@@ -92,6 +93,18 @@ TEST(CatalogueFiles, EverySheetAndSoundLoads) {
   for (const char* path : kSheetFiles) EXPECT_GT(LoadImageFile(path, 0), 0) << path;
   for (const char* path : kMusicFiles) EXPECT_TRUE(FileExists(path)) << path;
   for (const char* path : kSoundFiles) EXPECT_TRUE(FileExists(path)) << path;
+}
+
+// Start-up decodes this list ahead; a picture missing from it would be decoded late, one too many early.
+TEST(CatalogueFiles, TheStartUpListIsWhatTheSixStepsLoadInTheirOrder) {
+  HeadlessGame run;
+  std::vector<std::string> loaded;
+  for (int h = 1; h < 1000; ++h) {
+    const std::string source = headless::HandleSource(h);
+    if (source.size() > 4 && source.compare(source.size() - 4, 4, ".png") == 0) loaded.push_back(source);
+  }
+  ASSERT_EQ(loaded.size(), static_cast<size_t>(kStartupImageCount));
+  for (int i = 0; i < kStartupImageCount; ++i) EXPECT_EQ(loaded[i], kStartupImageFiles[i]) << i;
 }
 
 TEST(CatalogueFiles, StartUpGivesEveryHandleAndSheetsComeWithTheFirstGame) {
