@@ -70,18 +70,34 @@ const char* glRendererName(SDL_Renderer* renderer) {
   return name ? reinterpret_cast<const char*>(name) : nullptr;
 }
 
+SDL_Renderer* acceleratedRenderer(SDL_Window* window) {
+  return SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+}
+
+// On the window's own framebuffer (X11's shared memory); null where the video system has none. Without the hint
+// SDL would put an OpenGL texture of its own behind the window's surface.
+SDL_Renderer* softwareRenderer(SDL_Window* window) {
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+}
+
 }  // namespace
 
 SDL_Renderer* createRenderer(SDL_Window* window) {
   const char* setting = SDL_getenv("KELMORA_RENDERER");
-  if (!headless::UseSoftwareRenderer(setting, gpuPossible(window), nullptr)) {
-    SDL_Renderer* accelerated = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
-    if (accelerated && !headless::UseSoftwareRenderer(setting, true, glRendererName(accelerated))) return accelerated;
-    if (accelerated) SDL_DestroyRenderer(accelerated);
+  bool triedSoftware = false;
+  if (headless::UseSoftwareRenderer(setting, gpuPossible(window), nullptr)) {
+    if (SDL_Renderer* r = softwareRenderer(window)) return r;
+    triedSoftware = true;
   }
-  // Without this hint SDL would put its own OpenGL texture behind the window's surface.
-  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-  return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+  SDL_Renderer* r = acceleratedRenderer(window);
+  if (r && !triedSoftware && headless::UseSoftwareRenderer(setting, true, glRendererName(r))) {
+    SDL_DestroyRenderer(r);  // a window has one renderer at a time
+    if ((r = softwareRenderer(window))) return r;
+    r = acceleratedRenderer(window);  // the video system has no framebuffer of the window's own: OpenGL after all
+  }
+  if (!r && !triedSoftware) r = softwareRenderer(window);
+  return r;
 }
 
 }  // namespace plat
