@@ -25,8 +25,10 @@ struct Entry {
 struct Prefetch {
   SDL_Thread* thread = nullptr;
   SDL_mutex* lock = nullptr;
-  SDL_cond* ready = nullptr;
+  SDL_cond* ready = nullptr;  // a picture was decoded
+  SDL_cond* taken = nullptr;  // a picture was taken
   std::vector<Entry> entries;  // fixed before the thread starts; only the flags and pictures change
+  int waiting = 0;             // decoded and not yet taken
   bool stop = false;
 };
 
@@ -35,10 +37,15 @@ Prefetch& prefetch() {
   return p;
 }
 
+// Decoded pictures waiting to be taken, at the most: enough to cover the window's making, without holding all
+// of them at once.
+constexpr int kAhead = 8;
+
 int decodeAll(void*) {
   Prefetch& p = prefetch();
   for (Entry& e : p.entries) {
     SDL_LockMutex(p.lock);
+    while (!p.stop && p.waiting >= kAhead) SDL_CondWait(p.taken, p.lock);
     const bool stop = p.stop;
     SDL_UnlockMutex(p.lock);
     if (stop) break;
@@ -46,6 +53,7 @@ int decodeAll(void*) {
     SDL_LockMutex(p.lock);
     e.picture = picture;
     e.decoded = true;
+    ++p.waiting;
     SDL_CondBroadcast(p.ready);
     SDL_UnlockMutex(p.lock);
   }
@@ -64,6 +72,8 @@ bool takePrefetched(const char* path, Picture& picture) {
     e.taken = true;
     picture = e.picture;
     e.picture = Picture{};
+    --p.waiting;
+    SDL_CondSignal(p.taken);
     SDL_UnlockMutex(p.lock);
     return true;
   }
@@ -76,6 +86,7 @@ void prefetchShutdown() {
   if (p.thread) {
     SDL_LockMutex(p.lock);
     p.stop = true;
+    SDL_CondSignal(p.taken);
     SDL_UnlockMutex(p.lock);
     SDL_WaitThread(p.thread, nullptr);
     p.thread = nullptr;
@@ -84,9 +95,12 @@ void prefetchShutdown() {
     if (e.picture.surface) SDL_FreeSurface(e.picture.surface);
   p.entries.clear();
   if (p.ready) SDL_DestroyCond(p.ready);
+  if (p.taken) SDL_DestroyCond(p.taken);
   if (p.lock) SDL_DestroyMutex(p.lock);
   p.ready = nullptr;
+  p.taken = nullptr;
   p.lock = nullptr;
+  p.waiting = 0;
   p.stop = false;
 }
 
@@ -106,9 +120,10 @@ int PrefetchImages(const char* const* paths, int count) {
   }
   p.lock = SDL_CreateMutex();
   p.ready = SDL_CreateCond();
+  p.taken = SDL_CreateCond();
   // The PNG decoder is set up here, once, rather than by the first load on the thread and LibInitialize at once.
   IMG_Init(IMG_INIT_PNG);
-  if (p.lock && p.ready) p.thread = SDL_CreateThread(decodeAll, "picture-prefetch", nullptr);
+  if (p.lock && p.ready && p.taken) p.thread = SDL_CreateThread(decodeAll, "picture-prefetch", nullptr);
   if (!p.thread) {
     prefetchShutdown();
     return -1;
