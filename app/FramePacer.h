@@ -9,6 +9,9 @@ struct FramePacer {
 
   void wait();
   void drawMeter(int x, int y) const;
+  // A clock reading `now` below the earlier reading `last` (a wrap, or a clock set back) shifts the schedule by
+  // the difference to the reading `expected` in its place.
+  void followClock(int now, int last, long long expected);
 };
 
 // Clock value at the end of the previous frame, once per program; 0 at start.

@@ -16,8 +16,8 @@ void GameState::allocate() {
   for (int& h : sheetImages) h = 0;
   for (Actor& a : fighters) initActor(a);
   for (Actor& a : monsters) initActor(a);
-  for (Obstacle& o : obstacles) o = Obstacle{};
-  for (HitEffect& h : hitEffects) h = HitEffect{};
+  for (Obstacle& o : obstacles) o.startFresh();
+  for (HitEffect& h : hitEffects) h.startFresh();
   for (int c = 0; c < kColumns; ++c) {
     for (int r = 0; r < kRows; ++r) {
       cells[c][r] = BoardCell{};
@@ -38,6 +38,8 @@ void GameState::release() {
 }
 
 void GameState::initialise() {
+  language = languageFromEnvironment();
+  storyPlayer.language = language;
   SetCursorVisible(1);
   readConfig(*this, "CONFIG.DAT");
   resetStage(*this);

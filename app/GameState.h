@@ -4,6 +4,7 @@
 // (every field is reachable as game.<name>) while each area's fields live beside its rules.
 #include <vector>
 
+#include "app/Language.h"
 #include "battle/Records.h"
 #include "story/StoryPlayer.h"
 
@@ -44,6 +45,7 @@ struct GameState {
   int battlePaused;      // the battle menu is open
   int routesDirty;       // routes must be recomputed before the next frame
   int kindImagesLoaded;  // sprite sheets loaded and cut
+  Language language;     // the edition, chosen once at start-up
 
 #include "assets/GameFields.inc"
 #include "battle/GameFields.inc"

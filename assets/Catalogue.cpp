@@ -1,9 +1,11 @@
 #include "assets/Catalogue.h"
 
 #include "app/GameState.h"
+#include "assets/Edition.h"
 #include "platform/Platform.h"
 
 #include <initializer_list>
+#include <string>
 
 const char* const kSheetFiles[38] = {
     "date/unit/sensi.png",          "date/unit/tate.png",           "date/unit/yumi.png",
@@ -31,10 +33,12 @@ const char* const kStartupImageFiles[kStartupImageCount] = {
     // step 2: banners, game over, save window
     "date/event/boueikaisi.png", "date/event/boueiseikou.png", "date/event/gameover.png", "date/savedata_mado.png",
     "date/savedata1botan.png", "date/savedata2botan.png", "date/savedata3botan.png", "date/kuro.png",
+    "date/savedata_damaged.png",
     // step 3: the intermission
     "date/intermission/intermission.png", "date/intermission/intermission_saved.png",
     "date/intermission/intermission_suuji.png", "date/intermission/intermission_bonus.png",
     "date/intermission/seve_suru.png", "date/intermission/next_intermission.png", "date/intermission/e.png",
+    "date/intermission/intermission_failed.png",
     // step 4: the battle's panels and windows
     "date/hex/hex_g.png", "date/hex/hex_r.png", "date/life_botan_dodai.png", "date/char_botan_dodai.png",
     "date/char_botan_lv.png", "date/char_botan_sell.png", "date/hoyu_mado.png", "date/mado/abayo_dodai.png",
@@ -78,8 +82,9 @@ enum StartupImage {
   TITTLE_KAASORU, TITTLE_KAASORU_B,
   OPTION, METER_ARU, METER_NAI, YOKOBOU,
   BOUEIKAISI, BOUEISEIKOU, GAMEOVER, SAVEDATA_MADO, SAVEDATA1BOTAN, SAVEDATA2BOTAN, SAVEDATA3BOTAN, KURO,
+  SAVEDATA_DAMAGED,
   INTERMISSION, INTERMISSION_SAVED, INTERMISSION_SUUJI, INTERMISSION_BONUS, SEVE_SURU, NEXT_INTERMISSION,
-  INTERMISSION_E,
+  INTERMISSION_E, INTERMISSION_FAILED,
   HEX_G, HEX_R, LIFE_BOTAN_DODAI, CHAR_BOTAN_DODAI, CHAR_BOTAN_LV, CHAR_BOTAN_SELL, HOYU_MADO, ABAYO_DODAI,
   ABAYO_YES, ABAYO_NO, HIT_EFFECT, NEXT, TUGI_TEKI, KANYU_BOTAN, KOUNYU_BOTAN, SYUTUGEKITYU, RETURN_TITLE_MADO,
   RETRY_MADO, LOAD_MADO,
@@ -89,7 +94,8 @@ enum StartupImage {
 };
 static_assert(STARTUP_IMAGES == kStartupImageCount);
 
-int load(const char* path) { return LoadImageFile(path, 0); }
+Language edition = Language::Japanese;  // of the pictures being loaded, set by each loading entry point
+int load(const char* path) { return loadEditionImage(edition, path); }
 int loadStartup(int image) { return load(kStartupImageFiles[image]); }
 
 // Cuts `count` cells of w × h side by side in one row at y, the first at x = 0, into frames first.. of kind.
@@ -229,6 +235,7 @@ void cutDigits(GameState& g) {
 } // namespace
 
 void loadImageStep(GameState& g, int step) {
+  edition = g.language;
   switch (step) {
     case 0:
       g.backgroundImage = loadStartup(BACK1);
@@ -258,6 +265,7 @@ void loadImageStep(GameState& g, int step) {
       for (int i = 0; i < 3; ++i) g.slotButtonImages[i] = loadStartup(SAVEDATA1BOTAN + i);
       g.blankImage = CreateBlankImage(2, 2, 0);
       g.blackImage = loadStartup(KURO);
+      g.damagedSlotImage = loadStartup(SAVEDATA_DAMAGED);
       break;
     case 3:
       g.intermissionImage = loadStartup(INTERMISSION);
@@ -268,6 +276,7 @@ void loadImageStep(GameState& g, int step) {
       g.saveCaptionImage = loadStartup(SEVE_SURU);
       g.nextButtonImage = loadStartup(NEXT_INTERMISSION);
       g.intermissionPictureImage = loadStartup(INTERMISSION_E);
+      g.saveFailedImage = loadStartup(INTERMISSION_FAILED);
       break;
     case 4:
       g.hexFreeImage = loadStartup(HEX_G);
@@ -300,7 +309,18 @@ void loadImageStep(GameState& g, int step) {
   }
 }
 
+void prefetchStartupImages(Language language) {
+  std::string paths[kStartupImageCount];
+  const char* list[kStartupImageCount];
+  for (int i = 0; i < kStartupImageCount; ++i) {
+    paths[i] = editionPath(language, kStartupImageFiles[i]);
+    list[i] = paths[i].c_str();
+  }
+  PrefetchImages(list, kStartupImageCount);
+}
+
 void loadSheets(GameState& g) {
+  edition = g.language;
   for (int i = 0; i < 38; ++i) g.sheetImages[i] = load(kSheetFiles[i]);
 }
 

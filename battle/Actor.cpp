@@ -2,7 +2,25 @@
 #include "battle/Records.h"
 #include "battle/Routing.h"
 
+void Actor::startFresh() { *this = Actor{}; }
+
 void Actor::placeActor(int px, int py, int s, int st, int sd, int k, int c, int r, int lv) {
+  const Actor before = *this;
+  startFresh();
+  if (sd == 1) {
+    kind = before.kind;
+    level = before.level;
+    worth = before.worth;
+    attack = before.attack;
+    pace = before.pace;
+    range = before.range;
+    hp = before.hp;
+    maxHp = before.maxHp;
+    for (int i = 0; i < 4; ++i) {
+      strikeBox[i] = before.strikeBox[i];
+      hitBox[i] = before.hitBox[i];
+    }
+  }
   x = px;
   y = py;
   slot = s;
@@ -11,14 +29,7 @@ void Actor::placeActor(int px, int py, int s, int st, int sd, int k, int c, int 
   col = c;
   row = r;
   active = true;
-  removedNotice = false;
-  stateTimer = 0;
-  auxA = 0;
-  auxB = 0;
-  angle = 0;
-  hitFlash = 0;
   facing = sd;  // a fighter starts facing down, a monster facing left
-  strike.clearAttack();
   if (sd == 2) {
     level = lv;
     kind = k;

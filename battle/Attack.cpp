@@ -215,6 +215,8 @@ void monsterStrike(GameState& game, Actor& m) {
     showHit(game, a, f);
     PlaySoundHandle(game.sounds[kHitSound], 1, 1);
     if (f.takeDamage(p)) {
+      // A fall counts from 0 hit points, however hard the blow, so the reserve heals it whole in 1200 frames.
+      f.hp = 0;
       game.roster[i].ready = 0;
       PlaySoundHandle(game.sounds[kFallenSound], 1, 1);
     } else if (f.kind == ShieldBearer) {

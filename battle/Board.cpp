@@ -116,9 +116,8 @@ void spawnHitEffect(GameState& game, double a, double b, double c, double d, dou
                     double h, int slot) {
   if (slot < 0 || slot >= kHitEffectSlots) return;
   HitEffect& effect = game.hitEffects[slot];
+  effect.startFresh();
   effect.x = static_cast<int>(std::trunc((std::max(e, a) + std::min(f, b)) / 2)) - 16;
   effect.y = static_cast<int>(std::trunc((std::max(g, c) + std::min(h, d)) / 2)) - 16;
-  effect.frame = 0;
-  effect.age = 0;
   effect.active = true;
 }

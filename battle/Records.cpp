@@ -14,13 +14,16 @@ void BoardCell::reset() {
 
 void resetCell(BoardCell& cell) { cell.reset(); }
 
-void initActor(Actor& actor) { actor.strike = AttackRecord{}; }
+void initActor(Actor& actor) { actor.startFresh(); }
 
-void releaseActor(Actor& actor) { actor.strike = AttackRecord{}; }
+void releaseActor(Actor& actor) { actor.startFresh(); }
 
 // --- Attack records ---
 
+void AttackRecord::startFresh() { *this = AttackRecord{}; }
+
 void AttackRecord::startAttack(double bx, double by, double bw, double bh, int p, int k, int s) {
+  startFresh();
   x = bx;
   y = by;
   w = bw;
@@ -28,10 +31,7 @@ void AttackRecord::startAttack(double bx, double by, double bw, double bh, int p
   power = p;
   kind = k;
   side = s;
-  striking = false;
   live = true;
-  visible = false;
-  age = 0;
 }
 
 void AttackRecord::startMissile(double bx, double by, double bw, double bh, int p, int k, int s, double hd) {
@@ -61,7 +61,11 @@ void AttackRecord::stepAttack() {
 
 // --- Obstacles ---
 
+void Obstacle::startFresh() { *this = Obstacle{}; }
+
 void Obstacle::placeObstacle(double px, double py, int s, int sd, int k, int c, int r) {
+  // A reused slot keeps nothing of its last building: no crumbling count, no shake.
+  startFresh();
   active = true;
   x = px;
   y = py;
@@ -70,7 +74,6 @@ void Obstacle::placeObstacle(double px, double py, int s, int sd, int k, int c, 
   kind = k;
   col = c;
   row = r;
-  removedNotice = false;
   level = 1;
   switch (k) {
     case WoodenFence: upgradeCost = 10; price = 10; maxHp = 30; break;
@@ -126,6 +129,8 @@ int Obstacle::shakeOffset() {
 }
 
 // --- Hit effects ---
+
+void HitEffect::startFresh() { *this = HitEffect{}; }
 
 void HitEffect::advance() {
   frame = (age / 4) % 4;

@@ -73,6 +73,7 @@ struct AttackRecord {
   double x, y, w, h;  // the box in screen pixels
   double heading;     // direction of flight in radians, y downwards
 
+  void startFresh();  // every field as in a record no one has used
   void startAttack(double x, double y, double w, double h, int power, int kind, int side);
   void startMissile(double x, double y, double w, double h, int power, int kind, int side, double heading);
   void clearAttack();
@@ -91,11 +92,12 @@ struct Actor {
   int worth;  // fighter: level-up price per level; monster: gold per level
   int frame;  // index into the kind's row of the frame table; 128 blank
   int col, row;
-  int auxA, auxB;  // fighter: per-kind memory; monster: reserved next cell (0, 0 none)
+  int auxA, auxB;  // fighter: per-kind memory; monster: reserved next cell while holdsCell
   int hitFlash;    // frames of hit shake left
   int attack;
   bool active;
   bool removedNotice;  // set by retire, taken once by the battle tick
+  bool holdsCell;      // monster: (auxA, auxB) is reserved; cell (0, 0) is a cell like any other
   double x, y;
   double pace;   // fighter: extra recovery frames; monster: pixels per frame
   double angle;  // heading of the next missile (Archer, Kyouka)
@@ -105,6 +107,11 @@ struct Actor {
   double hitBox[4];     // x offset, y offset, width, height of the body
   AttackRecord strike;  // the actor's one attack, owned for the pool's lifetime
 
+  // Every field as in a record no one has used. The pools' resets use it, and every placement starts from it:
+  // a field added later is then never left over from the slot's last user.
+  void startFresh();
+  // Starts fresh, except that a fighter (side 1) keeps what its roster slot owns between placements: kind,
+  // level, the statistics that go with them and its hit points.
   void placeActor(int x, int y, int slot, int state, int side, int kind, int col, int row, int level);
   void setState(int s);
   bool takeDamage(int d);  // true when hp has run out
@@ -144,6 +151,7 @@ struct Obstacle {
   double x, y;   // centre of its cell
   double box[4];  // body relative to (x, y)
 
+  void startFresh();  // every field as in a record no one has used; placing starts from it
   void placeObstacle(double x, double y, int slot, int side, int kind, int col, int row);
   void upgradeObstacle();
   bool damageObstacle(int d);  // true when its hit points ran out
@@ -157,7 +165,8 @@ struct HitEffect {
   int age;
   bool active;
 
-  void advance();  // once per drawn frame
+  void startFresh();  // every field as in a record no one has used; spawning starts from it
+  void advance();     // once per drawn frame
 };
 
 // Picture of a fighter kind in the roster view.

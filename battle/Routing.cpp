@@ -36,7 +36,7 @@ bool recomputeRoutes(GameState& game) {
   return false;
 }
 
-bool holdsReservation(const Actor& monster) { return monster.auxA != 0 || monster.auxB != 0; }
+bool holdsReservation(const Actor& monster) { return monster.holdsCell; }
 
 namespace {
 
@@ -52,12 +52,14 @@ void countReservation(GameState& game, const Actor& monster, int c, int r, int d
 void releaseReservation(GameState& game, Actor& monster) {
   if (!holdsReservation(monster)) return;
   countReservation(game, monster, monster.auxA, monster.auxB, -1);
+  monster.holdsCell = false;
   monster.auxA = 0;
   monster.auxB = 0;
 }
 
 void reserveCell(GameState& game, Actor& monster, int c, int r) {
   releaseReservation(game, monster);
+  monster.holdsCell = true;
   monster.auxA = c;
   monster.auxB = r;
   countReservation(game, monster, c, r, +1);

@@ -21,6 +21,26 @@ void pushBody(GameState& game, const Actor& a, int type, int attackType, int slo
   if (a.strike.visible) game.drawList.push_back(drawKey(a.strike.y, attackType, slot) + 10000000);
 }
 
+// A withdrawn or fallen fighter frees its cell and goes back into the reserve.
+void fighterLeaves(GameState& game, int i) {
+  Actor& f = game.fighters[i];
+  if (!f.takeRemovedNotice()) return;
+  game.cells[f.col][f.row].route = kRouteNone;
+  game.routesDirty = 1;
+  game.roster[i].inReserve = 1;
+  if (f.kind == Teto) applyAura(game, f.col, f.row, f.level, true);
+}
+
+void obstacleLeaves(GameState& game, int i) {
+  Obstacle& o = game.obstacles[i];
+  if (!o.removedNotice) return;
+  o.removedNotice = false;
+  game.cells[o.col][o.row].route = kRouteNone;
+  if (o.kind == CastleWall) removeWallLinks(game, o.col, o.row);
+  else removeFenceLinks(game, o.col, o.row);
+  game.routesDirty = 1;
+}
+
 // Teto shows her alert frames while monsters are on the board.
 void tetoAlert(const GameState& game, Actor& f) {
   if (game.liveMonsters != 0 && f.frame <= 3) f.frame = 5;
@@ -45,12 +65,7 @@ void fighterFrame(GameState& game, int i) {
     if (f.hp != f.maxHp) f.heal(entry.ready ? f.maxHp / 120 : f.maxHp / 1200);
     else entry.ready = 1;
   }
-  if (f.takeRemovedNotice()) {
-    game.cells[f.col][f.row].route = kRouteNone;
-    game.routesDirty = 1;
-    entry.inReserve = 1;
-    if (f.kind == Teto) applyAura(game, f.col, f.row, f.level, true);
-  }
+  fighterLeaves(game, i);
 }
 
 void loseLife(GameState& game, const Actor& m) {
@@ -64,14 +79,20 @@ void loseLife(GameState& game, const Actor& m) {
 void monsterFrame(GameState& game, int i) {
   Actor& m = game.monsters[i];
   if (m.active) {
+    const bool wasAttacking = m.state == 1;
     m.tick();
-    if (m.state == 0 && m.hp > 0 && atDecisionPoint(m)) decideStep(game, m);
+    // A monster decides again in the frame its attack ends, wherever its facing now points: the rogue's throw
+    // turns her at random, and away from a decision window she would walk on unseeing.
+    const bool attackEnded = wasAttacking && m.state == 0;
+    if (m.state == 0 && m.hp > 0 && (attackEnded || atDecisionPoint(m))) decideStep(game, m);
     if (m.strike.striking) monsterStrike(game, m);
     pushBody(game, m, kDrawMonster, kDrawMonsterAttack, i);
   }
   if (m.takeRemovedNotice()) {
     --game.liveMonsters;
-    if (m.x < 0) {
+    // A killed monster pays wherever it fell, even between the gate and the village; only one that walked off
+    // the edge still had hit points when it left.
+    if (m.hp > 0) {
       releaseReservation(game, m);
       loseLife(game, m);
     } else {
@@ -89,13 +110,7 @@ void obstacleFrame(GameState& game, int i) {
     if (o.hp < 1) o.ruinStep();
     game.drawList.push_back(drawKey(o.y, kDrawObstacle, i));
   }
-  if (o.removedNotice) {
-    o.removedNotice = false;
-    game.cells[o.col][o.row].route = kRouteNone;
-    if (o.kind == CastleWall) removeWallLinks(game, o.col, o.row);
-    else removeFenceLinks(game, o.col, o.row);
-    game.routesDirty = 1;
-  }
+  obstacleLeaves(game, i);
 }
 
 }  // namespace
@@ -108,4 +123,9 @@ void battleTick(GameState& game) {
   for (int i = 0; i < kMonsterSlots; ++i) monsterFrame(game, i);
   for (int i = 0; i < kObstacleSlots; ++i) obstacleFrame(game, i);
   std::sort(game.drawList.begin(), game.drawList.end());
+}
+
+void takeRemovalNotices(GameState& game) {
+  for (int i = 0; i < kFighterSlots; ++i) fighterLeaves(game, i);
+  for (int i = 0; i < kObstacleSlots; ++i) obstacleLeaves(game, i);
 }

@@ -12,3 +12,5 @@ constexpr int kDrawMonsterAttack = 5;
 constexpr int kDrawListCapacity = 2 * 36 + 2 * 128 + 320;
 
 void battleTick(GameState& game);
+// The fighters and buildings withdrawn after this frame's tick leave the board now instead of at the next tick.
+void takeRemovalNotices(GameState& game);

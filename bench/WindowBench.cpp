@@ -1,8 +1,8 @@
 // The game in a real window under the current display, next to the minimal SDL program (bench/window/) in the
 // same run: each repetition starts the minimal program and then the game as child processes, one after the
 // other, so that both meet the same load on the machine, and reports the game's figures as ratios to the minimal
-// program's: CPU per frame at 60 frames a second, peak memory, start-up to the first present, and the longest
-// frame (where a music track first plays).
+// program's: CPU per frame at 60 frames a second, peak memory, start-up to the first present; and the first
+// frame (where the scene's music first plays) and the longest, beside the minimal program's longest.
 //
 // The game's child is this binary run as `kelmora-bench --probe window title|story|battle|fullload`: the program's
 // own start-up and frame loop (pacer, meter, present), on the title, in the busiest story frame, in an empty
@@ -86,7 +86,7 @@ namespace {
 
 struct Figures {
   bool ok = false;
-  double startupMs = 0, cpuMsPerFrame = 0, fps = 0, longestMs = 0, peakMb = 0;
+  double startupMs = 0, cpuMsPerFrame = 0, fps = 0, longestMs = 0, firstFrameMs = 0, peakMb = 0;
   std::string renderer;
 };
 
@@ -121,8 +121,9 @@ Figures runChild(const std::vector<std::string>& argv, const std::vector<std::st
   if (at == std::string::npos) return f;
   char renderer[64] = {};
   f.ok = std::sscanf(text.c_str() + at,
-                     "startup_ms=%lf cpu_ms_per_frame=%lf fps=%lf longest_frame_ms=%lf peak_mb=%lf renderer=%63s",
-                     &f.startupMs, &f.cpuMsPerFrame, &f.fps, &f.longestMs, &f.peakMb, renderer) == 6;
+                     "startup_ms=%lf cpu_ms_per_frame=%lf fps=%lf longest_frame_ms=%lf first_frame_ms=%lf "
+                     "peak_mb=%lf renderer=%63s",
+                     &f.startupMs, &f.cpuMsPerFrame, &f.fps, &f.longestMs, &f.firstFrameMs, &f.peakMb, renderer) == 7;
   f.renderer = renderer;
   return f;
 }
@@ -156,6 +157,8 @@ void BM_Window(benchmark::State& state, const char* scene, bool audio) {
     state.counters["minimal_cpu_s_per_s"] = base.cpuMsPerFrame * 60.0 / 1000.0;
     state.counters["fps"] = game.fps;
     state.counters["longest_frame_ms"] = game.longestMs;
+    state.counters["first_frame_ms"] = game.firstFrameMs;
+    state.counters["minimal_longest_frame_ms"] = base.longestMs;  // how much the machine itself holds frames up
     state.counters["peak_MB"] = game.peakMb;
     state.counters["mem_ratio"] = game.peakMb / base.peakMb;
     state.counters["minimal_peak_MB"] = base.peakMb;

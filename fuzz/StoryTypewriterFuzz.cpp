@@ -1,7 +1,8 @@
 // The story typewriter fed with arbitrary message bytes and arbitrary clicks and Space presses. Whatever the bytes,
 // it must never read past a line, a slot or the message store, and the window must keep its shape.
 //
-// Input: byte 0 = number of input bytes k (mod 32) and, in bit 7, whether the unused slots hold "E";
+// Input: byte 0 = number of input bytes k (mod 32), in bit 6 the English edition's typewriter, and in bit 7
+// whether the unused slots hold the end code ("E", English "^E");
 // then k bytes of per-frame input (bit 0 left button, bit 1 Space), used in turn;
 // then the messages, one per slot, separated by NUL bytes.
 #include <cstdint>
@@ -40,6 +41,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   StoryPlayer& p = *player();
   const int inputs = data[0] & 31;
   const bool fillWithEnd = (data[0] & 0x80) != 0;
+  const bool english = (data[0] & 0x40) != 0;
+  p.language = english ? Language::English : Language::Japanese;
   if (size < 1 + static_cast<size_t>(inputs)) return 0;
   const uint8_t* input = data + 1;
   const uint8_t* text = input + inputs;
@@ -62,7 +65,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     text += end ? length + 1 : length;
     textSize -= end ? length + 1 : length;
   }
-  for (; slot < kMessageSlots; ++slot) std::strcpy(p.messages[slot], fillWithEnd ? "E" : "");
+  for (; slot < kMessageSlots; ++slot) std::strcpy(p.messages[slot], fillWithEnd ? (english ? "^E" : "E") : "");
 
   for (int frame = 0; frame < 400; ++frame) {
     const uint8_t in = inputs ? input[frame % inputs] : 0;
@@ -75,7 +78,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     p.prevLeft = (p.mouseButtons & 1) != 0;
 
     check(p.line >= 0 && p.line <= 2);
-    check(p.column >= 0 && p.column < kLineChars);
+    // A Japanese line counts characters (it wraps at 28), an English one bytes (it breaks before passing 56).
+    check(p.column >= 0 && p.column <= (english ? 2 * kLineChars : kLineChars - 1));
     check(p.messageIndex >= 0 && p.messageIndex <= kMessageSlots);
     if (p.messageIndex < kMessageSlots) {
       check(p.cursor >= 0 && static_cast<size_t>(p.cursor) <= std::strlen(p.messages[p.messageIndex]));

@@ -1,16 +1,18 @@
 #include "menus/Config.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <cstdio>
-#include <fstream>
+#include <sstream>
 #include <string>
 
 #include "app/GameState.h"
+#include "menus/Files.h"
 #include "platform/Platform.h"
+#include "stage/Waves.h"
 
 namespace {
+
+// The game writes about a hundred bytes; a longer file is read only this far.
+constexpr unsigned long kConfigBytesLimit = 65536;
 
 void setDefaults(GameState& game) {
   game.musicVolume = 10;
@@ -33,55 +35,63 @@ int volumeFromPercent(int percent) {
 
 } // namespace
 
-bool replaceFileAtomically(const char* path, const char* data, unsigned long size) {
-  std::string tmp = std::string(path) + ".tmp";
-  int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  if (fd < 0) return false;
-  unsigned long done = 0;
-  bool ok = true;
-  while (done < size) {
-    ssize_t n = ::write(fd, data + done, size - done);
-    if (n <= 0) {
-      ok = false;
-      break;
-    }
-    done += static_cast<unsigned long>(n);
-  }
-  if (ok && ::fsync(fd) != 0) ok = false;
-  if (::close(fd) != 0) ok = false;
-  if (ok && std::rename(tmp.c_str(), path) != 0) ok = false;
-  if (!ok) ::unlink(tmp.c_str());
-  return ok;
-}
-
 void readConfig(GameState& game, const char* path) {
   char name[256];
   std::snprintf(name, sizeof name, "%s", path);
-  if (!FileExists(name)) {
-    setDefaults(game);
-    writeConfig(game, name);
-    return;
+  std::string text;
+  bool cut = false;
+  switch (readRegularFile(name, kConfigBytesLimit, text, cut)) {
+    case FileRead::Missing:
+      setDefaults(game);
+      writeConfig(game, name);
+      return;
+    case FileRead::Unreadable:
+      game.configDamaged = 1;
+      return;
+    case FileRead::Read:
+      break;
   }
-  std::ifstream in(name);
+  std::istringstream in(text);
+  bool whole = true;
   // A value that cannot be read leaves its field as it was, and the failed stream leaves every later one.
-  // (The stream itself would write 0 into the field that failed, so read through a temporary.)
-  auto take = [&in](auto& field) {
+  // (The stream itself would write into the field that failed, so read through a temporary.) A number outside
+  // what the game can set there counts as unreadable too, but only for its own field: the stream reads on.
+  auto take = [&](auto& field, long long lo, long long hi) {
     auto value = field;
-    if (in >> value) field = value;
+    if (!(in >> value)) {
+      whole = false;
+      return;
+    }
+    if (cut && in.eof()) {  // the number may go on past what was read
+      whole = false;
+      in.setstate(std::ios::failbit);
+      return;
+    }
+    if (static_cast<long long>(value) < lo || static_cast<long long>(value) > hi) {
+      whole = false;
+      return;
+    }
+    field = value;
   };
-  take(game.musicVolume);
-  take(game.soundVolume);
-  take(game.difficulty);
-  take(game.middleClickRemove);
-  take(game.showHexFrame);
-  take(game.extraModesUnlocked);
-  take(game.bestTime);
-  take(game.bestLevel);
+  take(game.musicVolume, 0, 10);
+  take(game.soundVolume, 0, 10);
+  take(game.difficulty, 0, 2);
+  take(game.middleClickRemove, 0, 1);
+  take(game.showHexFrame, 0, 1);
+  take(game.extraModesUnlocked, 0, 1);
+  take(game.bestTime, 0, kMaxElapsedFrames);
+  take(game.bestLevel, 0, kMaxWaveTotal);
+  if (!whole) game.configDamaged = 1;
 }
 
-void writeConfig(const GameState& game, const char* path) {
+void writeConfig(GameState& game, const char* path) {
   char name[256];
   std::snprintf(name, sizeof name, "%s", path);
+  // What could not be read is never lost: it stays beside the new file, or the old file stays as it is.
+  if (game.configDamaged) {
+    if (!keepBeside(name)) return;
+    game.configDamaged = 0;
+  }
   char text[256];
   int n = std::snprintf(text, sizeof text, "%d\r\n%d\r\n%d\r\n%d\r\n%d\r\n%d\r\n%u\r\n%d\r\n", game.musicVolume,
                         game.soundVolume, game.difficulty, game.middleClickRemove, game.showHexFrame,

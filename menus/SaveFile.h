@@ -7,7 +7,8 @@ struct GameState;
 constexpr int kSaveLines = 4544;
 extern const char* const kSlotFiles[3];
 
-void saveSlot(GameState& game, const char* name);
+// False when the file could not be written (the old one is then untouched and no sound plays).
+bool saveSlot(GameState& game, const char* name);
 void loadSlot(GameState& game, const char* name);
 
 // The file's text for the current snapshot (what saveSlot writes).

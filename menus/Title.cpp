@@ -5,6 +5,7 @@
 #include "assets/Catalogue.h"
 #include "menus/Options.h"
 #include "menus/SaveFile.h"
+#include "menus/SaveWindow.h"
 #include "platform/Platform.h"
 #include "stage/Lifecycle.h"
 
@@ -63,6 +64,7 @@ void loadWindow(GameState& g) {
   if (g.rightClicked()) g.loadWindowOpen = 0;
   BlitImage(530, 250, g.saveFrameImage, 1);
   for (int k = 0; k < 3; ++k) BlitImage(563, 280 + 80 * k, g.slotButtonImages[k], 1);
+  markDamagedSlots(g, 563, 280);
   if (!g.leftClicked()) return;
   g.loadWindowOpen = 0;
   for (int k = 0; k < 3; ++k) {
@@ -95,7 +97,8 @@ void titleFrame(GameState& g) {
     DrawTextFormat(302, 560, yellow, ":%u", (g.bestTime / 60u) % 60u);
     DrawTextFormat(337, 560, yellow, ":%u", (g.bestTime * 5u / 3u) % 100u);
     BlitImage(415, 510, g.enduranceButtonImage, 1);
-    DrawTextFormat(425, 560, yellow, "%d\x83\x8c\x83\x78\x83\x8b", g.bestLevel);  // "%dレベル"
+    if (g.language == Language::English) DrawTextFormat(425, 560, yellow, "Level %d", g.bestLevel);
+    else DrawTextFormat(425, 560, yellow, "%d\x83\x8c\x83\x78\x83\x8b", g.bestLevel);  // "%dレベル"
   }
   if (g.optionsOpen) {
     optionsFrame(g);

@@ -107,9 +107,9 @@ int RandomUpTo(int n) {
 
 int MillisecondClock() {
   // Time spent frozen (window minimised or unfocused) does not count: the game resumes where it stopped.
-  if (virtualClock()) return static_cast<int>(state().virtualMs - frozenMs());
-  // Milliseconds since boot, kept to 31 bits so the game's int arithmetic never overflows (wraps every 24 days).
-  return static_cast<int>(static_cast<uint64_t>(rawClockMs() - frozenMs()) & 0x7FFFFFFFu);
+  // Milliseconds since boot, kept to 31 bits like an uptime counter (wraps every 24.8 days); the virtual clock
+  // wraps the same way, so tests can run a game across the wrap.
+  return static_cast<int>(static_cast<uint64_t>(rawClockMs() - frozenMs()) & kClockMask);
 }
 
 void SleepMilliseconds(int ms) {
@@ -136,5 +136,9 @@ void FreezeFor(int ms) {
 }
 
 int FrozenTotalMs() { return static_cast<int>(state().frozenTotalMs); }
+
+void SetNow(int ms) {
+  if (virtualClock()) state().virtualMs = static_cast<int64_t>(ms & static_cast<int>(kClockMask)) + frozenMs();
+}
 
 } // namespace headless

@@ -32,8 +32,11 @@ void SetMouse(int x, int y) {
 
 void SetMouseButton(int bit, bool down) {
   if (bit < 0 || bit > 2) return;
-  int& b = state().mouseButtons;
-  b = down ? b | 1 << bit : b & ~(1 << bit);
+  State& s = state();
+  s.heldButtons = down ? s.heldButtons | 1 << bit : s.heldButtons & ~(1 << bit);
+  if (down) notePress(s, 1 << bit);
+  // A press shows at once; one let go before the next pump still shows until that pump, as in the window.
+  s.mouseButtons = s.heldButtons | s.tappedButtons;
 }
 
 void SetKey(int code, bool down) {
@@ -45,6 +48,8 @@ void RequestClose() { state().closing = true; }
 void ReleaseAll() {
   State& s = state();
   s.mouseButtons = 0;
+  s.heldButtons = 0;
+  s.tappedButtons = 0;
   for (bool& k : s.keys) k = false;
 }
 

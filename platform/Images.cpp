@@ -3,6 +3,7 @@
 
 #include <cstring>
 
+#include "platform/Notices.h"
 #include "platform/Platform.h"
 #include "platform/PlatformState.h"
 
@@ -212,7 +213,10 @@ int LoadImageFile(const char* path, int flags) {
   if (!path || !state().renderer) return -1;
   Picture picture;
   if (!takePrefetched(path, picture)) picture = decodePicture(path);
-  if (!picture.surface) return -1;
+  if (!picture.surface) {
+    noteMissingFolder(path);
+    return -1;
+  }
   return addImage(addTexture(picture), SDL_Rect{0, 0, picture.w, picture.h}, path);
 }
 

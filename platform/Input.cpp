@@ -53,8 +53,17 @@ constexpr KeyPair kKeys[] = {
 
 } // namespace
 
-// Window events: closing, focus and minimising (which freeze the game), the fullscreen keys, and mouse presses.
-static void handleEvent(State& s, const SDL_Event& e, int& tapped) {
+void notePress(State& s, int bits) { s.tappedButtons |= bits; }
+
+int takeButtons(State& s, int held) {
+  const int shown = held | s.tappedButtons;
+  s.tappedButtons = 0;
+  return shown;
+}
+
+// Window events: closing, focus and minimising (which freeze the game), the fullscreen keys, and mouse presses
+// (not those that bring an away window back).
+static void handleEvent(State& s, const SDL_Event& e, bool pressesCount) {
   switch (e.type) {
     case SDL_QUIT:
       s.closing = true;
@@ -79,9 +88,10 @@ static void handleEvent(State& s, const SDL_Event& e, int& tapped) {
       break;
     }
     case SDL_MOUSEBUTTONDOWN:
-      if (e.button.button == SDL_BUTTON_LEFT) tapped |= 1;
-      if (e.button.button == SDL_BUTTON_RIGHT) tapped |= 2;
-      if (e.button.button == SDL_BUTTON_MIDDLE) tapped |= 4;
+      if (!pressesCount) break;
+      if (e.button.button == SDL_BUTTON_LEFT) notePress(s, 1);
+      if (e.button.button == SDL_BUTTON_RIGHT) notePress(s, 2);
+      if (e.button.button == SDL_BUTTON_MIDDLE) notePress(s, 4);
       break;
     default:
       break;
@@ -95,24 +105,22 @@ void inputPump() {
   SDL_Event e;
   // A press released again before this pump (a quick tap) still counts as held once, so it is not lost between
   // two frames.
-  int tapped = 0;
-  while (SDL_PollEvent(&e)) handleEvent(s, e, tapped);
+  while (SDL_PollEvent(&e)) handleEvent(s, e, true);
   if (away(s) && !s.closing) {
     // No frame runs until the window is back: sleep in the event queue. The timeout only lets SDL deliver a focus
     // change it holds back for a moment; the click that brings the window back is not a click in the game.
     freezeBegin();
-    int swallowed = 0;
     while (away(s) && !s.closing) {
-      if (SDL_WaitEventTimeout(&e, 250)) handleEvent(s, e, swallowed);
+      if (SDL_WaitEventTimeout(&e, 250)) handleEvent(s, e, false);
     }
-    while (SDL_PollEvent(&e)) handleEvent(s, e, swallowed);
+    while (SDL_PollEvent(&e)) handleEvent(s, e, false);
     freezeEnd();
   }
   int wx = 0, wy = 0;
   Uint32 buttons = SDL_GetMouseState(&wx, &wy);
   mapMouse(wx, wy, s.mouseX, s.mouseY);
-  s.mouseButtons = (buttons & SDL_BUTTON_LMASK ? 1 : 0) | (buttons & SDL_BUTTON_RMASK ? 2 : 0) |
-                   (buttons & SDL_BUTTON_MMASK ? 4 : 0) | tapped;
+  s.mouseButtons = takeButtons(s, (buttons & SDL_BUTTON_LMASK ? 1 : 0) | (buttons & SDL_BUTTON_RMASK ? 2 : 0) |
+                                      (buttons & SDL_BUTTON_MMASK ? 4 : 0));
   int count = 0;
   const Uint8* held = SDL_GetKeyboardState(&count);
   for (bool& k : s.keys) k = false;

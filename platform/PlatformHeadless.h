@@ -28,6 +28,9 @@ void ReleaseAll();                        // every button and key up
 // Clock
 int Now();                                // current virtual milliseconds
 void Advance(int ms);
+// The virtual clock reads `ms` from now on, as if the machine's uptime were that; like the real clock it keeps
+// 31 bits, so a clock set just below 2^31 wraps to 0 a little later.
+void SetNow(int ms);
 
 // Pictures
 bool SavePresentedPng(const char* path);  // the last presented frame, 800 × 600

@@ -43,6 +43,13 @@ struct Image {
 
 constexpr int kPlaysPerSound = 3;
 
+// MillisecondClock keeps 31 bits and then starts again from 0.
+constexpr uint32_t kClockMask = 0x7FFFFFFFu;
+// Milliseconds from clock value `since` to `now`, right across a wrap.
+inline int clockSince(int now, int since) {
+  return static_cast<int>((static_cast<uint32_t>(now) - static_cast<uint32_t>(since)) & kClockMask);
+}
+
 struct Stream;  // one play's decoder of a streamed file (MusicStream.cpp)
 
 struct Sound {
@@ -102,6 +109,8 @@ struct State {
   // Input, as read at the last PumpMessages (headless: as injected).
   int mouseX = 0, mouseY = 0;
   int mouseButtons = 0;
+  int heldButtons = 0;    // headless: buttons injected as held
+  int tappedButtons = 0;  // pressed since the last pump: shown by it even when let go before it
   bool keys[256] = {};
   bool closing = false;
 
@@ -147,6 +156,10 @@ void textShutdown();
 bool soundInit();
 void soundShutdown();
 void inputPump();
+// A button pressed: the next pump shows it held, even if it is let go again before that pump.
+void notePress(State& s, int bits);
+// What a pump reports: the buttons held now and those pressed since the last pump.
+int takeButtons(State& s, int held);
 void clockStart();
 int64_t rawClockMs();           // the clock before frozen spans are taken off
 void freezeBegin();             // pauses the sound and starts counting the frozen span

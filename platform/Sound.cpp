@@ -5,6 +5,8 @@
 #include <strings.h>
 #include <vector>
 
+#include "platform/AudioDrivers.h"
+#include "platform/Notices.h"
 #include "platform/Platform.h"
 #include "platform/PlatformState.h"
 
@@ -127,7 +129,7 @@ void playStreamed(Sound& snd, int slot, int channel, bool loop, const char* path
 bool slotPlaying(const Sound& snd, int i) {
   if (onDevice(snd)) return Mix_Playing(snd.firstChannel + i) != 0;
   if (!snd.active[i]) return false;
-  return snd.looped[i] || now() - snd.startMs[i] < snd.lengthMs;
+  return snd.looped[i] || clockSince(now(), snd.startMs[i]) < snd.lengthMs;
 }
 
 } // namespace
@@ -166,6 +168,8 @@ bool deviceReady() {
 
 // Starts opening the device; audioOpen turns true once a play has waited for it and it is there.
 bool soundInit() {
+  quietAudioLibrary();
+  preferSoundServers();
   openerResult = 0;
   opener = SDL_CreateThread(openDevice, "audio-open", nullptr);
   if (!opener) return openDevice(nullptr) != 0;
@@ -199,7 +203,10 @@ int LoadSound(const char* path, int simultaneous, int unused) {
   State& s = state();
   if (!path || !s.initialised) return -1;
   Sound snd;
-  if (!FileExists(path)) return -1;
+  if (!FileExists(path)) {
+    noteMissingFolder(path);
+    return -1;
+  }
   snd.lengthMs = soundLengthMs(path);
   const size_t n = std::strlen(path);
   snd.streamed = n >= 4 && strcasecmp(path + n - 4, ".ogg") == 0;

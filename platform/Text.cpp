@@ -1,4 +1,5 @@
-// Text: Shift-JIS to UTF-8, the two Gothic faces found through fontconfig, and a bounded cache of rendered strings.
+// Text: Shift-JIS to UTF-8, the two Gothic faces and a Latin one found through fontconfig, and a bounded cache of
+// rendered strings.
 #include <fontconfig/fontconfig.h>
 #include <iconv.h>
 
@@ -8,6 +9,7 @@
 #include <cstring>
 #include <unordered_map>
 
+#include "platform/Notices.h"
 #include "platform/Platform.h"
 #include "platform/PlatformState.h"
 
@@ -17,7 +19,9 @@ namespace {
 
 constexpr int kFaceGothic = 0;
 constexpr int kFacePGothic = 1;
-const char* const kFamilies[2] = {"IPAGothic", "IPAPGothic"};
+constexpr int kFaceLatin = 2;  // the English edition's text
+constexpr int kFaces = 3;
+const char* const kFamilies[kFaces] = {"IPAGothic", "IPAPGothic", "DejaVu Sans"};
 
 struct OpenFont {
   int face, size;
@@ -55,8 +59,8 @@ TextState& text() {
 
 // Fontconfig's answer does not change while the program runs, so it is asked once per face.
 const std::string& facePath(int face) {
-  static std::string paths[2];
-  static bool asked[2] = {};
+  static std::string paths[kFaces];
+  static bool asked[kFaces] = {};
   if (!asked[face]) {
     asked[face] = true;
     FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(kFamilies[face]));
@@ -68,8 +72,17 @@ const std::string& facePath(int face) {
       FcChar8* file = nullptr;
       if (match && FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch && file)
         paths[face] = reinterpret_cast<const char*>(file);
+      // Fontconfig answers with some other font when the face is not installed; the text then may lack its
+      // glyphs, so the player is told which font stands in.
+      bool named = false;
+      FcChar8* family = nullptr;
+      for (int i = 0; match && FcPatternGetString(match, FC_FAMILY, i, &family) == FcResultMatch; ++i)
+        if (FcStrCmpIgnoreCase(family, reinterpret_cast<const FcChar8*>(kFamilies[face])) == 0) named = true;
+      if (paths[face].empty() || !named) noteMissingFace(kFamilies[face], paths[face].c_str());
       if (match) FcPatternDestroy(match);
       FcPatternDestroy(pattern);
+    } else {
+      noteMissingFace(kFamilies[face], "");
     }
   }
   return paths[face];
@@ -224,9 +237,10 @@ int SetTextFace(const char* name, int charset) {
   if (!name) return -1;
   static std::string utf8;
   sjisToUtf8(name, std::strlen(name), utf8);
-  // Only the proportional face differs; every other name draws with the fixed-width Gothic.
+  // The proportional face and the Latin one differ; every other name draws with the fixed-width Gothic.
   const char* proportional = "ＭＳ Ｐゴシック";
   text().face = sameText(utf8.c_str(), proportional) || sameText(name, proportional) ? kFacePGothic : kFaceGothic;
+  if (sameText(name, kFamilies[kFaceLatin])) text().face = kFaceLatin;
   return 0;
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "platform/Notices.h"
 #include "platform/Platform.h"
 #include "platform/PlatformState.h"
 
@@ -49,7 +50,10 @@ static bool openWindow(State& s) {
   // Without a display SDL falls back to drivers that show nothing; a game nobody can see has no window.
   const char* driver = SDL_GetCurrentVideoDriver();
   bool invisible = driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
-  if (invisible && !SDL_getenv("SDL_VIDEODRIVER")) return false;
+  if (invisible && !SDL_getenv("SDL_VIDEODRIVER")) {
+    SDL_SetError("no display found");
+    return false;
+  }
   Uint32 flags = SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE;
   if (!s.windowed) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   s.window = SDL_CreateWindow(s.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kScreenW, kScreenH,
@@ -121,6 +125,8 @@ static void closeAll(State& s) {
   s.blendMode = 0;
   s.blendValue = 255;
   s.mouseButtons = 0;
+  s.heldButtons = 0;
+  s.tappedButtons = 0;
   for (bool& k : s.keys) k = false;
   s.closing = false;
   s.outputW = s.outputH = 0;
@@ -202,6 +208,7 @@ int LibInitialize() {
   bool ok = s.headless ? openHeadless(s) : openWindow(s);
   if (ok) ok = TTF_Init() == 0;
   if (!ok) {
+    noteStartFailure(SDL_GetError());
     closeAll(s);
     return -1;
   }
@@ -223,6 +230,7 @@ int LibShutdown() {
 int PumpMessages() {
   State& s = state();
   if (!s.headless && s.initialised) inputPump();
+  else if (s.headless) s.mouseButtons = takeButtons(s, s.heldButtons);
   return s.closing ? -1 : 0;
 }
 

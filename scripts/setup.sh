@@ -5,6 +5,7 @@ set -e
 PKGS="cmake g++ clang libclang-rt-14-dev make pkg-config git ca-certificates
 libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev
 libfontconfig-dev fonts-ipafont-gothic
+fonts-dejavu-core
 libgtest-dev libgmock-dev libbenchmark-dev
 libcairo2-dev libpango1.0-dev libvorbis-dev libogg-dev
 xvfb xdotool x11-utils imagemagick desktop-file-utils openbox"

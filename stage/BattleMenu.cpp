@@ -1,6 +1,7 @@
 #include "stage/BattleMenu.h"
 
 #include "app/GameState.h"
+#include "menus/SaveWindow.h"
 #include "platform/Platform.h"
 #include "stage/Hud.h"
 #include "stage/Lifecycle.h"
@@ -28,7 +29,7 @@ bool overRosterPlace(const GameState& g, int i, int j) {
 }
 
 // One roster place; returns the slot when its fighter was picked for deployment, else -1.
-int rosterPlace(GameState& g, int i, int j) {
+int rosterPlace(GameState& g, int i, int j, bool leftClick) {
   int s = kGridSize * j + i;
   const RosterSlot& r = g.roster[s];
   if (!r.owned) return -1;
@@ -51,7 +52,7 @@ int rosterPlace(GameState& g, int i, int j) {
         g.dismissSlot = s;
         g.dismissOpen = 1;
       }
-    } else if (g.leftClicked()) {
+    } else if (leftClick) {
       picked = s;
     }
   }
@@ -80,7 +81,7 @@ void recruit(GameState& g, int kind) {
   }
 }
 
-void recruitButtons(GameState& g) {
+void recruitButtons(GameState& g, bool leftClick) {
   for (int b = 0; b < kRecruitKinds; ++b) {
     int o = recruitOffset(b);
     BlitImage(561 + o, 111 + 40 * b, g.recruitButtons[b], 1);
@@ -91,14 +92,14 @@ void recruitButtons(GameState& g) {
       g.battlePaused = 1;
       g.infoKind = b;
       g.infoOpen = 1;
-    } else if (g.leftClicked()) {
+    } else if (leftClick) {
       recruit(g, b);
       g.battlePaused = 1;
     }
   }
 }
 
-void purchaseButtons(GameState& g) {
+void purchaseButtons(GameState& g, bool leftClick) {
   for (int p = 0; p < 3; ++p) {
     BlitImage(526 + 75 * p, 476, g.purchaseButtons[p], 1);
     if (dialogOpen(g) || !insideStrict(g.mouseX, g.mouseY, 525 + 75 * p, 475, 595 + 75 * p, 510)) continue;
@@ -106,7 +107,7 @@ void purchaseButtons(GameState& g) {
     DrawRectangle(525 + 75 * p, 475, 597 + 75 * p, 512, highlight(), 0);
     drawNumber(g, 735, 530, buildingGoldPrice(kind), 4, 0, 0);
     drawNumber(g, 602, 530, buildingMaterialsPrice(kind), 5, 0, 0);
-    if (!g.leftClicked()) continue;
+    if (!leftClick) continue;
     // Gold is checked only when the building is put down.
     g.placingBuilding = 1;
     g.placingKind = kind;
@@ -117,7 +118,7 @@ void purchaseButtons(GameState& g) {
   }
 }
 
-void bottomButtons(GameState& g) {
+void bottomButtons(GameState& g, bool leftClick) {
   BlitImage(100, 550, g.returnTitleButtonImage, 1);
   BlitImage(200, 550, g.retryButtonImage, 1);
   BlitImage(300, 550, g.loadWindowButtonImage, 1);
@@ -128,7 +129,7 @@ void bottomButtons(GameState& g) {
     int x = 100 + 100 * b;
     if (!insideStrict(g.mouseX, g.mouseY, x, 550, x + w, 550 + h)) continue;
     DrawRectangle(x - 1, 549, x + 1 + w, 551 + h, highlight(), 0);
-    if (!g.leftClicked()) continue;
+    if (!leftClick) continue;
     if (b == 0) {
       StopSoundHandle(g.music[0]);
       newGameReset(g);
@@ -159,8 +160,12 @@ int dismissRefund(const GameState& g, int slot) {
 void battleMenuFrame(GameState& g) {
   BlitImage(0, 0, g.battleMenuImage, 1);
 
+  // A left click on the open load window is the window's alone: it reaches nothing under it and keeps the menu
+  // open (a slot whose file is missing then leaves everything as it was).
+  const bool leftClick = g.leftClicked() && !(g.loadWindowOpen && overBattleLoadWindow(g));
+
   // A right click closes the open windows (all together at the end of the frame), else the menu; a left click
-  // outside the windows closes the menu unless a button below keeps it open.
+  // outside the windows closes the menu, and the load window with it, unless a button below keeps it open.
   if (g.rightClicked()) {
     if (g.dismissOpen || g.infoOpen || g.loadWindowOpen) {
       g.dismissOpen = g.infoOpen = g.loadWindowOpen = 1;
@@ -168,15 +173,16 @@ void battleMenuFrame(GameState& g) {
       g.placingFighter = 0;
       g.battlePaused = 0;
     }
-  } else if (g.leftClicked() && !dialogOpen(g)) {
+  } else if (leftClick && !dialogOpen(g)) {
     g.placingFighter = 0;
     g.battlePaused = 0;
+    g.loadWindowOpen = 0;
   }
 
   int picked = -1;
   for (int j = 0; j < kGridSize; ++j) {
     for (int i = 0; i < kGridSize; ++i) {
-      int s = rosterPlace(g, i, j);
+      int s = rosterPlace(g, i, j, leftClick);
       if (s >= 0) picked = s;
     }
   }
@@ -187,9 +193,9 @@ void battleMenuFrame(GameState& g) {
     g.roster[kRosterScratch].inReserve = g.roster[picked].inReserve;
   }
 
-  recruitButtons(g);
-  purchaseButtons(g);
-  bottomButtons(g);
+  recruitButtons(g, leftClick);
+  purchaseButtons(g, leftClick);
+  bottomButtons(g, leftClick);
 
   if (g.dismissOpen && g.infoOpen && g.loadWindowOpen) g.dismissOpen = g.infoOpen = g.loadWindowOpen = 0;
 }

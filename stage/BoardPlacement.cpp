@@ -89,11 +89,16 @@ int buildingMaterialsPrice(int kind) {
 
 void boardClick(GameState& g) {
   // Columns 0 and 18 (the village and the entry) never take clicks.
+  // The click after one the selection panel took (or the fall of what it showed) only clears the mark, wherever
+  // it lands: otherwise the next selection would inherit it and keep its panel open past its withdrawal.
+  if (g.clickConsumed) {
+    g.clickConsumed = 0;
+    return;
+  }
   const BoardCell& hovered = g.cells[g.hoverCol][g.hoverRow];
   if (g.selectedIndex >= 0 || g.mouseX <= 32 || g.mouseX >= 576 || g.mouseY < 18 || g.mouseY >= 562 ||
       hovered.route < kRouteOccupied || hovered.monsterCount != 0) {
-    if (g.clickConsumed) g.clickConsumed = 0;
-    else g.selectedIndex = -1;
+    g.selectedIndex = -1;
     return;
   }
 
@@ -122,13 +127,18 @@ void boardClick(GameState& g) {
 }
 
 void withdrawSelected(GameState& g) {
+  bool fighter = g.selectedType == 1 && g.selectedIndex >= 0 && g.selectedIndex < kFighterSlots;
+  bool building = g.selectedType == 3 && g.selectedIndex >= 0 && g.selectedIndex < kObstacleSlots;
+  // What has already left the board is not refunded, nor its cell and links given back, a second time.
+  if (fighter && !g.fighters[g.selectedIndex].active) return;
+  if (building && !g.obstacles[g.selectedIndex].active) return;
   PlaySoundHandle(g.sounds[kSoundRemove], 1, 1);
   bool beforeFirstWave = g.waveIndex == 0;
-  if (g.selectedType == 1 && g.selectedIndex >= 0 && g.selectedIndex < kFighterSlots) {
+  if (fighter) {
     // The battle tick takes the notice: it frees the cell and puts the fighter back into the reserve.
     g.fighters[g.selectedIndex].retire();
     if (beforeFirstWave) g.gold += kDeployPrice;
-  } else if (g.selectedType == 3 && g.selectedIndex >= 0 && g.selectedIndex < kObstacleSlots) {
+  } else if (building) {
     Obstacle& o = g.obstacles[g.selectedIndex];
     o.active = false;
     o.removedNotice = true;

@@ -141,7 +141,8 @@ void wavePanelFrame(GameState& g) {
     callNextWave(g);
   }
 
-  advanceWaveTimer(g);
+  // From a won stage on, the counter is the clear banner's, which starts it at 0.
+  if (!stageWonThisFrame(g)) advanceWaveTimer(g);
 }
 
 void hexFrameToggle(GameState& g) {
@@ -176,7 +177,8 @@ void selectionPopup(GameState& g) {
   }
 
   int wy = g.popupY + 80;
-  if (g.leftClicked() && insideStrict(g.mouseX, g.mouseY, bx, wy, bx + 77, wy + 25)) withdrawSelected(g);
+  bool withdrawn = g.leftClicked() && insideStrict(g.mouseX, g.mouseY, bx, wy, bx + 77, wy + 25);
+  if (withdrawn) withdrawSelected(g);
   else BlitImage(bx, wy, g.sellButtonImage, 1);
 
   // The panel shows the state after this frame's click.
@@ -184,6 +186,12 @@ void selectionPopup(GameState& g) {
   price = fighter ? g.fighters[g.selectedIndex].worth * level : g.obstacles[g.selectedIndex].upgradeCost * level;
   drawNumber(g, g.popupX + 81, g.popupY + 7, level, 3, 0, 1);
   drawNumber(g, g.popupX + 55, g.popupY + 55, price, 4, 2, 2);
+
+  // The withdraw button closes the panel with its own click: what it showed is gone.
+  if (withdrawn) {
+    g.selectedIndex = -1;
+    g.clickConsumed = 1;
+  }
 }
 
 void sidePanelFrame(GameState& g) {

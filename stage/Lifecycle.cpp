@@ -3,6 +3,7 @@
 #include "app/GameState.h"
 #include "battle/Board.h"
 #include "battle/Routing.h"
+#include "battle/Tick.h"
 #include "menus/Config.h"
 #include "platform/Platform.h"
 #include "stage/Hud.h"
@@ -54,8 +55,8 @@ void repairObstacle(Obstacle& o) {
 }
 
 void clearMonstersAndEffects(GameState& g) {
-  for (Actor& m : g.monsters) m.withdraw();
-  for (HitEffect& h : g.hitEffects) h.active = false;
+  for (Actor& m : g.monsters) m.startFresh();  // notices and all
+  for (HitEffect& h : g.hitEffects) h.startFresh();
 }
 
 } // namespace
@@ -85,15 +86,26 @@ void newGameReset(GameState& g) {
   g.bannerX = 1000;
   g.storyPlayer.resetStory();
   for (RosterSlot& r : g.roster) r = RosterSlot{};
-  for (Actor& a : g.fighters) a.withdraw();
-  for (Actor& a : g.monsters) a.withdraw();
-  for (Obstacle& o : g.obstacles) o.active = false;
-  for (HitEffect& h : g.hitEffects) h.active = false;
+  // A withdrawal in the frame the last game ended belongs to that game's board, not to this one.
+  dropRemovalNotices(g);
+  for (Actor& a : g.fighters) a.startFresh();
+  for (Actor& a : g.monsters) a.startFresh();
+  for (Obstacle& o : g.obstacles) o.startFresh();
+  for (HitEffect& h : g.hitEffects) h.startFresh();
   resetBoard(g);
   recomputeRoutes(g);
   g.drawList.clear();
   setRoster(g, 0, 1);
   g.fighters[0].assignFighterKind(Kyouka);
+  // The first stage of the new game starts like every other stage: fresh wave tables, nothing selected,
+  // placed or open.
+  resetStage(g);
+}
+
+void dropRemovalNotices(GameState& g) {
+  for (Actor& a : g.fighters) a.takeRemovedNotice();
+  for (Actor& a : g.monsters) a.takeRemovedNotice();
+  for (Obstacle& o : g.obstacles) o.removedNotice = false;
 }
 
 void resetStage(GameState& g) {
@@ -101,6 +113,8 @@ void resetStage(GameState& g) {
   g.battlePaused = 0;
   g.loadWindowOpen = 0;
   g.optionsOpen = 0;
+  // A cell freed in this frame's tick must not keep its old route into the next stage.
+  if (g.routesDirty) recomputeRoutes(g);
   g.routesDirty = 0;
   g.prevLeftDown = 0;
   g.prevRightDown = 0;
@@ -150,6 +164,9 @@ void companionDeparts(GameState& g) {
 }
 
 void retryStage(GameState& g) {
+  // The board stays: a fighter or building withdrawn in the frame the village fell leaves it now, before the
+  // snapshot that follows the retry is taken (a fighter left half-withdrawn could never be deployed again).
+  takeRemovalNotices(g);
   g.villageLife = 15;
   g.gold += baseGold(g.difficulty);
   g.monsterLevel = g.snapshot.monsterLevel;
@@ -157,6 +174,7 @@ void retryStage(GameState& g) {
   resetStage(g);
   g.waveIndex = 0;
   g.liveMonsters = 0;
+  g.clearDelay = 5;
   g.storyActive = 0;
   g.titleActive = 0;
   g.endingActive = 0;
@@ -167,7 +185,7 @@ void retryStage(GameState& g) {
   clearMonstersAndEffects(g);
   clearMonsterCounts(g);
   for (Actor& a : g.fighters) {
-    a.strike.clearAttack();
+    a.strike.startFresh();
     healFully(a);
     a.setState(0);
   }

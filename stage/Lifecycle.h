@@ -9,6 +9,8 @@ void stageClear(GameState& game);
 void retryStage(GameState& game);
 void takeSnapshot(GameState& game);
 void restoreSnapshot(GameState& game);
+// Forgets every removal still waiting for the battle tick; for resets that replace the board.
+void dropRemovalNotices(GameState& game);
 // Kyouka leaves the party after stage 6 (also when a save of that moment is loaded).
 void companionDeparts(GameState& game);
 void bannerFrame(GameState& game, int picture, int isClear);

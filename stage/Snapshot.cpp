@@ -11,6 +11,7 @@ void takeSnapshot(GameState& g) {
   s.gold = g.gold;
   s.monsterLevel = g.monsterLevel;
   s.materials = g.materials;
+  s.waveTotal = g.waveTotal;
   for (int i = 0; i < 36; ++i) s.roster[i] = g.roster[i];
   for (int c = 0; c < kColumns; ++c) {
     for (int r = 0; r < kRows; ++r) {
@@ -31,13 +32,16 @@ void takeSnapshot(GameState& g) {
 
 void restoreSnapshot(GameState& g) {
   const GameState::StageSnapshot& s = g.snapshot;
+  dropRemovalNotices(g);
   resetStage(g);
   g.villageLife = s.villageLife;
   g.gold = s.gold;
   g.monsterLevel = s.monsterLevel;
   g.materials = s.materials;
+  g.waveTotal = s.waveTotal;
   g.waveIndex = 0;
   g.liveMonsters = 0;
+  g.clearDelay = 5;
   g.startBannerActive = 1;
   g.clearBannerActive = 0;
   g.bannerX = 1000;
@@ -45,8 +49,8 @@ void restoreSnapshot(GameState& g) {
     g.roster[i] = s.roster[i];
     g.fighters[i].assignFighterKind(s.fighters[i].kind);
   }
-  for (Actor& m : g.monsters) m.withdraw();
-  for (HitEffect& h : g.hitEffects) h.active = false;
+  for (Actor& m : g.monsters) m.startFresh();
+  for (HitEffect& h : g.hitEffects) h.startFresh();
   resetBoard(g);
   for (int i = 0; i < kFighterSlots; ++i) {
     const GameState::StageSnapshot::Piece& p = s.fighters[i];
@@ -68,7 +72,7 @@ void restoreSnapshot(GameState& g) {
     const GameState::StageSnapshot::Piece& p = s.obstacles[j];
     Obstacle& o = g.obstacles[j];
     if (!p.onBoard) {
-      o.active = false;
+      o.startFresh();
       continue;
     }
     o.placeObstacle(p.x, p.y, j, 3, p.kind, p.col, p.row);

@@ -78,6 +78,8 @@ int nextSpawnRow(GameState& game) {
 int secondsToNextWave(const GameState& game) { return (kWavePeriod - game.modeFrameCounter % kWavePeriod) / 60; }
 
 void waveStep(GameState& game) {
+  // The entry after the current one, as it was before this frame's advance: the time-attack clock reads it too.
+  const WaveEntry next = nextEntry(game);
   if (game.modeFrameCounter % 20 == 0) {
     WaveEntry& e = entry(game, game.waveIndex);
     if (e.count > 0) {
@@ -85,7 +87,7 @@ void waveStep(GameState& game) {
       spawnWave(game, e);
       PlaySoundHandle(game.sounds[kAppearSound], 1, 1);
     }
-    if (nextEntry(game).count < 0) {
+    if (next.count < 0) {
       if (game.liveMonsters == 0) {
         if (game.clearDelay == 0) stageClear(game);
         else --game.clearDelay;
@@ -102,7 +104,7 @@ void waveStep(GameState& game) {
     }
   }
   if (game.stage == kTimeAttackStage) {
-    if (game.waveIndex != 0 && (nextEntry(game).count >= 0 || game.liveMonsters > 0)) ++game.elapsedFrames;
+    if (game.waveIndex != 0 && (next.count >= 0 || game.liveMonsters > 0)) ++game.elapsedFrames;
     game.elapsedFrames = std::min(game.elapsedFrames, kMaxElapsedFrames);
   }
 }

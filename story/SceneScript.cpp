@@ -4,6 +4,7 @@
 
 #include "platform/Platform.h"
 #include "story/Encoding.h"
+#include "story/EnglishLines.h"
 
 void applyPose(StoryPlayer& p, const Pose& s) {
   switch (s.who) {
@@ -22,7 +23,8 @@ void applyPose(StoryPlayer& p, const Pose& s) {
   }
 }
 
-const char* speakerText(Name name) {
+const char* speakerText(Name name, Language language) {
+  if (language == Language::English) return englishSpeaker(static_cast<int>(name));
   static const std::string names[] = {
       "", toShiftJis("キオ"), toShiftJis("キョウカ"), toShiftJis("王様"),
       toShiftJis("しけんはんいここまで"), toShiftJis("テト"), "",
@@ -54,7 +56,7 @@ void windowInFrame(StoryPlayer& p, const SceneScript& script, const ScriptStep& 
 
 void talkFrame(StoryPlayer& p, const ScriptStep& s) {
   if (p.stepFrames == 0) {
-    if (s.name != Name::Keep) p.speakerName = speakerText(s.name);
+    if (s.name != Name::Keep) p.speakerName = speakerText(s.name, p.language);
     for (const Pose& pose : s.poses) applyPose(p, pose);
   }
   if (p.stepFrames >= 1 || s.markFromFirst) drawMark(p, s.mark);

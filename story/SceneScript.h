@@ -74,7 +74,7 @@ void runScriptStep(StoryPlayer& p, const SceneScript& script, int step);
 
 // Building blocks for steps of their own.
 void applyPose(StoryPlayer& p, const Pose& pose);
-const char* speakerText(Name name);
+const char* speakerText(Name name, Language language = Language::Japanese);
 void drawMark(const StoryPlayer& p, Mark mark);
 void windowInFrame(StoryPlayer& p, const SceneScript& script, const ScriptStep& s);
 void talkFrame(StoryPlayer& p, const ScriptStep& s);

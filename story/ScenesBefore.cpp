@@ -1,7 +1,9 @@
 // The opening crawl and the scenes before the stages (scene = stage + 1).
 #include <cstring>
 
+#include "assets/Edition.h"
 #include "platform/Platform.h"
+#include "story/EnglishLines.h"
 #include "story/SceneScript.h"
 
 #define COUNT(a) static_cast<int>(sizeof(a) / sizeof((a)[0]))
@@ -18,7 +20,7 @@ void openingStep(StoryPlayer& p, int step) {
       break;
     case 1:
       if (p.timedStep(0)) {
-        p.scrollImage = LoadImageFile("date/event/hajimari.png", 0);
+        p.scrollImage = loadEditionImage(p.language, "date/event/hajimari.png");
         p.scrollPos = 0;
         PlaySoundHandle(p.music[1], 3, 1);
       }
@@ -47,7 +49,7 @@ void openingStep(StoryPlayer& p, int step) {
       p.messageIndex = p.cursor = p.column = p.line = 0;
       std::memset(p.textLines, 0, sizeof p.textLines);
       for (int i = 0; i < kMessageSlots; ++i) {
-        p.setupText = sceneLine(1, i);
+        p.setupText = storyLine(p.language, 1, i);
         const size_t length = strnlen(p.setupText, kMessageBytes - 1);
         std::memcpy(p.messages[i], p.setupText, length);
         p.messages[i][length] = 0;
@@ -68,7 +70,7 @@ void fadeInFromBlack(StoryPlayer& p) {
 }
 
 void pauseNamingKyouka(StoryPlayer& p) {
-  p.speakerName = speakerText(Name::Kyouka);
+  p.speakerName = speakerText(Name::Kyouka, p.language);
   p.timedStep(15);
 }
 

@@ -1,4 +1,5 @@
 // The ending (scene 18) and the staff roll (scene 9).
+#include "assets/Edition.h"
 #include "platform/Platform.h"
 #include "story/SceneScript.h"
 
@@ -9,7 +10,7 @@ void staffRollStep(StoryPlayer& p, int step) {
   switch (step) {
     case 0:
       if (p.timedStep(0)) {
-        p.scrollImage = LoadImageFile("date/event/staff_roll.png", 0);
+        p.scrollImage = loadEditionImage(p.language, "date/event/staff_roll.png");
         p.scrollPos = 0;
       }
       break;

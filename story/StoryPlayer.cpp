@@ -5,6 +5,7 @@
 
 #include "platform/Platform.h"
 #include "story/Encoding.h"
+#include "story/EnglishLines.h"
 
 namespace {
 
@@ -131,6 +132,10 @@ void StoryPlayer::releaseWait() {
 }
 
 void StoryPlayer::feedCharacter() {
+  if (language == Language::English) {
+    feedLetter();
+    return;
+  }
   if (messageIndex < 0 || messageIndex >= kMessageSlots) return;
   const char* text = messages[messageIndex];
   const unsigned char unit = static_cast<unsigned char>(text[cursor]);
@@ -138,35 +143,12 @@ void StoryPlayer::feedCharacter() {
     case 0:
       break;  // an empty slot: nothing to type, go on with the next
     case '@':
-      newLine();
-      cursor += 1;
-      break;
     case 'B':
-      if (!spaceHeld()) releaseWait();
-      waiting = true;
-      cursor += 1;
-      waitFrames = -1;
-      break;
     case 'C':
-      if (!spaceHeld()) releaseWait();
-      waiting = true;
-      cursor += 1;
-      clearPending = true;
-      waitFrames = -1;
-      break;
     case 'E':
-      if (!spaceHeld()) releaseWait();
-      cursor += 1;
-      waiting = true;
-      clearPending = true;
-      waitFrames = -1;
-      endPending = true;
-      break;
     case 'S':
+      takeCode(unit);
       cursor += 1;
-      step += 1;
-      stepFrames = -1;
-      waitFrames = -1;
       break;
     default:
       if (text[cursor + 1] == 0) {
@@ -184,6 +166,40 @@ void StoryPlayer::feedCharacter() {
   if (text[cursor] == 0) {
     messageIndex += 1;
     cursor = 0;
+  }
+}
+
+// The five codes, the same in both editions; the caller moves the cursor past the code.
+void StoryPlayer::takeCode(unsigned char code) {
+  switch (code) {
+    case '@':
+      newLine();
+      break;
+    case 'B':
+      if (!spaceHeld()) releaseWait();
+      waiting = true;
+      waitFrames = -1;
+      break;
+    case 'C':
+      if (!spaceHeld()) releaseWait();
+      waiting = true;
+      clearPending = true;
+      waitFrames = -1;
+      break;
+    case 'E':
+      if (!spaceHeld()) releaseWait();
+      waiting = true;
+      clearPending = true;
+      waitFrames = -1;
+      endPending = true;
+      break;
+    case 'S':
+      step += 1;
+      stepFrames = -1;
+      waitFrames = -1;
+      break;
+    default:
+      break;
   }
 }
 
@@ -211,16 +227,17 @@ void StoryPlayer::drawText() {
 
 void StoryPlayer::startScene(int n) {
   scene = n;
-  SetTextSize(26);
+  const bool english = language == Language::English;
+  SetTextSize(english ? kEnglishTextSize : 26);
   SetTextStyle(2);
-  SetTextFace(storyFaceName(), -1);
+  SetTextFace(english ? kEnglishFontFace : storyFaceName(), -1);
   waitFrames = stepFrames = step = 0;
   messageIndex = cursor = column = line = 0;
   running = true;
   std::memset(textLines, 0, sizeof textLines);
   waiting = clearPending = endPending = false;
   for (int i = 0; i < kMessageSlots; ++i) {
-    setupText = sceneLine(n, i);
+    setupText = storyLine(language, n, i);
     // Bytes after the NUL keep what an earlier scene left; nothing reads them.
     const size_t length = strnlen(setupText, kMessageBytes - 1);
     std::memcpy(messages[i], setupText, length);

@@ -6,6 +6,8 @@
 // The record is plain and zero-filled by its owner; it holds the 16 MiB message store, so it only ever lives inside
 // the heap-allocated GameState (or another heap block), never on the stack.
 
+#include "app/Language.h"
+
 // Indices into the portrait image tables.
 enum KioImage {
   kKioBody, kKioBlush, kKioBrowsRaised, kKioBrowsLowered, kKioBrowsNormal,
@@ -76,6 +78,7 @@ struct StoryPlayer {
   // to let their scripted input move on (the headless platform has no events of its own).
   void (*releasePoll)(void* context);
   void* releasePollContext;
+  Language language;       // English lines type letter by letter with their own codes (story/LetterTypewriter.cpp)
 
   // Driven by the mode dispatch.
   bool runFrame();
@@ -111,6 +114,8 @@ struct StoryPlayer {
 
   // The typewriter, one unit at a time.
   void feedCharacter();
+  void feedLetter();
+  void takeCode(unsigned char code);
   void newLine();
 
   // Provided by the scene scripts: one frame of the given step of a scene.

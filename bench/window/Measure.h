@@ -1,9 +1,9 @@
 #pragma once
 // What a window child measures about itself, the same way in the game and in the minimal SDL program: the wall
 // time from its start (the parent's clock when it forked) to its first present, its CPU time over the measured
-// frames (every thread: the renderer's and the mixer's count too), the longest frame (the first one timed from
-// the end of start-up, the others from present to present), and its peak resident memory. It reports them as
-// one line on stdout, which the parent benchmark parses.
+// frames (every thread: the renderer's and the mixer's count too), the first frame (timed from the end of
+// start-up: where the scene's music first plays) and the longest (the others from present to present), and its
+// peak resident memory. It reports them as one line on stdout, which the parent benchmark parses.
 #include <sys/resource.h>
 #include <time.h>
 
@@ -51,7 +51,7 @@ constexpr int kWarmupFrames = 60;
 struct Recorder {
   double spawn = spawnMs();
   double startupMs = -1;
-  double lastPresent = 0, longestMs = 0;
+  double lastPresent = 0, longestMs = 0, firstFrameMs = 0;
   double cpuStart = 0, wallStart = 0;
   int frames = 0, measured = 0;
   const int toMeasure = measuredFrames();
@@ -61,7 +61,10 @@ struct Recorder {
   // True while more frames are wanted.
   bool presented() {
     const double now = monotonicMs();
-    if (frames == 0) startupMs = now - spawn;
+    if (frames == 0) {
+      startupMs = now - spawn;
+      firstFrameMs = now - lastPresent;
+    }
     if (now - lastPresent > longestMs) longestMs = now - lastPresent;
     lastPresent = now;
     ++frames;
@@ -76,8 +79,10 @@ struct Recorder {
 
   void report(const char* renderer) const {
     const double cpu = cpuMs() - cpuStart, wall = monotonicMs() - wallStart;
-    std::printf("startup_ms=%.2f cpu_ms_per_frame=%.4f fps=%.3f longest_frame_ms=%.2f peak_mb=%.2f renderer=%s\n",
-                startupMs, cpu / measured, measured * 1000.0 / wall, longestMs, peakMb(), renderer);
+    std::printf(
+        "startup_ms=%.2f cpu_ms_per_frame=%.4f fps=%.3f longest_frame_ms=%.2f first_frame_ms=%.2f peak_mb=%.2f "
+        "renderer=%s\n",
+        startupMs, cpu / measured, measured * 1000.0 / wall, longestMs, firstFrameMs, peakMb(), renderer);
     std::fflush(stdout);
   }
 };

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "assets/Catalogue.h"
+#include "assets/Edition.h"
 #include "tests/support/HeadlessGame.h"
 
 namespace {
@@ -38,6 +39,7 @@ const Picture kPictures[] = {
     {"date/savedata2botan.png", 0, 0},
     {"date/savedata3botan.png", 0, 0},
     {"date/kuro.png", 800, 600},
+    {"date/savedata_damaged.png", 0, 0},
     {"date/intermission/intermission.png", 0, 0},
     {"date/intermission/intermission_saved.png", 0, 0},
     {"date/intermission/intermission_suuji.png", 39, 19},
@@ -45,6 +47,7 @@ const Picture kPictures[] = {
     {"date/intermission/seve_suru.png", 0, 0},
     {"date/intermission/next_intermission.png", 0, 0},
     {"date/intermission/e.png", 0, 0},
+    {"date/intermission/intermission_failed.png", 0, 0},
     {"date/hex/hex_g.png", 32, 32},
     {"date/hex/hex_r.png", 32, 32},
     {"date/life_botan_dodai.png", 192, 600},
@@ -104,7 +107,8 @@ TEST(CatalogueFiles, TheStartUpListIsWhatTheSixStepsLoadInTheirOrder) {
     if (source.size() > 4 && source.compare(source.size() - 4, 4, ".png") == 0) loaded.push_back(source);
   }
   ASSERT_EQ(loaded.size(), static_cast<size_t>(kStartupImageCount));
-  for (int i = 0; i < kStartupImageCount; ++i) EXPECT_EQ(loaded[i], kStartupImageFiles[i]) << i;
+  for (int i = 0; i < kStartupImageCount; ++i)
+    EXPECT_EQ(loaded[i], editionPath(run.game().language, kStartupImageFiles[i])) << i;
 }
 
 TEST(CatalogueFiles, StartUpGivesEveryHandleAndSheetsComeWithTheFirstGame) {

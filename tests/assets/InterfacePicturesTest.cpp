@@ -3,43 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cairo.h>
 #include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
+
+#include "tests/assets/Png.h"
+#include "tools/assetgen/SpriteCuts.h"
 
 namespace {
 
-struct Png {
-  cairo_surface_t* s = nullptr;
-  explicit Png(const std::string& name) {
-    s = cairo_image_surface_create_from_png(("date/" + name).c_str());
-    if (cairo_surface_status(s) != CAIRO_STATUS_SUCCESS) {
-      cairo_surface_destroy(s);
-      s = nullptr;
-    }
-  }
-  ~Png() { if (s) cairo_surface_destroy(s); }
-  Png(const Png&) = delete;
-  Png& operator=(const Png&) = delete;
-  int w() const { return s ? cairo_image_surface_get_width(s) : 0; }
-  int h() const { return s ? cairo_image_surface_get_height(s) : 0; }
-  uint32_t at(int x, int y) const {
-    const unsigned char* row = cairo_image_surface_get_data(s) + y * cairo_image_surface_get_stride(s);
-    return reinterpret_cast<const uint32_t*>(row)[x];
-  }
-  int alpha(int x, int y) const { return int(at(x, y) >> 24); }
-  // Smallest and largest alpha over a rectangle.
-  void alphaRange(int x0, int y0, int x1, int y1, int& lo, int& hi) const {
-    lo = 255;
-    hi = 0;
-    for (int y = y0; y < y1; ++y)
-      for (int x = x0; x < x1; ++x) {
-        int a = alpha(x, y);
-        lo = std::min(lo, a);
-        hi = std::max(hi, a);
-      }
-  }
-};
+// Pictures are read from the generated date/ folder of the working directory.
+std::string data(const char* name) { return std::string("date/") + name; }
 
 struct SameSize { const char* picture; const char* reference; bool widthMayBeSmaller; };
 
@@ -52,9 +27,12 @@ TEST(InterfacePictures, PicturesHitTestedWithAnotherPicturesSizeMatchIt) {
       {"retry_mado.png", "return_title_mado.png", false}, {"load_mado.png", "return_title_mado.png", false},
       {"mado/abayo_no.png", "mado/abayo_yes.png", false}, {"option/meter_nai.png", "option/meter_aru.png", false},
       {"intermission/intermission_saved.png", "intermission/intermission_bonus.png", false},
+      // Drawn in the saved panel's place, with the slot digit at the same point; laid over a slot button.
+      {"intermission/intermission_failed.png", "intermission/intermission_saved.png", false},
+      {"savedata_damaged.png", "savedata1botan.png", false},
   };
   for (const SameSize& p : pairs) {
-    Png a(p.picture), b(p.reference);
+    Png a(data(p.picture)), b(data(p.reference));
     ASSERT_TRUE(a.s && b.s) << p.picture;
     EXPECT_EQ(a.h(), b.h()) << p.picture;
     if (p.widthMayBeSmaller) EXPECT_LE(a.w(), b.w()) << p.picture;
@@ -88,7 +66,7 @@ TEST(InterfacePictures, SizesStayWithinTheScreenLayout) {
       {"unit_setumei/teto.png", 1, 1, 250, 345},
   };
   for (const Bounds& b : bounds) {
-    Png p(b.picture);
+    Png p(data(b.picture));
     ASSERT_TRUE(p.s) << b.picture;
     EXPECT_GE(p.w(), b.minW) << b.picture;
     EXPECT_GE(p.h(), b.minH) << b.picture;
@@ -103,13 +81,13 @@ TEST(InterfacePictures, OpaquePicturesHaveNoHoles) {
                           "option/meter_aru.png", "option/meter_nai.png", "tittle_kaasoru.png",
                           "tittle_kaasoruB.png", "life_botan_dodai.png"};
   for (const char* name : opaque) {
-    Png p(name);
+    Png p(data(name));
     ASSERT_TRUE(p.s) << name;
     int lo, hi;
     p.alphaRange(0, 0, p.w(), p.h(), lo, hi);
     EXPECT_EQ(lo, 255) << name;
   }
-  Png black("kuro.png");
+  Png black(data("kuro.png"));
   ASSERT_TRUE(black.s);
   EXPECT_EQ(black.w(), 800);
   EXPECT_EQ(black.h(), 600);
@@ -117,7 +95,7 @@ TEST(InterfacePictures, OpaquePicturesHaveNoHoles) {
     for (int x = 0; x < 800; x += 41) ASSERT_EQ(black.at(x, y), 0xFF000000u) << x << "," << y;
   // Additive highlights: their corners add nothing, so they must be black there.
   for (const char* name : {"tittle_kaasoru.png", "tittle_kaasoruB.png"}) {
-    Png p(name);
+    Png p(data(name));
     ASSERT_TRUE(p.s) << name;
     EXPECT_EQ(p.at(0, 0), 0xFF000000u) << name;
     EXPECT_EQ(p.at(p.w() - 1, p.h() - 1), 0xFF000000u) << name;
@@ -127,12 +105,12 @@ TEST(InterfacePictures, OpaquePicturesHaveNoHoles) {
 TEST(InterfacePictures, OverlappedPartsStayTransparent) {
   int lo, hi;
   // Purchase buttons sit 75 px apart in 114-px cells: only the left 70 px may show.
-  Png shop("kounyu_botan.png");
+  Png shop(data("kounyu_botan.png"));
   ASSERT_TRUE(shop.s);
   shop.alphaRange(70, 0, shop.w(), shop.h(), lo, hi);
   EXPECT_EQ(hi, 0);
   // Wave labels are 16 tall on a 15-px pitch: their last row is covered by the next one.
-  Png tags("tugi_teki.png");
+  Png tags(data("tugi_teki.png"));
   ASSERT_TRUE(tags.s);
   for (int i = 0; i < 18; ++i) {
     tags.alphaRange(0, 16 * i + 15, 64, 16 * i + 16, lo, hi);
@@ -140,11 +118,92 @@ TEST(InterfacePictures, OverlappedPartsStayTransparent) {
     tags.alphaRange(8, 16 * i + 4, 56, 16 * i + 11, lo, hi);
     EXPECT_GT(hi, 0) << "label " << i << " is empty";
   }
+  // The mark over an unreadable slot leaves the slot's number medallion in view.
+  Png mark(data("savedata_damaged.png"));
+  ASSERT_TRUE(mark.s);
+  mark.alphaRange(0, 0, 54, mark.h(), lo, hi);
+  EXPECT_EQ(hi, 0);
+  mark.alphaRange(60, 10, 190, 50, lo, hi);
+  EXPECT_GT(lo, 0) << "the label is veiled";
   // Unit descriptions are windows, not holes.
-  Png card("unit_setumei/maho.png");
+  Png card(data("unit_setumei/maho.png"));
   ASSERT_TRUE(card.s);
   card.alphaRange(20, 20, card.w() - 20, card.h() - 20, lo, hi);
   EXPECT_EQ(lo, 255);
+}
+
+// Colour channels of a pixel, unpremultiplied.
+struct Rgba { int r, g, b, a; };
+Rgba rgba(const Png& p, int x, int y) {
+  const uint32_t v = p.at(x, y);
+  const int a = int(v >> 24);
+  auto ch = [&](int shift) { return a ? int(((v >> shift) & 0xFF) * 255 / a) : 0; };
+  return {ch(16), ch(8), ch(0), a};
+}
+bool light(const Rgba& c) { return c.a == 255 && c.r >= 170 && c.g >= 170 && c.b >= 170; }
+bool dark(const Rgba& c) { return c.a == 255 && c.r + c.g + c.b < 200; }
+
+// Heights of the groups of light pixels (4-connected) inside a rectangle.
+std::vector<int> lightGroupHeights(const Png& p, int x0, int y0, int x1, int y1) {
+  std::vector<int> seen((x1 - x0) * (y1 - y0), 0), heights;
+  for (int y = y0; y < y1; ++y)
+    for (int x = x0; x < x1; ++x) {
+      if (seen[(y - y0) * (x1 - x0) + x - x0] || !light(rgba(p, x, y))) continue;
+      int top = y, bottom = y;
+      std::vector<std::pair<int, int>> stack{{x, y}};
+      seen[(y - y0) * (x1 - x0) + x - x0] = 1;
+      while (!stack.empty()) {
+        auto [cx, cy] = stack.back();
+        stack.pop_back();
+        top = std::min(top, cy);
+        bottom = std::max(bottom, cy);
+        const int nx[4] = {cx + 1, cx - 1, cx, cx}, ny[4] = {cy, cy, cy + 1, cy - 1};
+        for (int k = 0; k < 4; ++k) {
+          if (nx[k] < x0 || nx[k] >= x1 || ny[k] < y0 || ny[k] >= y1) continue;
+          int& mark = seen[(ny[k] - y0) * (x1 - x0) + nx[k] - x0];
+          if (mark || !light(rgba(p, nx[k], ny[k]))) continue;
+          mark = 1;
+          stack.push_back({nx[k], ny[k]});
+        }
+      }
+      heights.push_back(bottom - top + 1);
+    }
+  return heights;
+}
+
+// The purchase buttons print their prices (10 and 1, 100 and 2, 550 and 7) below the name: every digit is a light
+// figure at least 11 pixels tall, so the prices read at 800 x 600.
+TEST(InterfacePictures, PurchasePricesAreTallEnoughToRead) {
+  Png shop(data("kounyu_botan.png"));
+  ASSERT_TRUE(shop.s);
+  const int digits[3] = {3, 4, 4};
+  for (int p = 0; p < 3; ++p) {
+    int tall = 0;
+    for (int h : lightGroupHeights(shop, 0, 35 * p + 16, 70, 35 * p + 35)) tall += h >= 11;
+    EXPECT_EQ(tall, digits[p]) << "button " << p;
+  }
+}
+
+// The roster's level label (set 6 digits after the set-5 "Lv") is drawn across a standing fighter at his face's
+// height: its glyphs keep the upper half of their cells clear and are light figures on a dark outline.
+TEST(InterfacePictures, RosterLevelGlyphsLeaveTheFaceClearAndStandOut) {
+  Png sheet(data("suuji/suuji_l.png"));
+  ASSERT_TRUE(sheet.s);
+  for (const cuts::Cut& c : cuts::digitCuts()) {
+    const bool level = (c.sheet == cuts::kSuujiL && c.kind == 6) || (c.kind == 5 && c.frame == 10);
+    if (!level) continue;
+    int lo, hi;
+    sheet.alphaRange(c.r.x, c.r.y, c.r.x + c.r.w, c.r.y + 9, lo, hi);
+    EXPECT_EQ(hi, 0) << "set " << c.kind << " glyph " << c.frame << " reaches into the face rows";
+    int lightPixels = 0, darkPixels = 0;
+    for (int y = c.r.y + 9; y < c.r.y + c.r.h; ++y)
+      for (int x = c.r.x; x < c.r.x + c.r.w; ++x) {
+        lightPixels += light(rgba(sheet, x, y));
+        darkPixels += dark(rgba(sheet, x, y));
+      }
+    EXPECT_GE(lightPixels, 6) << "set " << c.kind << " glyph " << c.frame;
+    EXPECT_GE(darkPixels, lightPixels) << "set " << c.kind << " glyph " << c.frame << " has no dark outline";
+  }
 }
 
 } // namespace

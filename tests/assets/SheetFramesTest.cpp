@@ -3,14 +3,13 @@
 // (and every digit glyph) holds a visible picture.
 #include <gtest/gtest.h>
 
-#include <cairo.h>
-#include <cstdint>
 #include <cstdlib>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "assets/Catalogue.h"
+#include "tests/assets/Png.h"
 #include "tests/support/HeadlessGame.h"
 #include "tools/assetgen/SpriteCuts.h"
 
@@ -25,32 +24,13 @@ std::string dataDir() {
 #endif
 }
 
-struct Png {
-  cairo_surface_t* s = nullptr;
-  explicit Png(const std::string& path) {
-    s = cairo_image_surface_create_from_png(path.c_str());
-    if (cairo_surface_status(s) != CAIRO_STATUS_SUCCESS) {
-      cairo_surface_destroy(s);
-      s = nullptr;
-    }
-  }
-  ~Png() { if (s) cairo_surface_destroy(s); }
-  Png(const Png&) = delete;
-  Png& operator=(const Png&) = delete;
-  int w() const { return cairo_image_surface_get_width(s); }
-  int h() const { return cairo_image_surface_get_height(s); }
-  int alpha(int x, int y) const {
-    const unsigned char* row = cairo_image_surface_get_data(s) + y * cairo_image_surface_get_stride(s);
-    return int(reinterpret_cast<const uint32_t*>(row)[x] >> 24);
-  }
-  // A picture counts as visible when a few of its pixels are more than faintly covered.
-  bool visible(const cuts::Rect& r) const {
-    int n = 0;
-    for (int y = r.y; y < r.y + r.h; ++y)
-      for (int x = r.x; x < r.x + r.w; ++x) n += alpha(x, y) >= 24;
-    return n >= 8;
-  }
-};
+// A picture counts as visible when a few of its pixels are more than faintly covered.
+bool visible(const Png& png, const cuts::Rect& r) {
+  int n = 0;
+  for (int y = r.y; y < r.y + r.h; ++y)
+    for (int x = r.x; x < r.x + r.w; ++x) n += png.alpha(x, y) >= 24;
+  return n >= 8;
+}
 
 struct SheetCase {
   std::string file;
@@ -114,7 +94,7 @@ TEST_P(SheetFrames, CutsLieInsideAndShownFramesAreVisible) {
     const cuts::Rect& r = cut.r;
     std::string where = c.file + " row " + std::to_string(cut.kind) + " frame " + std::to_string(cut.frame);
     ASSERT_TRUE(r.x >= 0 && r.y >= 0 && r.x + r.w <= png.w() && r.y + r.h <= png.h()) << where;
-    EXPECT_TRUE(png.visible(r)) << where << " is empty";
+    EXPECT_TRUE(visible(png, r)) << where << " is empty";
     if (c.frames) {
       int w = 0, h = 0;
       GameState& g = run_->game();

@@ -41,24 +41,29 @@ TEST_F(Ability, SikenhaniCountersByLevelAndDodgesWeakBlows) {
   }
 }
 
+// Her counter reaches birds too, which most fighters cannot hit.
 TEST_F(Ability, SikenhaniCounterStrikesTheAttackerWithTripleDamage) {
-  seed(5);
-  Actor& f = placeFighter(0, Sikenhani, 5, 6, 99);
-  Actor& m = spawn(0, BlueSlime, centreX(7), centreY(6));
-  hold(m);
-  m.hp = 100000;
-  int tries = 0;
-  do {
-    f.setState(0);
-    injectBlow(m, f, 100);
-    tick();
-  } while (f.stateTimer != 40 && ++tries < 200);
-  ASSERT_EQ(f.stateTimer, 40);
-  EXPECT_EQ(f.auxA, 0);
-  EXPECT_EQ(f.auxB, 300);
-  const double before = m.hp;
-  tick(10);
-  EXPECT_EQ(before - m.hp, 300);
+  for (int kind : {BlueSlime, PurpleBird}) {
+    SCOPED_TRACE(kind);
+    seed(5);
+    for (Actor& other : g.monsters) other.withdraw();
+    Actor& f = placeFighter(0, Sikenhani, 5, 6, 99);
+    Actor& m = spawn(0, kind, centreX(7), centreY(6));
+    hold(m);
+    m.hp = 100000;
+    int tries = 0;
+    do {
+      f.setState(0);
+      injectBlow(m, f, 100);
+      tick();
+    } while (f.stateTimer != 40 && ++tries < 200);
+    ASSERT_EQ(f.stateTimer, 40);
+    EXPECT_EQ(f.auxA, 0);
+    EXPECT_EQ(f.auxB, 300);
+    const double before = m.hp;
+    tick(10);
+    EXPECT_EQ(before - m.hp, 300);
+  }
 }
 
 TEST_F(Ability, SikenhaniInItsGuardIsHitOnlyByStrongBlowsAndIgnoresTheRest) {
@@ -228,6 +233,33 @@ TEST_F(Ability, RogueKyoukaThrowsWithinFortyFiveDegreesOfItsFacing) {
     EXPECT_LE(std::fabs(r.strike.heading - centre[r.facing]), std::numbers::pi / 4 + 1e-12);
     tick(12);
   }
+}
+
+// Her throw faces her at random; the frame it ends she decides again, so after a throw up or down she keeps to
+// her lane instead of walking 30 px into the row beside it, past whatever stands there.
+TEST_F(Ability, RogueKyoukaDecidesAgainTheFrameHerThrowEnds) {
+  int vertical = 0;
+  for (int throws = 0; vertical < 6 && throws < 200; ++throws) {
+    SCOPED_TRACE(throws);
+    // In a decision window of row 6 on the empty board, walking left.
+    clearMonsterCounts(g);
+    Actor& r = spawn(0, RogueKyouka, 32 * 10 + 17, centreY(6));
+    r.facing = kLeft;
+    reserveCell(g, r, 9, 6);
+    r.setState(1);
+    tick();
+    if (r.facing != kUp && r.facing != kDown) continue;
+    ++vertical;
+    while (r.state == 1) tick();
+    // The frame the throw ended: a new throw, or the way left along the field.
+    EXPECT_TRUE(r.state == 1 || r.facing == kLeft) << "facing " << r.facing;
+    for (int k = 0; k < 120; ++k) {
+      tick();
+      ASSERT_EQ(r.row, 6) << "frame " << k;
+      ASSERT_LT(std::fabs(r.y - centreY(6)), 3.0) << "frame " << k;
+    }
+  }
+  EXPECT_EQ(vertical, 6);
 }
 
 }  // namespace

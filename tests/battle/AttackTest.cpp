@@ -186,6 +186,37 @@ TEST_F(Attack, AuraBonusIsAddedAfterGolemArmour) {
   EXPECT_EQ(golemHits[0], 16);
 }
 
+// Golem armour takes two thirds of every fighter's blow but the Mage's: her burst lands whole.
+TEST_F(Attack, GolemArmourLeavesTheMageBurstWhole) {
+  for (int kind : {YellowGolem, RedGolem, BlueGolem, LargeGolem}) {
+    SCOPED_TRACE(kind);
+    for (Actor& m : g.monsters) m.withdraw();
+    Actor& f = placeFighter(0, Mage, 5, 6, 10);  // attack 770
+    Actor& m = spawn(0, kind, f.x + 64, f.y);
+    hold(m);
+    m.hp = 5000;
+    ASSERT_LT(untilBurst(*this, f, 80), 80);
+    EXPECT_EQ(m.hp, 5000 - 770);
+    f.setState(0);
+    f.strike.clearAttack();
+  }
+}
+
+// Birds are out of reach of most fighters, but the Clown picks them as targets (and marks them).
+TEST_F(Attack, ClownTargetsBirds) {
+  for (int kind : {BlackBird, PurpleBird, RedBird}) {
+    SCOPED_TRACE(kind);
+    for (Actor& m : g.monsters) m.withdraw();
+    Actor& clown = placeFighter(0, Clown, 6, 7, 50);
+    Actor& bird = spawn(0, kind, centreX(5), centreY(7));
+    hold(bird);
+    tick();
+    EXPECT_EQ(clown.state, 1);
+    tick();
+    EXPECT_TRUE(clown.strike.live);
+  }
+}
+
 TEST_F(Attack, MageDealsOnlyTheAuraBonusToAYellowSlimeAndShowsNoEffect) {
   Actor& f = placeFighter(0, Mage, 5, 6, 10);  // attack 770
   placeFighter(1, Teto, 4, 6, 12);

@@ -76,7 +76,7 @@ struct BattleBoard : testing::Test {
         m.tick();
         if (m.state == 0 && m.hp > 0 && atDecisionPoint(m)) decideStep(g, m);
       }
-      if (m.takeRemovedNotice() && m.x < 0) releaseReservation(g, m);
+      if (m.takeRemovedNotice() && m.hp > 0) releaseReservation(g, m);
     }
   }
   // The battle tick's killing blow.

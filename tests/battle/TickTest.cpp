@@ -38,6 +38,30 @@ TEST_F(Tick, ReserveFighterHealsSlowlyAndIsReadyTheFrameAfterItIsWhole) {
   EXPECT_EQ(stranger.hp, 1);
 }
 
+// A slime's blow of 30000 fells a level-1 Swordsman (400 hit points) far below zero; the fall counts as 0, so
+// the fighter is ready 1200 frames after its death animation, not after 90000.
+TEST_F(Tick, FighterFelledByOneBigBlowIsReadyTwentySecondsLater) {
+  Actor& f = placeFighter(0, Swordsman, 5, 6);
+  Actor& m = spawn(0, BlueSlime, centreX(6), centreY(6));
+  hold(m);
+  m.facing = kLeft;
+  m.setState(1);
+  tick();
+  ASSERT_EQ(f.state, 2);
+  EXPECT_EQ(f.hp, 0);
+  EXPECT_EQ(g.roster[0].ready, 0);
+  m.withdraw();
+  int frames = 1;
+  while (!g.roster[0].ready && frames < 3000) {
+    tick();
+    ++frames;
+  }
+  // The blow's frame, 71 of the fall, 1200 of healing, ready in the frame after it is whole.
+  EXPECT_GE(frames, 72 + 1200);
+  EXPECT_LE(frames, 72 + 1202);
+  EXPECT_EQ(f.hp, f.maxHp);
+}
+
 TEST_F(Tick, FallenFighterFreesItsCellReturnsToTheReserveAndTetoTakesHerAura) {
   Actor& f = placeFighter(0, Swordsman, 5, 6);
   Actor& t = placeFighter(1, Teto, 8, 6, 7);
@@ -100,12 +124,47 @@ TEST_F(Tick, VillageLossesByKindAndDifficulty) {
   }
 }
 
-TEST_F(Tick, MonsterKilledJustBeforeTheEdgePaysAndCostsNoLife) {
-  Actor& m = spawn(0, BlueSlime, 2, centreY(6), 4);
+// Monsters can still be hit between the gate and x = -48, where they leave: one killed there (its hit points ran
+// out) pays its reward and costs no life, the rogue included; only walking off costs life.
+TEST_F(Tick, MonsterKilledAnywhereLeftOfTheGatePaysAndCostsNoLife) {
+  struct Case {
+    int kind, stage;
+    double x;
+    int gold;
+  } cases[] = {
+      {BlueSlime, 0, 2, 13 * 4 * 5},    {BlueSlime, 0, -0.5, 13 * 4 * 5}, {BlueSlime, 0, -20, 13 * 4 * 5},
+      {BlueSlime, 3, -47.9, static_cast<int>((13 * 4 - 4 * 3 / 2.0) * 5)}, {RogueKyouka, 7, -30, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.x);
+    g.stage = c.stage;
+    g.gold = 0;
+    g.villageLife = 15;
+    headless::ClearCalls();
+    Actor& m = spawn(0, c.kind, c.x, centreY(6), 4);
+    hold(m);
+    m.takeDamage(static_cast<int>(m.hp) + 1);
+    tick(80);
+    EXPECT_FALSE(m.active);
+    EXPECT_EQ(g.liveMonsters, 0);
+    EXPECT_EQ(g.gold, c.gold);
+    EXPECT_EQ(g.villageLife, 15);
+    EXPECT_EQ(soundsPlayed("life_minus.wav"), 0);
+  }
+}
+
+// In ordinary play: a Mage two cells from the gate bursts a slime that has just passed it.
+TEST_F(Tick, MageKillLeftOfTheGateCountsAsAKill) {
+  placeFighter(0, Mage, 2, 6, 40);
+  Actor& m = spawn(0, BlueSlime, -10, centreY(6), 1);
   hold(m);
-  m.takeDamage(100000);
-  tick(80);
-  EXPECT_EQ(g.gold, 13 * 4 * 5);
+  int frames = 0;
+  while (m.active && frames < 400) {
+    tick();
+    ++frames;
+  }
+  ASSERT_FALSE(m.active);
+  EXPECT_EQ(g.gold, 13 * 5);
   EXPECT_EQ(g.villageLife, 15);
 }
 

@@ -280,6 +280,23 @@ TEST_F(Waves, TimeAttackClockRunsFromTheFirstWaveUntilTheBoardIsEmptyAfterTheLas
   EXPECT_EQ(g.elapsedFrames, 356400u);
 }
 
+// The clock tests the entry after the current one as it was before the frame's advance: the automatic advance
+// onto the last wave, with the board empty, still counts its frame.
+TEST_F(Waves, TimeAttackClockCountsTheFrameOfAnAutomaticAdvance) {
+  g.stage = 8;
+  g.waveIndex = 233;
+  g.waveTable[8][233].count = 0;
+  g.liveMonsters = 0;
+  g.elapsedFrames = 10;
+  g.modeFrameCounter = 1200;
+  waveStep(g);
+  ASSERT_EQ(g.waveIndex, 234);
+  EXPECT_EQ(g.elapsedFrames, 11u);
+  // The next check spawns the last wave and the clock goes on.
+  for (int i = 0; i < 20; ++i) frame();
+  EXPECT_EQ(g.elapsedFrames, 31u);
+}
+
 TEST_F(Waves, StageIsWonSixChecksAfterTheBoardIsFirstFoundEmpty) {
   g.waveIndex = 13;
   g.waveTable[0][13].count = 0;

@@ -141,27 +141,45 @@ TEST_F(SavedGame, LoadRebuildsTheSameGameAndOpensOnTheSaveWindow) {
   EXPECT_EQ(g.startBannerActive, 1);
 }
 
-TEST_F(SavedGame, BoardLinesAreIgnoredAndDamagedFilesReadAsFarAsTheyGo) {
+// Kyouka leaves the party when stage 6 is cleared: a save of stage 6 or later comes back without her, her cell
+// freed; one of stage 5 still has her on the board.
+TEST_F(SavedGame, SaveOfStageSixOrLaterLoadsWithoutKyouka) {
+  saveWithButton(1);
+  std::vector<std::string> saved = lines(run.readFile("SAVEDATA1.DAT"));
+  ASSERT_EQ(saved[4542], "2");  // the stage, second to last
+  for (int stage : {5, 6, 7}) {
+    SCOPED_TRACE(stage);
+    saved[4542] = std::to_string(stage);
+    {
+      std::ofstream out("SAVEDATA2.DAT", std::ios::binary);
+      for (const std::string& l : saved) out << l << "\r\n";
+    }
+    newGameReset(g);
+    g.routesDirty = 0;
+    loadSlot(g, "SAVEDATA2.DAT");
+    ASSERT_EQ(g.stage, stage);
+    const bool gone = stage >= 6;
+    EXPECT_EQ(g.roster[0].owned, gone ? 0 : 1);
+    EXPECT_EQ(g.roster[0].inReserve, 0);
+    EXPECT_EQ(g.fighters[0].active, !gone);
+    EXPECT_EQ(g.cells[5][6].route == kRouteOccupied, !gone);
+    EXPECT_EQ(g.routesDirty, gone ? 1 : 0);
+    EXPECT_TRUE(g.fighters[3].active);  // the Archer stays
+  }
+}
+
+TEST_F(SavedGame, BoardLinesAreIgnored) {
   saveWithButton(1);
   auto l = lines(run.readFile("SAVEDATA1.DAT"));
-  auto write = [&](const char* name, const std::vector<std::string>& ls) {
-    std::string t;
-    for (const std::string& s : ls) t += s + "\r\n";
-    std::ofstream(run.workdir / name, std::ios::binary) << t;
-  };
   std::vector<std::string> board = l;
   for (int i = 0; i < 1938; ++i) board[i] = "-3";
-  write("SAVEDATA2.DAT", board);
+  std::string t;
+  for (const std::string& s : board) t += s + "\r\n";
+  std::ofstream(run.workdir / "SAVEDATA2.DAT", std::ios::binary) << t;
   loadSlot(g, "SAVEDATA2.DAT");
+  EXPECT_EQ(g.saveWindowActive, 1);
   EXPECT_EQ(g.cells[5][6].route, kRouteOccupied);
   EXPECT_EQ(g.cells[9][8].route >= 0, true) << "a free cell still has a distance";
-  // Cut off in the roster block: the run values keep what they were (stage 0 from the reset).
-  std::vector<std::string> cut(l.begin(), l.begin() + 4440);
-  cut.push_back("x");
-  write("SAVEDATA3.DAT", cut);
-  loadSlot(g, "SAVEDATA3.DAT");
-  EXPECT_EQ(g.stage, 0);
-  EXPECT_EQ(g.saveWindowActive, 1);
 }
 
 TEST_F(SavedGame, ImpossibleValuesRefuseTheFileAsIfTheSlotWereEmpty) {

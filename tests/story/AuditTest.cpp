@@ -192,7 +192,8 @@ int characterCount(const std::string& utf8) {
 }
 
 // Per slot, the codes the scene tables give it: an 'S' for each dialogue step it ends, the final 'E', the named
-// 'C' pages, 'B' pauses, "B@" joins, '@' breaks and the mid-line "BS"; "CS" is the usual ending.
+// 'C' pages, 'B' pauses, "B@" joins, '@' breaks and the mid-line "BS"; "CS" is the usual ending. A line too long
+// for one window line also has an '@' where it breaks naturally, instead of wherever 28 characters end.
 TEST(SceneTables, EveryLineCarriesTheCodesOfItsSteps) {
   auto cs = [](int n) { return std::vector<std::string>(n, "CS"); };
   auto join = [](std::initializer_list<std::vector<std::string>> parts) {
@@ -201,13 +202,13 @@ TEST(SceneTables, EveryLineCarriesTheCodesOfItsSteps) {
     return out;
   };
   const std::vector<std::pair<int, std::vector<std::string>>> scenes = {
-      {1, join({{"BCS"}, cs(5), {"C", "C", "B@B@", "B@B@", "CS", "CS", "B@E"}})},
-      {2, join({{"C"}, cs(8), {"BCS", "CS", "E"}})},
-      {3, join({cs(7), {"BC", "B@B@CS", "C", "E"}})},
-      {4, join({cs(3), {"B@", "CS", "CS", "BSCS", "CS", "E"}})},
+      {1, join({{"BCS", "@CS", "@CS"}, cs(3), {"C", "C", "B@B@", "B@B@", "CS", "@CS", "B@E"}})},
+      {2, join({{"C"}, cs(3), {"@CS", "CS", "@CS"}, cs(2), {"B@CS", "CS", "E"}})},
+      {3, join({cs(3), {"@CS"}, cs(3), {"B@C", "B@B@CS", "C", "E"}})},
+      {4, join({{"CS", "@CS", "CS", "B@", "CS", "CS", "BSCS", "CS", "E"}})},
       {5, join({{"@CS"}, cs(6), {"E"}})},
       {6, join({cs(3), {"E"}})},
-      {7, join({{"BCS"}, cs(3), {"BBCS"}, cs(2), {"BE"}})},
+      {7, join({{"B@CS", "@CS"}, cs(2), {"B@B@CS"}, cs(2), {"BE"}})},
       {8, join({cs(13), {"E"}})},
       {11, join({cs(5), {"B@E"}})},
       {12, join({cs(12), {"E"}})},
@@ -218,7 +219,7 @@ TEST(SceneTables, EveryLineCarriesTheCodesOfItsSteps) {
       {17, join({{"BCS", "BCS", "CS", "BCS", "CS", "B@CS", "B@BCS", "CS", "BCS"}, cs(5), {"E"}})},
       // The King's line breaks and stays; Kyouka's last word and the slang reply end their steps without a wait;
       // the closing word is four steps on one line.
-      {18, join({cs(6), {"BCS", "CS", "CS", "@S", "CS", "CS", "BCS"}, cs(4), {"BCS"}, cs(6),
+      {18, join({cs(4), {"@CS", "CS", "BCS", "CS", "CS", "@S", "CS", "CS", "BCS"}, cs(3), {"@CS", "BCS"}, cs(6),
                  {"S", "BC", "CS"}, cs(6), {"S", "CS", "CS", "SSSS"}})},
   };
   for (const auto& [scene, codes] : scenes) {

@@ -91,6 +91,10 @@ TEST(SceneFlow, AClickBeforeTheMidLineWaitOfSceneFourHoldsTheNextExpressionBack)
   StoryRun r;
   r.p.loadMissingImages();
   r.p.startScene(4);
+  // Slot 6 reads "<first half>BS<rest>": the step ends after the click that ends the 'B' wait.
+  const std::string slot = sceneLineUtf8(4, 6);
+  const std::string firstHalf = slot.substr(0, slot.find("BS"));
+  const std::string restBegins = slot.substr(slot.find("BS") + 2, 3);  // one three-byte character
   headless::SetKey(KEY_SPACE, true);
   runUntilStep(r, 8);
   headless::SetKey(KEY_SPACE, false);
@@ -100,7 +104,7 @@ TEST(SceneFlow, AClickBeforeTheMidLineWaitOfSceneFourHoldsTheNextExpressionBack)
   r.frame();  // the click shows everything up to the 'B'; the 'S' behind it waits
   EXPECT_TRUE(r.p.waiting);
   EXPECT_EQ(r.p.step, 8);
-  EXPECT_EQ(toUtf8(r.p.textLines[0]), "青いウィスプが親玉です。");
+  EXPECT_EQ(toUtf8(r.p.textLines[0]), firstHalf);
   for (int i = 0; i < 12; ++i) r.frame();
   headless::SetMouseButton(0, true);
   r.frame();  // the wait ends
@@ -109,7 +113,7 @@ TEST(SceneFlow, AClickBeforeTheMidLineWaitOfSceneFourHoldsTheNextExpressionBack)
   EXPECT_EQ(r.p.leftLayers[3], eyesBefore);
   r.frame();  // step 9's first frame sets Kio L(1, 1, 1, 0)
   EXPECT_EQ(r.source(r.p.leftLayers[1]), "date/tatie/Kio_hou_tere.png");
-  EXPECT_EQ(toUtf8(r.p.textLines[0]), "青いウィスプが親玉です。そ") << "the line goes on where it stopped";
+  EXPECT_EQ(toUtf8(r.p.textLines[0]), firstHalf + restBegins) << "the line goes on where it stopped";
 }
 
 TEST(SceneFlow, TheCompanionsComeInThroughTheCentreSlotAndLeaveItHidden) {

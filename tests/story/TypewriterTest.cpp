@@ -177,6 +177,97 @@ TEST(Typewriter, AClosingWindowOrEscapeEndsTheReleaseWaitAndStopsTheProgram) {
   }
 }
 
+// A window closed or Escape pressed while the release wait holds the frame ends the program, even when Escape is
+// let go again before the frame loop looks at the keys.
+TEST(Typewriter, ACloseOrEscapeDuringTheReleaseWaitEndsTheProgram) {
+  static int polls;
+  static bool escape;
+  for (bool withEscape : {false, true}) {
+    SCOPED_TRACE(withEscape);
+    StoryRun r;
+    r.setMessages({"あBい"});
+    headless::SetMouseButton(0, true);
+    polls = 0;
+    escape = withEscape;
+    r.p.releasePoll = [](void*) {
+      if (++polls == 1) {
+        if (escape) headless::SetKey(KEY_ESCAPE, true);
+        else headless::RequestClose();
+      }
+      if (polls == 3) headless::ReleaseAll();  // had the wait ignored them, it would end here
+    };
+    r.typeFrame(0);
+    r.typeFrame(0);  // reads the 'B' with the button still held
+    EXPECT_TRUE(r.p.quitRequested);
+    EXPECT_EQ(polls, 1) << "the wait ends at once";
+    headless::ReleaseAll();  // Escape and the button are up again before the next frame
+    EXPECT_FALSE(r.run.frames(1)) << "the frame loop stops";
+  }
+}
+
+// The end of an 'E' wait advances the step once and forgets that it was an end: the next 'C' wait only clears.
+TEST(Typewriter, AnEndWaitAdvancesTheStepOnceAndTheNextWaitOnlyClears) {
+  StoryRun r;
+  r.setMessages({"あE", "いCう"});
+  r.p.step = 3;
+  r.typeFrame(0);
+  r.typeFrame(0);  // the 'E'
+  ASSERT_TRUE(r.p.endPending);
+  auto clickAfterTenFrames = [&] {
+    for (int i = 0; i < 10; ++i) r.typeFrame(0);
+    r.typeFrame(kLeft);
+    EXPECT_FALSE(r.p.waiting);
+  };
+  clickAfterTenFrames();
+  EXPECT_FALSE(r.p.endPending);
+  EXPECT_EQ(r.p.step, 4);
+  r.typeFrame(0);
+  r.typeFrame(0);  // the 'C'
+  ASSERT_TRUE(r.p.waiting);
+  EXPECT_EQ(r.lineText(0), "い");
+  clickAfterTenFrames();
+  EXPECT_EQ(r.p.step, 4);
+  EXPECT_EQ(r.lineText(0), "");
+  r.typeFrame(0);
+  EXPECT_EQ(r.lineText(0), "う");
+}
+
+// A scene started while another stood anywhere (inside a wait, late in a step, deep in its lines) begins at its
+// own first step, first line and first character.
+TEST(Typewriter, ANewSceneStartsWithItsCountersReset) {
+  StoryRun r;
+  r.setMessages({"あいうえおかきくけこ@さしすせそたちつてと@なにぬBねの"});
+  for (int i = 0; i < 30; ++i) r.typeFrame(0);
+  r.p.step = 9;
+  r.p.endPending = true;
+  r.p.clearPending = true;
+  r.p.messageIndex = 1;
+  ASSERT_TRUE(r.p.waiting);
+  ASSERT_GT(r.p.waitFrames, 0);
+  ASSERT_GT(r.p.stepFrames, 0);
+  ASSERT_GT(r.p.cursor, 0);
+  ASSERT_GT(r.p.column, 0);
+  ASSERT_GT(r.p.line, 0);
+  r.p.running = false;
+  r.p.startScene(2);
+  EXPECT_EQ(r.p.scene, 2);
+  EXPECT_TRUE(r.p.running);
+  EXPECT_EQ(r.p.step, 0);
+  EXPECT_EQ(r.p.stepFrames, 0);
+  EXPECT_EQ(r.p.waitFrames, 0);
+  EXPECT_EQ(r.p.messageIndex, 0);
+  EXPECT_EQ(r.p.cursor, 0);
+  EXPECT_EQ(r.p.column, 0);
+  EXPECT_EQ(r.p.line, 0);
+  EXPECT_FALSE(r.p.waiting);
+  EXPECT_FALSE(r.p.clearPending);
+  EXPECT_FALSE(r.p.endPending);
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(r.lineText(i), "");
+  r.typeFrame(0);
+  EXPECT_EQ(r.p.column, 1);  // the new scene's first character, on the first line
+  EXPECT_EQ(r.p.line, 0);
+}
+
 TEST(Typewriter, BrokenTextNeverReadsPastItsLineOrTheStore) {
   StoryRun r;
   r.setMessages({});

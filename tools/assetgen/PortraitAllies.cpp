@@ -49,25 +49,26 @@ void drawSikenhani(cairo_t* cr) {
   const pal::Rgb top = sketch::lighter(pal::hairSikenhani, 0.25), mid = pal::hairSikenhani,
                  low = sketch::darker(pal::hairSikenhani, 0.25);
 
-  // ponytail flowing behind her, tied high at the back of the head
-  Pts tail = h({{60, -150}, {130, -170}, {200, -120}, {230, -20}, {236, 90}, {260, 200}, {220, 290}, {230, 190},
-                {190, 100}, {170, 0}, {120, -90}});
+  // ponytail tied high at the back of the head, falling close behind it and down her back, so nothing of her
+  // reaches past the back of her head beside the face (the King's face shows there in scene 12)
+  Pts tail = h({{60, -160}, {118, -158}, {140, -110}, {132, -30}, {124, 50}, {116, 130}, {92, 200}, {70, 150},
+                {66, 60}, {76, -40}, {56, -120}});
   sketch::shape(cr, tail, top, low, 2.8, 0.9);
   sketch::clipTo(cr, tail, 0.9);
-  sketch::stroke(cr, h({{110, -130}, {180, -80}, {206, 40}, {230, 170}}), 2.2, 1.0, sketch::darker(low, 0.3), 0.8);
-  sketch::stroke(cr, h({{140, -150}, {200, -90}, {214, 0}}), 5, 1.0, sketch::lighter(mid, 0.5), 0.7);
+  sketch::stroke(cr, h({{96, -140}, {122, -80}, {112, 40}, {100, 150}}), 2.2, 1.0, sketch::darker(low, 0.3), 0.8);
+  sketch::stroke(cr, h({{112, -150}, {132, -90}, {126, -10}}), 5, 1.0, sketch::lighter(mid, 0.5), 0.7);
   cairo_restore(cr);
   sketch::shape(cr, h({{-84, -40}, {-92, -110}, {-56, -156}, {10, -170}, {80, -152}, {116, -104}, {118, -40}, {100, 20},
                     {40, 20}, {0, 0}}),
              top, low, 2.8);
 
-  // sword on her back: the hilt shows over the far shoulder
-  Pts blade{{318, 300}, {338, 306}, {316, 460}, {296, 452}};
+  // sword on her back: the hilt shows over the near shoulder, outside the lock that frames her face
+  Pts blade{{54, 360}, {72, 362}, {86, 470}, {66, 474}};
   sketch::shape(cr, blade, steel, steelDark, 2.6, 0.2);
-  sketch::shape(cr, {{292, 292}, {364, 314}, {360, 328}, {288, 306}}, pal::gold, pal::goldDark, 2.6, 0.2);
-  sketch::shape(cr, {{318, 250}, {336, 254}, {330, 304}, {314, 300}}, leather, sketch::darker(leather, 0.3), 2.4, 0.3);
-  cairo_arc(cr, 328, 244, 11, 0, 2 * M_PI);
-  sketch::fillVGrad(cr, sketch::lighter(pal::gold, 0.5), pal::goldDark, 233, 255);
+  sketch::shape(cr, {{38, 352}, {94, 345}, {96, 359}, {40, 366}}, pal::gold, pal::goldDark, 2.6, 0.2);
+  sketch::shape(cr, {{52, 300}, {68, 298}, {70, 348}, {54, 350}}, leather, sketch::darker(leather, 0.3), 2.4, 0.3);
+  cairo_arc(cr, 60, 292, 11, 0, 2 * M_PI);
+  sketch::fillVGrad(cr, sketch::lighter(pal::gold, 0.5), pal::goldDark, 281, 303);
   sketch::ink(cr, 2.4);
 
   // body: red tunic under a steel breastplate, a pauldron on the near-front shoulder
@@ -98,12 +99,12 @@ void drawSikenhani(cairo_t* cr) {
   cairo_arc(cr, 100, 416, 6, 0, 2 * M_PI);
   sketch::fillVGrad(cr, sketch::lighter(pal::gold, 0.5), pal::goldDark, 410, 422);
   sketch::ink(cr, 1.8);
-  // sword strap across the plate
-  Pts strap{{340, 420}, {260, 520}, {190, 620}, {150, 700}};
+  // sword strap across the plate, from the near shoulder to the far hip
+  Pts strap{{150, 430}, {220, 520}, {290, 620}, {330, 700}};
   sketch::stroke(cr, strap, 22, 1.0, pal::ink);
   sketch::stroke(cr, strap, 17, 1.0, leather);
-  cairo_arc(cr, 262, 518, 10, 0, 2 * M_PI);
-  sketch::fillVGrad(cr, sketch::lighter(pal::gold, 0.5), pal::goldDark, 508, 528);
+  cairo_arc(cr, 220, 520, 10, 0, 2 * M_PI);
+  sketch::fillVGrad(cr, sketch::lighter(pal::gold, 0.5), pal::goldDark, 510, 530);
   sketch::ink(cr, 2.2);
 
   sketch::HeadShape head;
@@ -139,7 +140,7 @@ void drawSikenhani(cairo_t* cr) {
   sketch::drawMouth(cr, f, sketch::Mouth::Smirk);
 }
 
-// ---- Teto (350 x 550, drawn at y 50) ----
+// ---- Teto (350 x 550, drawn at y 50; the picture's frame is scaled at the end) ----
 
 void drawTeto(cairo_t* cr) {
   sketch::FaceRig f;
@@ -163,13 +164,13 @@ void drawTeto(cairo_t* cr) {
   const pal::Rgb top = sketch::lighter(pal::hairTeto, 0.3), mid = pal::hairTeto, low = sketch::darker(pal::hairTeto, 0.2);
   const pal::Rgb cape = pal::rgb(0x3FA58A), capeDark = pal::rgb(0x22705E), bow = pal::rgb(0xF2D23A);
 
-  // twin tails hanging at both sides
+  // twin tails hanging close at both sides of the head
   for (int side = -1; side <= 1; side += 2) {
     double x0 = side < 0 ? -84 : 96;
-    Pts t = h({{x0, -100}, {x0 + side * 40, -80}, {x0 + side * 62, 20}, {x0 + side * 54, 150},
-               {x0 + side * 30, 250}, {x0 + side * 16, 170}, {x0 + side * 6, 60}, {x0 - side * 10, -40}});
+    Pts t = h({{x0, -100}, {x0 + side * 24, -84}, {x0 + side * 34, 20}, {x0 + side * 30, 150},
+               {x0 + side * 16, 250}, {x0 + side * 6, 170}, {x0 - side * 2, 60}, {x0 - side * 12, -40}});
     sketch::shape(cr, t, top, low, 2.6, 0.9);
-    sketch::stroke(cr, h({{x0 + side * 16, -60}, {x0 + side * 40, 40}, {x0 + side * 34, 160}}), 2.0, 1.0,
+    sketch::stroke(cr, h({{x0 + side * 10, -60}, {x0 + side * 22, 40}, {x0 + side * 18, 160}}), 2.0, 1.0,
                 sketch::darker(low, 0.3), 0.8);
   }
   sketch::shape(cr, h({{-88, -30}, {-96, -110}, {-56, -160}, {10, -174}, {80, -158}, {118, -110}, {118, -30},
@@ -177,7 +178,7 @@ void drawTeto(cairo_t* cr) {
              top, low, 2.8);
 
   // small body: a green cape over a white blouse, a star brooch
-  Pts body{{120, 300}, {84, 318}, {64, 360}, {56, 420}, {54, 560}, {290, 560}, {288, 420}, {280, 360},
+  Pts body{{120, 300}, {88, 318}, {70, 360}, {64, 420}, {64, 560}, {290, 560}, {288, 420}, {280, 360},
            {258, 318}, {220, 300}};
   sketch::shape(cr, body, cape, capeDark, 3.0, 0.6);
   sketch::drawNeck(cr, f, 312, 50);
@@ -230,7 +231,7 @@ void drawTeto(cairo_t* cr) {
   sketch::stroke(cr, h({{-60, -130}, {-24, -150}, {16, -156}}), 5, 1.0, sketch::lighter(mid, 0.6), 0.8);
   // ribbons where the tails are tied
   for (int side = -1; side <= 1; side += 2) {
-    P c = h(side < 0 ? -86 : 100, -108);
+    P c = h(side < 0 ? -80 : 90, -114);
     for (int k = -1; k <= 1; k += 2) {
       Pts loop{{c.x, c.y}, {c.x + k * 26, c.y - 20}, {c.x + k * 32, c.y + 4}, {c.x + k * 20, c.y + 14}};
       sketch::shape(cr, loop, sketch::lighter(bow, 0.3), sketch::darker(bow, 0.15), 2.4);
@@ -245,15 +246,24 @@ void drawTeto(cairo_t* cr) {
   sketch::drawMouth(cr, f, sketch::Mouth::Grin);
 }
 
-} // namespace
-
-void portrait::sikenhani() {
-  sketch::layer(485, 700, false, "tatie/sikenhanikokomade.png", [](cairo_t* cr) {
-    cairo_translate(cr, 170, 272);
-    cairo_scale(cr, 0.92, 0.92);
-    cairo_translate(cr, -170, -262);
-    drawSikenhani(cr);
+// A single-picture portrait: the drawing's point `about` lands at `at`, scaled by `k`.
+void singlePicture(int w, int h, const char* path, P at, double k, P about, void (*draw)(cairo_t*)) {
+  sketch::layer(w, h, false, path, [&](cairo_t* cr) {
+    cairo_translate(cr, at.x, at.y);
+    cairo_scale(cr, k, k);
+    cairo_translate(cr, -about.x, -about.y);
+    draw(cr);
   });
 }
 
-void portrait::teto() { sketch::layer(350, 550, false, "tatie/teto.png", drawTeto); }
+} // namespace
+
+// She stands to the left of her picture: in the centre slot (scene 12, x 350) she is beside Kio and in front of
+// the King, who steps aside to x 415 and must keep his face in sight to her right.
+void portrait::sikenhani() {
+  singlePicture(485, 700, "tatie/sikenhanikokomade.png", {130, 302}, 0.92, {170, 262}, drawSikenhani);
+}
+
+// Small, at the left of her picture: in the centre slot (scene 14, x 400) she stands in front of the King, who
+// steps aside to x 415 and must keep his face in sight to her right.
+void portrait::teto() { singlePicture(350, 550, "tatie/teto.png", {100, 206}, 0.8, {168, 196}, drawTeto); }

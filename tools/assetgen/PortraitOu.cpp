@@ -196,9 +196,11 @@ void body(cairo_t* cr) {
   crown(cr);
 }
 
-// The construction grid is larger than the picture needs; the King is drawn at 0.8 about his face.
+// The construction grid is larger than the picture needs; the King is drawn at 0.8 about his face. His face sits
+// far enough right that when he steps aside for a companion in the centre slot (scenes 12 and 14, drawn at
+// x 415) it still shows beside her, and in the left slot (mirrored) it keeps clear of Kio in the centre.
 void pose(cairo_t* cr) {
-  cairo_translate(cr, 236, 256);
+  cairo_translate(cr, 260, 256);
   cairo_scale(cr, 0.8, 0.8);
   cairo_translate(cr, -FX, -FY);
 }

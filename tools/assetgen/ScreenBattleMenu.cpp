@@ -159,21 +159,31 @@ void recruitButtons() {
 }
 
 void purchaseButtons() {
-  // Cells are 114 wide but sit 75 apart, so each button lives in the left 70 pixels.
+  // Cells are 114 wide but sit 75 apart, so each button lives in the left 70 pixels: the name above, the price
+  // below in digits as tall as the name's kana, with the coin and lumber pictograms of the legend under the shop
+  // (words would not fit at a readable size).
   const char* names[3] = {"木の柵", "鉄の柵", "城壁"};
-  const char* prices[3] = {"10G 資材1", "100G 資材2", "550G 資材7"};
+  const char* gold[3] = {"10", "100", "550"};
+  const char* materials[3] = {"1", "2", "7"};
   ui::Canvas c = ui::canvas(114, 105);
   cairo_t* cr = c.cr;
   for (int p = 0; p < 3; ++p) {
     double y = 35 * p;
     ui::plate(cr, 0, y, 70, 35, 7, ui::Tone::Blue, 1.6);
-    ui::text(cr, names[p], 0, y + 2, 70, 17, ui::labelStyle(ui::Tone::Blue, 13));
-    ui::TextStyle pr = ui::labelStyle(ui::Tone::Blue, 9.5);
-    pr.color = ui::shade(pal::gold, 1.2);
-    pr.outline = 1;
-    double w = ui::textWidth(prices[p], pr);
-    if (w > 62) pr.size *= 62 / w;
-    ui::text(cr, prices[p], 0, y + 18, 70, 14, pr);
+    ui::text(cr, names[p], 0, y + 1, 70, 16, ui::labelStyle(ui::Tone::Blue, 12.5));
+    ui::TextStyle pr = ui::labelStyle(ui::Tone::Blue, 16);
+    pr.align = ui::Align::Left;
+    const double icon = 11, gap = 1, between = 3;
+    const double wg = ui::textWidth(gold[p], pr), wm = ui::textWidth(materials[p], pr);
+    double x = std::round((70 - (icon + gap + wg + between + icon + gap + wm)) / 2);
+    const double row = y + 17, mid = row + 8.5;
+    ui::coinIcon(cr, x + icon / 2, mid, icon);
+    x += icon + gap;
+    ui::text(cr, gold[p], x, row, wg + 2, 17, pr);
+    x += wg + between;
+    ui::lumberIcon(cr, x + icon / 2, mid, icon + 1);
+    x += icon + gap;
+    ui::text(cr, materials[p], x, row, wm + 2, 17, pr);
   }
   ui::finish(c, "kounyu_botan.png");
 }

@@ -277,6 +277,21 @@ void slotButton(int n) {
   ui::finish(c, "savedata" + std::to_string(n) + "botan.png");
 }
 
+// Laid over a slot button whose file the game cannot load: the label shows through a veil, a red tag says why.
+void damagedSlotMark() {
+  ui::Canvas c = ui::canvas(204, 60);
+  cairo_t* cr = c.cr;
+  ui::roundRect(cr, 56, 4, 144, 52, 9);
+  ui::fillRgb(cr, pal::ink, 0.45);
+  cairo_save(cr);
+  cairo_translate(cr, 128, 30);
+  cairo_rotate(cr, -0.12);
+  ui::plate(cr, -62, -14, 124, 28, 6, ui::Tone::Red, 1.5);
+  ui::text(cr, "読み込めません", -62, -14, 124, 27, ui::labelStyle(ui::Tone::Red, 16));
+  cairo_restore(cr);
+  ui::finish(c, "savedata_damaged.png");
+}
+
 void black() {
   ui::Canvas c = ui::canvas(800, 600);
   cairo_set_source_rgb(c.cr, 0, 0, 0);
@@ -292,6 +307,7 @@ void events() {
   gameOver();
   slotFrame();
   for (int n = 1; n <= 3; ++n) slotButton(n);
+  damagedSlotMark();
   black();
 }
 

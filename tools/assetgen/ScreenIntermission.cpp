@@ -55,28 +55,51 @@ void bonusPanel() {
   ui::finish(c, "intermission/intermission_bonus.png");
 }
 
-void savedPanel() {
-  ui::Canvas c = ui::canvas(180, 130);
-  cairo_t* cr = c.cr;
+// The panel that names a slot: a title plate, then "データ [n] に" with a flat box where the game paints the slot
+// digit (13 x 19, opaque) at (62, 33). Returns the style of the lines below.
+ui::TextStyle slotPanel(cairo_t* cr, const char* title, ui::Tone tone, pal::Rgb boxEdge) {
   ui::inset(cr, 0.5, 0.5, 179, 129, 8, pal::parchment);
-  ui::plate(cr, 14, 4, 152, 25, 8, ui::Tone::Green, 1.5);
-  ui::text(cr, "セーブ完了", 14, 4, 152, 24, ui::labelStyle(ui::Tone::Green, 15));
-  // The slot digit (13 x 19, opaque) lands at (62, 33): a flat parchment box waits for it.
+  ui::plate(cr, 14, 4, 152, 25, 8, tone, 1.5);
+  ui::text(cr, title, 14, 4, 152, 24, ui::labelStyle(tone, 15));
   ui::roundRect(cr, 57, 29, 23, 27, 5);
   ui::fillRgb(cr, pal::parchment);
   ui::roundRect(cr, 57, 29, 23, 27, 5);
-  ui::strokeRgb(cr, pal::goldDark, 1.5);
+  ui::strokeRgb(cr, boxEdge, 1.5);
   ui::TextStyle st = small(16);
   st.align = ui::Align::Right;
   ui::text(cr, "データ", 0, 30, 54, 25, st);
   st.align = ui::Align::Left;
   ui::text(cr, "に", 84, 30, 40, 25, st);
   st.align = ui::Align::Centre;
-  ui::text(cr, "セーブしました", 0, 62, 180, 26, st);
+  return st;
+}
+
+ui::TextStyle hintStyle() {
   ui::TextStyle hint = small(11);
   hint.color = ui::shade(pal::uiText, 1.45);
-  ui::text(cr, "「次へ進む」で次のステージ", 0, 96, 180, 22, hint);
+  return hint;
+}
+
+void savedPanel() {
+  ui::Canvas c = ui::canvas(180, 130);
+  cairo_t* cr = c.cr;
+  ui::TextStyle st = slotPanel(cr, "セーブ完了", ui::Tone::Green, pal::goldDark);
+  ui::text(cr, "セーブしました", 0, 62, 180, 26, st);
+  ui::text(cr, "「次へ進む」で次のステージ", 0, 96, 180, 22, hintStyle());
   ui::finish(c, "intermission/intermission_saved.png");
+}
+
+// Shown in the saved panel's place when the file could not be written.
+void failedPanel() {
+  ui::Canvas c = ui::canvas(180, 130);
+  cairo_t* cr = c.cr;
+  ui::TextStyle st = slotPanel(cr, "セーブ失敗", ui::Tone::Red, pal::uiRed);
+  st.size = 15;
+  st.color = pal::uiRed;
+  ui::text(cr, "セーブできませんでした", 0, 62, 180, 26, st);
+  ui::text(cr, "前のデータはそのまま残っています", 0, 90, 180, 18, hintStyle());
+  ui::text(cr, "もう一度データを選んでください", 0, 107, 180, 18, hintStyle());
+  ui::finish(c, "intermission/intermission_failed.png");
 }
 
 void caption() {
@@ -158,6 +181,7 @@ void intermission() {
   panel();
   bonusPanel();
   savedPanel();
+  failedPanel();
   caption();
   nextButton();
   eveningPicture();

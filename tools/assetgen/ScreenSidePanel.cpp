@@ -18,6 +18,32 @@ ui::TextStyle smallText(double size, ui::Align a = ui::Align::Centre) {
   return st;
 }
 
+// The next-wave button's face, `size` across, centred at (cx, cy): a gold ring round a red disc with the
+// fast-forward mark (call the next wave now).
+void nextWaveMark(cairo_t* cr, double cx, double cy, double size) {
+  cairo_save(cr);
+  cairo_translate(cr, cx - size / 2, cy - size / 2);
+  cairo_scale(cr, size / 32, size / 32);
+  cairo_arc(cr, 16, 16, 15.2, 0, 2 * M_PI);
+  ui::fillRgb(cr, pal::ink);
+  cairo_arc(cr, 16, 16, 13.8, 0, 2 * M_PI);
+  ui::vgrad(cr, 2, 30, ui::shade(pal::gold, 1.25), pal::goldDark);
+  cairo_fill(cr);
+  cairo_arc(cr, 16, 16, 11, 0, 2 * M_PI);
+  ui::vgrad(cr, 5, 27, ui::shade(pal::uiRed, 1.2), ui::shade(pal::uiRed, 0.8));
+  cairo_fill(cr);
+  for (double x0 : {9.0, 16.0}) {
+    cairo_move_to(cr, x0, 10);
+    cairo_line_to(cr, x0 + 7.5, 16);
+    cairo_line_to(cr, x0, 22);
+    cairo_close_path(cr);
+    ui::fillRgb(cr, pal::parchment);
+  }
+  cairo_arc(cr, 16, 16, 11, M_PI * 1.1, M_PI * 1.7);
+  ui::strokeRgb(cr, pal::white, 1.5, 0.5);
+  cairo_restore(cr);
+}
+
 // Panel-local x = screen x - 608.
 void panelFrame() {
   ui::Canvas c = ui::canvas(192, 600);
@@ -46,12 +72,15 @@ void panelFrame() {
     ui::text(cr, names[i], 29, y + 1, 36, 26, smallText(i == 0 ? 11 : 13, ui::Align::Left));
   }
 
-  // Controls reminder.
+  // Controls reminder; the last two lines tell a new player that the waves, the first one too, wait for the
+  // next-wave button, drawn small as it looks below.
   ui::TextStyle hint = smallText(11, ui::Align::Left);
   hint.color = ui::shade(pal::uiText, 1.35);
-  ui::text(cr, "左クリック：選択・配置", 14, 126, 170, 18, hint);
-  ui::text(cr, "右クリック：メニュー", 14, 144, 170, 18, hint);
-  ui::text(cr, "（配置中は取り消し）", 14, 162, 170, 18, hint);
+  ui::text(cr, "左クリック：選択・配置", 14, 123, 170, 15, hint);
+  ui::text(cr, "右クリック：メニュー・取り消し", 14, 137, 170, 15, hint);
+  nextWaveMark(cr, 21, 158.5, 13);
+  ui::text(cr, "：次の波を呼ぶ", 29, 151, 155, 15, hint);
+  ui::text(cr, "（最初の波もこれで始まる）", 14, 166, 170, 15, hint);
 
   // Placement: picture at (50, 195), bar, level, and the price lines at y 268 and 287.
   ui::inset(cr, 8, 188, 176, 122, 6);
@@ -76,12 +105,38 @@ void panelFrame() {
   cairo_arc(cr, 162, 415, 18, 0, 2 * M_PI);
   ui::fillRgb(cr, ui::shade(pal::parchmentDark, 0.8));
 
-  // Grid switch at (72, 440); the time-attack clock is written at y 470 on the dark strip.
+  // Grid switch at (72, 440). The time-attack clock is written at (60..150, 470) in light green, so its place is a
+  // dark plate; in the other modes it stays empty, so the plate is a finished piece of its own: bevelled, riveted,
+  // with a faint gold rule through it that the clock's bright figures read over, its diamonds at the ends.
   ui::text(cr, "表示", 12, 440, 56, 24, smallText(12));
-  ui::roundRect(cr, 8, 467, 176, 24, 5);
-  ui::fillRgb(cr, pal::rgb(0x2E2018));
-  ui::roundRect(cr, 8, 467, 176, 24, 5);
-  ui::strokeRgb(cr, pal::goldDark, 1.2);
+  ui::roundRect(cr, 8, 467, 176, 24, 6);
+  ui::vgrad(cr, 467, 491, pal::rgb(0x3A2A1E), pal::rgb(0x22170F));
+  cairo_fill(cr);
+  cairo_move_to(cr, 14, 468.5);
+  cairo_line_to(cr, 178, 468.5);
+  ui::strokeRgb(cr, pal::ink, 1, 0.6);
+  cairo_move_to(cr, 14, 489.5);
+  cairo_line_to(cr, 178, 489.5);
+  ui::strokeRgb(cr, ui::shade(pal::woodDark, 1.6), 1, 0.6);
+  ui::roundRect(cr, 8, 467, 176, 24, 6);
+  ui::strokeRgb(cr, pal::goldDark, 1.4);
+  for (double x : {17.0, 175.0}) {
+    cairo_arc(cr, x, 479, 3, 0, 2 * M_PI);
+    ui::vgrad(cr, 476, 482, ui::shade(pal::gold, 1.2), pal::goldDark);
+    cairo_fill_preserve(cr);
+    ui::strokeRgb(cr, pal::ink, 0.8);
+  }
+  cairo_move_to(cr, 32, 479);
+  cairo_line_to(cr, 160, 479);
+  ui::strokeRgb(cr, pal::goldDark, 1.2, 0.5);
+  for (double x : {28.0, 164.0}) {
+    cairo_move_to(cr, x, 475);
+    cairo_line_to(cr, x + 4, 479);
+    cairo_line_to(cr, x, 483);
+    cairo_line_to(cr, x - 4, 479);
+    cairo_close_path(cr);
+    ui::fillRgb(cr, pal::goldDark, 0.8);
+  }
 
   // The kingdom's crest fills the quiet lower part.
   ui::diamondRule(cr, 16, 176, 502);
@@ -146,25 +201,7 @@ void withdrawButton() {
 
 void nextWaveButton() {
   ui::Canvas c = ui::canvas(32, 32);
-  cairo_t* cr = c.cr;
-  cairo_arc(cr, 16, 16, 15.2, 0, 2 * M_PI);
-  ui::fillRgb(cr, pal::ink);
-  cairo_arc(cr, 16, 16, 13.8, 0, 2 * M_PI);
-  ui::vgrad(cr, 2, 30, ui::shade(pal::gold, 1.25), pal::goldDark);
-  cairo_fill(cr);
-  cairo_arc(cr, 16, 16, 11, 0, 2 * M_PI);
-  ui::vgrad(cr, 5, 27, ui::shade(pal::uiRed, 1.2), ui::shade(pal::uiRed, 0.8));
-  cairo_fill(cr);
-  // Fast-forward: call the next wave now.
-  for (double x0 : {9.0, 16.0}) {
-    cairo_move_to(cr, x0, 10);
-    cairo_line_to(cr, x0 + 7.5, 16);
-    cairo_line_to(cr, x0, 22);
-    cairo_close_path(cr);
-    ui::fillRgb(cr, pal::parchment);
-  }
-  cairo_arc(cr, 16, 16, 11, M_PI * 1.1, M_PI * 1.7);
-  ui::strokeRgb(cr, pal::white, 1.5, 0.5);
+  nextWaveMark(c.cr, 16, 16, 32);
   ui::finish(c, "next.png");
 }
 

@@ -153,6 +153,43 @@ void glyphInCell(cairo_t* cr, const Skeleton& sk, const cuts::Rect& r, const Sty
   strokeGlyph(cr, sk, x, y, std::max(w, 0.5), h, st);
 }
 
+// The roster draws set 6 (the level, after a set-5 "Lv") across a standing fighter, whose face fills the upper
+// rows of the 18-row cell. Stroked digits small enough to stay under his chin blur into the sprite, so these are
+// crisp bold pixel letters, seven rows tall, white with a dark outline, in the lowest rows (outline rows 9..17).
+using PixelRows = const char* const[7];
+const PixelRows kPixelDigits[10] = {
+    {".####.", "##..##", "##..##", "##..##", "##..##", "##..##", ".####."},
+    {"..##..", ".###..", "..##..", "..##..", "..##..", "..##..", ".####."},
+    {".####.", "##..##", "....##", "...##.", "..##..", ".##...", "######"},
+    {"#####.", "....##", "....##", ".####.", "....##", "....##", "#####."},
+    {"...##.", "..###.", ".#.##.", "#..##.", "######", "...##.", "...##."},
+    {"######", "##....", "#####.", "....##", "....##", "##..##", ".####."},
+    {"..###.", ".##...", "##....", "#####.", "##..##", "##..##", ".####."},
+    {"######", "....##", "...##.", "..##..", ".##...", ".##...", ".##..."},
+    {".####.", "##..##", "##..##", ".####.", "##..##", "##..##", ".####."},
+    {".####.", "##..##", "##..##", ".#####", "....##", "...##.", ".###.."},
+};
+const PixelRows kPixelL = {"##....", "##....", "##....", "##....", "##....", "##....", "#####."};
+const PixelRows kPixelV = {"......", "......", "##..##", "##..##", "##..##", ".####.", "..##.."};
+
+// A pixel letter whose outline box starts at (x, cellTop + 9): one pixel of outline round the letter.
+void pixelGlyph(cairo_t* cr, const PixelRows& rows, double x, double cellTop) {
+  const double y = cellTop + 10;
+  cairo_save(cr);
+  cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
+  for (int pass = 0; pass < 2; ++pass) {
+    for (int row = 0; row < 7; ++row)
+      for (int col = 0; rows[row][col] != '\0'; ++col) {
+        if (rows[row][col] != '#') continue;
+        if (pass == 0) cairo_rectangle(cr, x + col, y + row - 1, 3, 3);
+        else cairo_rectangle(cr, x + col + 1, y + row, 1, 1);
+      }
+    pal::set(cr, pass == 0 ? pal::ink : pal::white);
+    cairo_fill(cr);
+  }
+  cairo_restore(cr);
+}
+
 struct SetStyle { Style st; double topPad, bottomPad, sidePad; };
 
 SetStyle styleOf(int set) {
@@ -164,9 +201,6 @@ SetStyle styleOf(int set) {
     case 3: return {{pal::rgb(0x8AE0FF), 2.2, 1.0}, 0, 0, 0.3};
     case 4: return {{gold, 2.2, 1.0}, 0, 0, 0.3};
     case 5: return {{mat, 2.2, 1.0}, 0, 0, 0.3};
-    // The roster draws the level across the middle of a standing fighter: small, at the bottom of the cell,
-    // so it sits at his waist and leaves the face clear.
-    case 6: return {{pal::rgb(0xB8F28A), 2.0, 1.0}, 8.5, 0, 0.8};
     case 7: return {{pal::white, 2.4, 1.0}, 0.5, 0.5, 0.6};
     default: return {{pal::rgb(0xFFB84A), 3.6, 1.4}, 0.5, 0.5, 1.2};
   }
@@ -182,15 +216,9 @@ void affixGlyph(cairo_t* cr, int set, const cuts::Rect& r) {
     strokeGlyph(cr, letterL(0, 1), x, y, 9, h, s.st);
     strokeGlyph(cr, letterV(0, 1), x + 9 + s.st.stroke + 2, y, 10, h, s.st);
   } else if (set == 5) {
-    // "Lv" before the roster's set-6 digits: as small as they are, at the bottom of the cell, flush right so it
-    // touches them, in their colour so the three read as one label.
-    Style st{styleOf(6).st.colour, 2.0, 1.0};
-    double mm = st.stroke / 2 + st.outline;
-    double top = r.y + mm + 8.5, hh = r.h - 2 * mm - 8.5;
-    double vw = 5.5, lw = 4.5, gap = st.stroke + 1.2;
-    double vx = r.x + r.w - mm - 0.3 - vw;
-    strokeGlyph(cr, letterL(0, 1), vx - gap - lw, top, lw, hh, st);
-    strokeGlyph(cr, letterV(0, 1), vx, top, vw, hh, st);
+    // "Lv" before the roster's set-6 digits, in their pixel letters, flush right so it touches them.
+    pixelGlyph(cr, kPixelL, r.x + r.w - 17, r.y);
+    pixelGlyph(cr, kPixelV, r.x + r.w - 8, r.y);
   } else if (set == 4) {
     // "G", the gold unit.
     Skeleton g = [](cairo_t* cr) {
@@ -229,6 +257,9 @@ void generateDigitSheets() {
       cairo_clip(cr);
       if (c.frame == 10) {
         affixGlyph(cr, c.kind, c.r);
+      } else if (c.kind == 6) {
+        // Every digit at the same place in its cell, so they stand 10 apart whatever the cell's width.
+        pixelGlyph(cr, kPixelDigits[c.frame], c.r.x, c.r.y);
       } else {
         SetStyle st = styleOf(c.kind);
         glyphInCell(cr, digitSkeleton(c.frame), c.r, st.st, st.topPad, st.bottomPad, st.sidePad);

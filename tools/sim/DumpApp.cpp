@@ -19,6 +19,7 @@ void dumpApp(JsonWriter& w, const GameState& g) {
   w.field("battlePaused", g.battlePaused);
   w.field("routesDirty", g.routesDirty);
   w.field("kindImagesLoaded", g.kindImagesLoaded);
+  w.fieldText("language", languageCode(g.language));
   w.field("musicVolume", g.musicVolume);
   w.field("soundVolume", g.soundVolume);
   w.field("difficulty", g.difficulty);

@@ -56,6 +56,7 @@ void dumpActor(JsonWriter& w, const Actor& a) {
   w.field("attack", a.attack);
   flag(w, "active", a.active);
   flag(w, "removedNotice", a.removedNotice);
+  flag(w, "holdsCell", a.holdsCell);
   w.field("x", a.x);
   w.field("y", a.y);
   w.field("pace", a.pace);

@@ -22,12 +22,24 @@ void dumpMenus(JsonWriter& w, const GameState& g) {
   w.field("bannerX", g.bannerX);
   w.field("optionsOpen", g.optionsOpen);
   w.field("loadWindowOpen", g.loadWindowOpen);
+  w.field("configDamaged", g.configDamaged);
+  w.field("saveFailedSlot", g.saveFailedSlot);
+  // What the load windows last found in each slot file.
+  static const char* const kSlotStates[] = {"unknown", "empty", "game", "damaged"};
+  w.beginArray("slotFiles");
+  for (const auto& f : g.slotFiles) {
+    w.beginObject();
+    w.fieldText("state", f.state >= 0 && f.state <= 3 ? kSlotStates[f.state] : "?");
+    w.endObject();
+  }
+  w.endArray();
   const GameState::StageSnapshot& s = g.snapshot;
   w.beginObject("snapshot");
   w.field("villageLife", s.villageLife);
   w.field("gold", s.gold);
   w.field("monsterLevel", s.monsterLevel);
   w.field("materials", s.materials);
+  w.field("waveTotal", s.waveTotal);
   w.beginArray("roster");
   for (const auto& r : s.roster) {
     w.beginObject();

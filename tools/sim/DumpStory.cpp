@@ -49,5 +49,6 @@ void dumpStory(JsonWriter& w, const GameState& g) {
   w.field("scrollImage", p.scrollImage);
   w.field("scrollPos", p.scrollPos);
   w.field("quitRequested", p.quitRequested);
+  w.fieldText("language", languageCode(p.language));
   w.endObject();
 }

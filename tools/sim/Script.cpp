@@ -71,6 +71,12 @@ bool parseScript(const std::string& text, std::vector<ScriptEvent>& events, std:
       if (!(in >> arg) || !parseKey(arg, e.code)) return fail("expected escape or space");
       e.type = op == "keydown" ? ScriptEvent::KeyDown : ScriptEvent::KeyUp;
       events.push_back(e);
+    } else if (op == "clock") {
+      long ms;
+      if (!(in >> ms) || ms < 0 || ms > 2147483647L) return fail("expected milliseconds 0..2147483647");
+      e.type = ScriptEvent::Clock;
+      e.code = static_cast<int>(ms);
+      events.push_back(e);
     } else if (op == "close") {
       e.type = ScriptEvent::Close;
       events.push_back(e);

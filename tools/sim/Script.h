@@ -4,11 +4,11 @@
 #include <vector>
 
 struct ScriptEvent {
-  enum Type { Move, Press, Release, KeyDown, KeyUp, Close };
+  enum Type { Move, Press, Release, KeyDown, KeyUp, Close, Clock };
   int frame;
   Type type;
   int x, y;  // Move
-  int code;  // Press/Release: button bit; KeyDown/KeyUp: scan code
+  int code;  // Press/Release: button bit; KeyDown/KeyUp: scan code; Clock: milliseconds
 };
 
 // Parses the whole script; on a malformed line returns false with a message naming the line.

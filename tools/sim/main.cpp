@@ -1,5 +1,7 @@
 // kelmora-sim: the real game, headless, driven by a script of input events.
 //   --workdir DIR  --frames N  --seed S  --input FILE|-  --dump F:PATH  --shot F:PATH  --calls PATH  --realtime
+// Exits 2 for arguments it cannot use (nothing is run), 1 when the game or an output fails while running.
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -21,9 +23,27 @@
 
 namespace {
 
+const char* const kUsage =
+    "usage: kelmora-sim --frames N [--workdir DIR] [--seed S] [--input FILE|-] [--dump F:PATH]... [--shot F:PATH]...\n"
+    "                   [--calls PATH] [--realtime]\n"
+    "Runs the game headless for N frames from a script of input events (one a line: F move X Y, F click X Y,\n"
+    "F press|release left|right|middle, F keydown|keyup space|escape, F close), writing state dumps (JSON) and\n"
+    "screenshots (PNG) at frame F and the sounds played to --calls. DIR must hold date/.\n";
+
 int refuse(const std::string& why) {
   std::fprintf(stderr, "kelmora-sim: %s\n", why.c_str());
   return 2;
+}
+
+bool isFolder(const std::string& path) {
+  struct stat st;
+  return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+// The folder an output file goes into must be there before the run starts.
+bool folderOfExists(const std::string& path) {
+  auto slash = path.rfind('/');
+  return isFolder(slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash));
 }
 
 bool parseInt(const char* s, long lo, long hi, long& out) {
@@ -57,6 +77,7 @@ void applyEvent(const ScriptEvent& e) {
     case ScriptEvent::KeyDown: headless::SetKey(e.code, true); break;
     case ScriptEvent::KeyUp: headless::SetKey(e.code, false); break;
     case ScriptEvent::Close: headless::RequestClose(); break;
+    case ScriptEvent::Clock: headless::SetNow(e.code); break;
   }
 }
 
@@ -100,7 +121,8 @@ bool writeDump(const std::string& path, const GameState& game, const FramePacer&
   w.out += '\n';
   std::ofstream out(path, std::ios::binary);
   out << w.out;
-  return static_cast<bool>(out);
+  out.close();
+  return !out.fail();
 }
 
 } // namespace
@@ -123,15 +145,21 @@ int main(int argc, char** argv) {
       realtime = true;
       continue;
     }
+    if (a == "--help" || a == "-h") {
+      std::fputs(kUsage, stdout);
+      return 0;
+    }
     if (a != "--workdir" && a != "--frames" && a != "--seed" && a != "--input" && a != "--dump" && a != "--shot" &&
         a != "--calls") {
-      return refuse("unknown argument '" + a + "'");
+      return refuse("unknown argument '" + a + "' (--help shows the usage)");
     }
     if (!(v = value())) return refuse(a + " needs a value");
     int f;
     std::string path;
-    if (a == "--workdir") workdir = v;
-    else if (a == "--frames") {
+    if (a == "--workdir") {
+      if (!*v) return refuse("--workdir needs a folder");
+      workdir = v;
+    } else if (a == "--frames") {
       if (!parseInt(v, 0, 2000000000L, frames)) return refuse("--frames needs a number of frames, got '" + std::string(v) + "'");
     } else if (a == "--seed") {
       if (!parseInt(v, 0, 4294967295L, seed)) return refuse("--seed needs a number, got '" + std::string(v) + "'");
@@ -142,7 +170,13 @@ int main(int argc, char** argv) {
       (a == "--dump" ? dumps : shots).emplace(f, absolute(path, cwd));
     }
   }
-  if (frames < 0) return refuse("--frames N is required");
+  if (frames < 0) return refuse("--frames N is required (--help shows the usage)");
+  for (const auto* outputs : {&dumps, &shots}) {
+    for (const auto& [frame, path] : *outputs) {
+      if (!folderOfExists(path)) return refuse("no folder to write '" + path + "' into");
+    }
+  }
+  if (!callsPath.empty() && !folderOfExists(callsPath)) return refuse("no folder to write '" + callsPath + "' into");
 
   std::vector<ScriptEvent> events;
   if (!input.empty()) {
@@ -150,9 +184,11 @@ int main(int argc, char** argv) {
     if (input == "-") {
       text << std::cin.rdbuf();
     } else {
+      if (isFolder(input)) return refuse("the input script '" + input + "' is a folder");
       std::ifstream in(input, std::ios::binary);
       if (!in) return refuse("cannot read the input script '" + input + "'");
       text << in.rdbuf();
+      if (in.bad()) return refuse("cannot read the input script '" + input + "'");
     }
     std::string error;
     if (!parseScript(text.str(), events, error)) return refuse(error);
@@ -175,16 +211,23 @@ int main(int argc, char** argv) {
   FILE* calls = callsPath.empty() ? nullptr : std::fopen(callsPath.c_str(), "wb");
   if (!callsPath.empty() && !calls) return refuse("cannot write the calls file '" + callsPath + "'");
 
+  int status = 0;
+  auto failed = [&status](const std::string& why) {
+    std::fprintf(stderr, "kelmora-sim: %s\n", why.c_str());
+    status = 1;
+  };
   size_t next = 0;
   ReleaseContext release{&events, &next};
   program.game->storyPlayer.releasePoll = releasePoll;
   program.game->storyPlayer.releasePollContext = &release;
-  for (int frame = 1; frame <= frames; ++frame) {
+  int lastFrame = 0;
+  for (int frame = 1; frame <= frames && status == 0; ++frame) {
     while (next < events.size() && events[next].frame <= frame) {
       if (events[next].frame == frame) applyEvent(events[next]);
       ++next;
     }
     if (!runFrame(program)) break;
+    lastFrame = frame;
     if (calls) {
       for (const headless::Call& c : headless::Calls()) {
         if (c.op != headless::Op::PlaySound && c.op != headless::Op::StopSound) continue;
@@ -194,11 +237,21 @@ int main(int argc, char** argv) {
       headless::ClearCalls();
     }
     auto [d0, d1] = dumps.equal_range(frame);
-    for (auto it = d0; it != d1; ++it) writeDump(it->second, *program.game, *program.pacer, frame);
+    for (auto it = d0; it != d1; ++it) {
+      if (!writeDump(it->second, *program.game, *program.pacer, frame))
+        failed("cannot write the dump '" + it->second + "'");
+    }
     auto [s0, s1] = shots.equal_range(frame);
-    for (auto it = s0; it != s1; ++it) headless::SavePresentedPng(it->second.c_str());
+    for (auto it = s0; it != s1; ++it) {
+      if (!headless::SavePresentedPng(it->second.c_str()))
+        failed("cannot write the screenshot '" + it->second + "'");
+    }
   }
-  if (calls) std::fclose(calls);
+  for (const auto* outputs : {&dumps, &shots}) {
+    for (auto it = outputs->upper_bound(lastFrame); it != outputs->end() && status == 0; ++it)
+      failed("the game ended at frame " + std::to_string(lastFrame) + ", before '" + it->second + "' was due");
+  }
+  if (calls && std::fclose(calls) != 0) failed("cannot write the calls file '" + callsPath + "'");
   stopProgram(program);
-  return 0;
+  return status;
 }

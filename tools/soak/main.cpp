@@ -1,5 +1,6 @@
 // kelmora-soak: the whole game headless under seeded random input for many frames, with the board's invariants
-// checked after every frame. First a campaign from the title, then endurance runs until the frames are used up.
+// checked after every frame, and every new game's first stage checked against a freshly started program's. First a
+// campaign from the title, then endurance runs until the frames are used up.
 // The presses are random for a third of the frames and a campaign bot's for the rest.
 //
 //   kelmora-soak [--frames N] [--seed S]
@@ -15,13 +16,14 @@
 #include "tests/game/Invariants.h"
 #include "tests/game/PlayerBot.h"
 #include "tests/game/RandomPlayer.h"
+#include "tests/game/StageStart.h"
 
 namespace {
 
 struct Tally {
   long title = 0, story = 0, banner = 0, battle = 0, menu = 0, saveWindow = 0, gameOver = 0;
   long monsterFrames = 0;  // sum over battle frames of the monsters on the board
-  int stagesCleared = 0, enduranceRuns = 0, bestWave = 0;
+  int stagesCleared = 0, enduranceRuns = 0, bestWave = 0, newGames = 0;
 };
 
 void count(Tally& t, const GameState& g) {
@@ -54,6 +56,9 @@ int main(int argc, char** argv) {
     return 1;
   }
   GameState& g = run.game();
+  // What every stage start of a new game sets, as this freshly started program holds it.
+  const std::vector<whole::StageStart::Value> freshStart = whole::stageStart(g).common;
+  bool newGamePending = false;  // the title was shown: the next stage to start is a new game's first
   // Seeded random presses, mixed with a player who knows the game so that the campaign gets past its first
   // stages and endurance runs climb: each free frame goes to one or the other by chance.
   whole::RandomPlayer player(seed);
@@ -90,6 +95,18 @@ int main(int argc, char** argv) {
     if (g.stage == 9 && lastStageOfRun != 9) ++t.enduranceRuns;
     lastStageOfRun = g.stage;
     if (g.stage == 9 && g.waveTotal > t.bestWave) t.bestWave = g.waveTotal;
+    if (g.titleActive) {
+      newGamePending = true;
+    } else if (newGamePending && whole::battleFrameNext(g)) {
+      newGamePending = false;
+      ++t.newGames;
+      std::string differs = whole::differences(freshStart, whole::stageStart(g).common);
+      if (!differs.empty()) {
+        std::fprintf(stderr, "frame %ld: the first stage of a new game (stage %d) starts unlike in a fresh program:\n%s",
+                     frame, g.stage, differs.c_str());
+        return 1;
+      }
+    }
     std::string faults = whole::checkInvariants(g);
     if (!faults.empty()) {
       std::fprintf(stderr, "frame %ld (stage %d, wave %d, %d monsters):\n%s", frame, g.stage, g.waveIndex,
@@ -103,7 +120,7 @@ int main(int argc, char** argv) {
               "battle menu %ld, save window %ld, game over %ld\n",
               t.title, t.story, t.banner, t.battle, t.battle ? double(t.monsterFrames) / t.battle : 0.0, t.menu,
               t.saveWindow, t.gameOver);
-  std::printf("save windows reached %d, endurance runs %d, best endurance wave %d\n", t.stagesCleared,
-              t.enduranceRuns, t.bestWave);
+  std::printf("save windows reached %d, endurance runs %d, best endurance wave %d, new games started %d\n",
+              t.stagesCleared, t.enduranceRuns, t.bestWave, t.newGames);
   return 0;
 }

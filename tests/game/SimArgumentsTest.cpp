@@ -1,0 +1,52 @@
+// The scenario runner refuses what it cannot do instead of running without a word: arguments it cannot use exit 2
+// before anything runs, an output that fails while running exits 1.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "tests/game/Command.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+TEST(SimArguments, FailedOutputsAndUnusableArgumentsFailWithAMessage) {
+  fs::path dir = fs::temp_directory_path() / ("kelmora-sim-args-" + std::to_string(getpid()));
+  fs::remove_all(dir);
+  fs::create_directories(dir / "out");
+  fs::create_directory_symlink(KELMORA_DATA_DIR, dir / "date");
+  struct Case { const char* args; int status; const char* says; } cases[] = {
+      {"--frames 5 --dump 5:/nonexistent/x.json", 2, "no folder to write '/nonexistent/x.json' into"},
+      {"--frames 5 --shot 5:/nonexistent/x.png", 2, "no folder to write '/nonexistent/x.png' into"},
+      {"--frames 5 --calls /nonexistent/calls.txt", 2, "no folder to write"},
+      {"--frames 5 --input out", 2, "is a folder"},
+      {"--frames 5 --input missing.txt", 2, "cannot read the input script"},
+      {"--frames 5 --workdir ''", 2, "--workdir needs a folder"},
+      {"--frames 5 --workdir missing", 2, "cannot enter the working directory"},
+      {"--frames 5 --bogus", 2, "unknown argument"},
+      {"", 2, "--frames N is required"},
+      // The folder is there, but the path is a folder itself: the write fails while running.
+      {"--frames 5 --dump 3:out", 1, "cannot write the dump"},
+      {"--frames 5 --shot 3:out", 1, "cannot write the screenshot"},
+      {"--frames 5 --dump 9:out/late.json", 1, "the game ended at frame 5, before"},
+      {"--frames 5 --dump 5:out/state.json --shot 5:out/frame.png", 0, ""},
+  };
+  for (const Case& c : cases) {
+    CommandResult r = runCommand(dir.string(), std::string(KELMORA_SIM) + " " + c.args);
+    EXPECT_EQ(r.status, c.status) << c.args << "\n" << r.err;
+    if (*c.says) {
+      EXPECT_NE(r.err.find(c.says), std::string::npos) << c.args << "\n" << r.err;
+    } else {
+      EXPECT_EQ(r.err, "") << c.args;
+    }
+  }
+  EXPECT_TRUE(fs::is_regular_file(dir / "out/state.json"));
+  EXPECT_TRUE(fs::is_regular_file(dir / "out/frame.png"));
+  CommandResult help = runCommand(dir.string(), std::string(KELMORA_SIM) + " --help > help.txt");
+  EXPECT_EQ(help.status, 0);
+  std::error_code ec;
+  fs::remove_all(dir, ec);
+}
+
+} // namespace

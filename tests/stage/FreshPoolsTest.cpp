@@ -1,0 +1,91 @@
+// The resets of the battle's pools (new game, retry, restart from the stage's snapshot) leave every monster, hit
+// effect and free building slot as a record never used, whatever its last user left in it.
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "battle/Board.h"
+#include "battle/Routing.h"
+#include "stage/Lifecycle.h"
+#include "tests/support/HeadlessGame.h"
+
+namespace {
+
+struct FreshPools : ::testing::Test {
+  HeadlessGame run;
+  GameState& g = run.game();
+  void SetUp() override {
+    ASSERT_TRUE(run.running);
+    g.titleActive = g.storyActive = g.startBannerActive = 0;
+  }
+  // Every byte 1: every flag set (active, removedNotice, holdsCell ...), every number nonzero.
+  template <class T, int N>
+  static void leaveUsed(T (&pool)[N]) {
+    std::memset(static_cast<void*>(pool), 1, sizeof pool);
+  }
+  template <class T, int N>
+  static int usedRecords(const T (&pool)[N], int from = 0) {
+    const T unused{};
+    int n = 0;
+    for (int i = from; i < N; ++i) n += std::memcmp(&pool[i], &unused, sizeof unused) != 0;
+    return n;
+  }
+};
+
+TEST_F(FreshPools, NewGameRetryAndRestartLeaveNothingOfTheLastBattle) {
+  leaveUsed(g.fighters);
+  leaveUsed(g.monsters);
+  leaveUsed(g.obstacles);
+  leaveUsed(g.hitEffects);
+  newGameReset(g);
+  EXPECT_EQ(usedRecords(g.fighters, 1), 0);  // slot 0 is Kyouka, the party's first fighter
+  EXPECT_EQ(g.fighters[0].kind, Kyouka);
+  EXPECT_FALSE(g.fighters[0].active);
+  EXPECT_EQ(usedRecords(g.monsters), 0);
+  EXPECT_EQ(usedRecords(g.obstacles), 0);
+  EXPECT_EQ(usedRecords(g.hitEffects), 0);
+
+  g.titleActive = g.storyActive = g.startBannerActive = 0;
+  takeSnapshot(g);
+  leaveUsed(g.monsters);
+  leaveUsed(g.hitEffects);
+  retryStage(g);
+  EXPECT_EQ(usedRecords(g.monsters), 0);
+  EXPECT_EQ(usedRecords(g.hitEffects), 0);
+
+  leaveUsed(g.monsters);
+  leaveUsed(g.obstacles);
+  leaveUsed(g.hitEffects);
+  restoreSnapshot(g);
+  EXPECT_EQ(usedRecords(g.monsters), 0);
+  EXPECT_EQ(usedRecords(g.obstacles), 0);  // the snapshot holds no building
+  EXPECT_EQ(usedRecords(g.hitEffects), 0);
+}
+
+// A fence of the stage's start crumbling when the battle menu restarts the stage comes back with its own full
+// crumbling time: broken again it stands 31 frames, not the 10 the old one had left.
+TEST_F(FreshPools, FenceRestoredOverACrumblingOneCrumblesForItsFullTime) {
+  Obstacle& fence = g.obstacles[0];
+  fence.placeObstacle(32 * 6 + 16, 32 * 6 + 34, 0, 3, WoodenFence, 6, 6);
+  g.cells[6][6].route = kRouteOccupied;
+  g.cells[6][6].occupant = 0;
+  g.cells[6][6].occupantType = 3;
+  addFenceLinks(g, 6, 6);
+  recomputeRoutes(g);
+  takeSnapshot(g);
+  fence.damageObstacle(1000);
+  for (int k = 0; k < 20; ++k) fence.ruinStep();
+  restoreSnapshot(g);
+  ASSERT_TRUE(fence.active);
+  EXPECT_EQ(fence.hp, 30);
+  EXPECT_EQ(fence.shakeOffset(), 0);
+  fence.damageObstacle(1000);
+  int frames = 0;
+  while (fence.active && frames < 100) {
+    fence.ruinStep();
+    ++frames;
+  }
+  EXPECT_EQ(frames, 31);
+}
+
+}  // namespace

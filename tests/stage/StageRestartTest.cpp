@@ -1,0 +1,144 @@
+// What a stage hands on past its end: a withdrawal in the frame the village falls, the endurance wave count and the
+// clear countdown at a restart or a retry, a route recompute due and the wave timer in the frame the stage is won.
+#include "stage/Lifecycle.h"
+#include "tests/stage/HudFixture.h"
+
+namespace {
+
+using StageRestart = BattleScreen;
+
+constexpr int kRetryX = 215, kRetryY = 420;
+constexpr int kMenuRestartX = 245, kMenuButtonY = 570;
+constexpr int kNextWaveX = 770, kNextWaveY = 415;
+
+// The stage's last wave has fully entered and its monsters are gone.
+void lastWaveBeaten(GameState& g) {
+  g.waveIndex = g.stageWaveCount[g.stage];
+  g.waveTable[g.stage][g.waveIndex].count = 0;
+  g.liveMonsters = 0;
+}
+
+// Runs the start banner out.
+void waitOutBanner(HeadlessGame& run) {
+  for (int i = 0; i < 600 && run.game().startBannerActive; ++i) run.frames(1);
+  ASSERT_EQ(run.game().startBannerActive, 0);
+}
+
+// Kyouka is withdrawn by a middle click in the frame the village falls; after the retry and the battle menu's
+// restart she is in the reserve and can be deployed.
+TEST_F(StageRestart, AFighterWithdrawnAsTheVillageFallsCanBeDeployedAfterRetryAndRestart) {
+  putOnBoard(0, 9, 5);
+  takeSnapshot(g);  // the stage began with her on the board
+  g.middleClickRemove = 1;
+  g.villageLife = 0;
+  click(cellX(9), cellY(5), 2);
+  ASSERT_EQ(g.gameOverActive, 1);
+  click(kRetryX, kRetryY);
+  ASSERT_EQ(g.gameOverActive, 0);
+  EXPECT_EQ(g.snapshot.roster[0].inReserve, 1) << "the retry's snapshot has her in the reserve";
+  EXPECT_NE(g.cells[9][5].route, kRouteOccupied);
+  waitOutBanner(run);
+  openMenu();
+  click(kMenuRestartX, kMenuButtonY);
+  waitOutBanner(run);
+  EXPECT_EQ(g.roster[0].inReserve, 1);
+  pickForDeployment(0);
+  clickCell(9, 5);
+  EXPECT_TRUE(g.fighters[0].active);
+}
+
+// The last wave is beaten and its countdown has run three checks; after a restart or a retry the replayed stage,
+// beaten again, is won 101 frames after its first battle frame, as at any stage start.
+TEST_F(StageRestart, TheClearCountdownStartsAfreshAfterARestartOrARetry) {
+  struct Case { const char* how; bool retry; } cases[] = {{"restart", false}, {"retry", true}};
+  takeSnapshot(g);
+  for (const Case& c : cases) {
+    lastWaveBeaten(g);
+    g.modeFrameCounter = 0;
+    run.frames(50);
+    ASSERT_EQ(g.clearDelay, 2) << c.how;
+    if (c.retry) {
+      g.villageLife = 0;
+      run.frames(1);
+      click(kRetryX, kRetryY);
+    } else {
+      openMenu();
+      click(kMenuRestartX, kMenuButtonY);
+    }
+    waitOutBanner(run);
+    ASSERT_EQ(g.waveIndex, 0) << c.how;
+    lastWaveBeaten(g);  // in the replayed stage at once
+    int frames = 0;
+    while (!g.clearBannerActive && frames < 300) {
+      run.frames(1);
+      ++frames;
+    }
+    EXPECT_EQ(frames, 101) << c.how;
+    newGameReset(g);
+    g.titleActive = g.storyActive = g.startBannerActive = 0;
+    takeSnapshot(g);
+  }
+}
+
+// A fighter withdrawn in the frame before the stage is won leaves its cell in the winning frame's tick; the cell
+// goes into the next stage open to the routes.
+TEST_F(StageRestart, ACellFreedInTheWinningFrameIsRoutedIntoTheNextStage) {
+  putOnBoard(0, 9, 5);
+  g.middleClickRemove = 1;
+  lastWaveBeaten(g);
+  g.clearDelay = 0;
+  g.modeFrameCounter = 19;  // the wave step checks in the frame after the middle click
+  click(cellX(9), cellY(5), 2);
+  ASSERT_EQ(g.clearBannerActive, 1);
+  EXPECT_GE(g.cells[9][5].route, 0);
+  EXPECT_EQ(g.cells[9][5].route, g.cells[8][5].route + 1);
+  EXPECT_EQ(g.snapshot.cells[9][5].route, g.cells[9][5].route);
+}
+
+// The stage is won by the wave step; the wave timer of that frame must not run on into the clear banner, which
+// counts its rest with the same counter from 0 like the start banner.
+TEST_F(StageRestart, TheClearBannerOfAWonStageRestsForOneHundredTwentyFrames) {
+  lastWaveBeaten(g);
+  g.clearDelay = 0;
+  g.modeFrameCounter = 0;
+  run.frames(1);
+  ASSERT_EQ(g.clearBannerActive, 1);
+  EXPECT_EQ(g.modeFrameCounter, 0);
+  int atRest = 0;
+  for (int i = 0; i < 1000 && g.clearBannerActive; ++i) {
+    run.frames(1);
+    if (g.bannerX == 60) ++atRest;
+  }
+  EXPECT_EQ(atRest, 120);
+}
+
+// Endurance: the menu's restart begins the run again, and its wave count with it, so the record holds only the
+// waves of the last run.
+TEST(EnduranceRestart, TheRestartSetsTheWaveCountBackAndTheRecordCountsOnlyTheLastRun) {
+  HeadlessGame run(true, "10\r\n10\r\n1\r\n1\r\n0\r\n1\r\n0\r\n0\r\n");
+  ASSERT_TRUE(run.running);
+  GameState& g = run.game();
+  run.frames(2);
+  run.click(479, 530);  // endurance
+  ASSERT_EQ(g.stage, 9);
+  waitOutBanner(run);
+  auto callWave = [&] {
+    run.frames(125);
+    run.click(kNextWaveX, kNextWaveY);
+  };
+  for (int i = 0; i < 3; ++i) callWave();
+  ASSERT_EQ(g.waveTotal, 3);
+  run.click(300, 300, 1);
+  run.click(kMenuRestartX, kMenuButtonY);
+  EXPECT_EQ(g.waveTotal, 0);
+  waitOutBanner(run);
+  callWave();
+  EXPECT_EQ(g.waveTotal, 1);
+  g.villageLife = 0;
+  run.frames(2);
+  ASSERT_EQ(g.titleActive, 1);
+  EXPECT_EQ(g.bestLevel, 1);
+  EXPECT_EQ(run.readFile("CONFIG.DAT"), "10\r\n10\r\n2\r\n1\r\n0\r\n1\r\n0\r\n1\r\n");
+}
+
+}  // namespace
