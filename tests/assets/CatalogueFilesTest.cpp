@@ -7,6 +7,7 @@
 
 #include "assets/Catalogue.h"
 #include "assets/Edition.h"
+#include "tests/support/Environment.h"
 #include "tests/support/HeadlessGame.h"
 
 namespace {
@@ -100,15 +101,18 @@ TEST(CatalogueFiles, EverySheetAndSoundLoads) {
 
 // Start-up decodes this list ahead; a picture missing from it would be decoded late, one too many early.
 TEST(CatalogueFiles, TheStartUpListIsWhatTheSixStepsLoadInTheirOrder) {
-  HeadlessGame run;
-  std::vector<std::string> loaded;
-  for (int h = 1; h < 1000; ++h) {
-    const std::string source = headless::HandleSource(h);
-    if (source.size() > 4 && source.compare(source.size() - 4, 4, ".png") == 0) loaded.push_back(source);
+  for (const char* edition : {"ja", "en"}) {
+    EnvironmentVariable language("KELMORA_LANG", edition);
+    HeadlessGame run;
+    std::vector<std::string> loaded;
+    for (int h = 1; h < 1000; ++h) {
+      const std::string source = headless::HandleSource(h);
+      if (source.size() > 4 && source.compare(source.size() - 4, 4, ".png") == 0) loaded.push_back(source);
+    }
+    ASSERT_EQ(loaded.size(), static_cast<size_t>(kStartupImageCount)) << edition;
+    for (int i = 0; i < kStartupImageCount; ++i)
+      EXPECT_EQ(loaded[i], editionPath(run.game().language, kStartupImageFiles[i])) << edition << " " << i;
   }
-  ASSERT_EQ(loaded.size(), static_cast<size_t>(kStartupImageCount));
-  for (int i = 0; i < kStartupImageCount; ++i)
-    EXPECT_EQ(loaded[i], editionPath(run.game().language, kStartupImageFiles[i])) << i;
 }
 
 TEST(CatalogueFiles, StartUpGivesEveryHandleAndSheetsComeWithTheFirstGame) {
