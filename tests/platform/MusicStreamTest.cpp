@@ -91,7 +91,7 @@ Frames decodeWhole(const fs::path& path) {
   while ((n = ov_read(&vf, buffer, sizeof buffer, 0, 2, 1, &section)) > 0) bytes.insert(bytes.end(), buffer, buffer + n);
   ov_clear(&vf);
   frames.resize(bytes.size() / 4);
-  std::memcpy(frames.data(), bytes.data(), frames.size() * 4);
+  if (!frames.empty()) std::memcpy(frames.data(), bytes.data(), frames.size() * 4);
   return frames;
 }
 
@@ -99,7 +99,7 @@ Frames readFrames(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
   std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   Frames frames(bytes.size() / 4);
-  std::memcpy(frames.data(), bytes.data(), frames.size() * 4);
+  if (!frames.empty()) std::memcpy(frames.data(), bytes.data(), frames.size() * 4);
   return frames;
 }
 
