@@ -94,6 +94,12 @@ std::string HandleSource(int handle) {
   return r.kind == Kind::None ? "" : r.source;
 }
 
+std::string RendererName() {
+  SDL_RendererInfo info;
+  if (!state().renderer || SDL_GetRendererInfo(state().renderer, &info) != 0 || !info.name) return "";
+  return info.name;
+}
+
 int TextRenders() { return textRenders(); }
 
 int SoundVolume(int handle) {

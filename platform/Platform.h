@@ -34,6 +34,9 @@ int FreeImage(int handle, int flags);
 int CreateBlankImage(int width, int height, int flags);
 int CutSubImage(int x, int y, int width, int height, int sheet);
 int QueryImageSize(int handle, int* width, int* height);
+// Starts decoding these files on a thread of their own, before or after LibInitialize; a later LoadImageFile of
+// one of them takes the decoded picture. Only start-up calls it: the pictures the game loads first, in order.
+int PrefetchImages(const char* const* paths, int count);
 
 // Drawing; transparent 1 honours the picture's alpha
 int BlitImage(int x, int y, int handle, int transparent);

@@ -259,6 +259,12 @@ TEST_F(RealWindow, TitleThenOpeningSceneThenEscapeQuits) {
   playToTheOpeningAndQuit(*this, {"SDL_AUDIODRIVER=dummy"});
 }
 
+// Under Xvfb the game picks the software renderer by itself; the accelerated one (here Mesa's software OpenGL)
+// must show the same pictures.
+TEST_F(RealWindow, TheAcceleratedRendererShowsTheSamePictures) {
+  playToTheOpeningAndQuit(*this, {"SDL_AUDIODRIVER=dummy", "KELMORA_RENDERER=accelerated"});
+}
+
 TEST_F(RealWindow, RunsSilentWhenNoAudioDeviceOpens) {
   // The disk driver cannot create its output file in a folder that does not exist, so audio fails to open.
   playToTheOpeningAndQuit(*this, {"SDL_AUDIODRIVER=disk", "SDL_DISKAUDIOFILE=/nonexistent-kelmora/audio.raw"});
