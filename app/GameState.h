@@ -57,10 +57,10 @@ struct GameState {
 #include "story/GameFields.inc"
 #include "app/ExtrasFields.inc"
 
+  // The record's life: allocate right after creation, release before destruction. Starting the game and running
+  // its frames belong to the top of the house (app/Dispatch.h), which calls into every subsystem.
   void allocate();
   void release();
-  void initialise();
-  void dispatchFrame();
   int meterSuppressed() const;
 
   // Click helpers shared by every window: a button held now and not in the previous frame.

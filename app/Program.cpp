@@ -1,5 +1,6 @@
 #include "app/Program.h"
 
+#include "app/Dispatch.h"
 #include "app/GameState.h"
 #include "assets/Catalogue.h"
 #include "platform/Platform.h"
@@ -18,7 +19,7 @@ int startProgram(Program& p) {
   p.game = new GameState{};
   p.pacer = new FramePacer{};
   p.game->allocate();
-  p.game->initialise();
+  initialise(*p.game);
   p.loaded = 1;
   for (int step = 0; step < 6; ++step) {
     if (PumpMessages() != 0) {
@@ -37,7 +38,7 @@ bool runFrame(Program& p) {
   // A closing window or Escape seen while a story wait held the frame ends the program as well.
   if (p.game->storyPlayer.quitRequested) return false;
   ClearScreen();
-  p.game->dispatchFrame();
+  dispatchFrame(*p.game);
   if (!p.game->meterSuppressed()) p.pacer->drawMeter(730, 580);
   p.pacer->wait();
   PresentFrame();

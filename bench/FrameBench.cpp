@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "app/Dispatch.h"
 #include "app/GameState.h"
 #include "app/Program.h"
 #include "bench/FullLoad.h"
@@ -43,7 +44,7 @@ struct RunningGame {
   GameState& game() { return *program.game; }
   void frame() {
     ClearScreen();
-    program.game->dispatchFrame();
+    dispatchFrame(*program.game);
     PresentFrame();
   }
   // Keeps the picture of the last frame, for looking at the scenario.

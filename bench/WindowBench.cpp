@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "app/Dispatch.h"
 #include "app/GameState.h"
 #include "app/Program.h"
 #include "assets/Catalogue.h"
@@ -35,7 +36,7 @@ namespace {
 // A frame without the pacer's wait, for getting a scene ready.
 void quickFrame(Program& p) {
   ClearScreen();
-  p.game->dispatchFrame();
+  dispatchFrame(*p.game);
   PresentFrame();
 }
 

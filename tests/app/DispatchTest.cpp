@@ -1,6 +1,7 @@
 // The mode chain, the click rule and the strict hit rectangles.
 #include <gtest/gtest.h>
 
+#include "app/Dispatch.h"
 #include "tests/support/HeadlessGame.h"
 
 namespace {
@@ -36,7 +37,7 @@ TEST(Dispatch, OnlyTheBattleStartsTheBattleMusic) {
   auto battleMusicPlays = [&] {
     headless::SetLogging(true);
     headless::ClearCalls();
-    g.dispatchFrame();
+    dispatchFrame(g);
     headless::SetLogging(false);
     for (const headless::Call& c : headless::Calls()) {
       if (c.op == headless::Op::PlaySound && c.handle == g.music[0]) return true;

@@ -1,0 +1,107 @@
+#include "app/Dispatch.h"
+
+#include "app/BattleSpeed.h"
+#include "app/ExtraInput.h"
+#include "app/GameState.h"
+#include "app/StoryReading.h"
+#include "assets/Catalogue.h"
+#include "battle/Routing.h"
+#include "battle/Tick.h"
+#include "menus/Config.h"
+#include "menus/SaveWindow.h"
+#include "menus/Title.h"
+#include "platform/Platform.h"
+#include "stage/Hud.h"
+#include "stage/Lifecycle.h"
+#include "stage/Render.h"
+
+void initialise(GameState& game) {
+  game.language = languageFromEnvironment();
+  game.storyPlayer.language = game.language;
+  SetCursorVisible(1);
+  readConfig(game, "CONFIG.DAT");
+  resetStage(game);
+  newGameReset(game);
+  game.kindImagesLoaded = 0;
+  game.storyPlayer.forgetImages();
+  loadSounds(game);
+  applyMusicVolume(game, game.musicVolume * 10);
+  applySoundVolume(game, game.soundVolume * 10);
+}
+
+namespace {
+
+void battleFrame(GameState& game) {
+  if (!IsSoundPlaying(game.music[0])) PlaySoundHandle(game.music[0], 3, 1);
+  if (!game.battlePaused) {
+    hoverMarker(game);
+    rangeCircles(game);
+    battleTick(game);
+  }
+  drawBattleScene(game);
+  drawSpeedPlate(game);
+  if (!game.battlePaused) {
+    wavePanelFrame(game);
+    hexFrameToggle(game);
+  }
+  sidePanelFrame(game);
+  if (game.routesDirty) {
+    recomputeRoutes(game);
+    game.routesDirty = 0;
+  }
+  if (game.villageLife <= 0) {
+    game.gameOverActive = 1;
+    PlaySoundHandle(game.sounds[8], 1, 1);
+  }
+}
+
+void endingFrame(GameState& game) {
+  if (game.modeFrameCounter == 0) {
+    game.storyPlayer.startScene(9);
+    game.modeFrameCounter = 1;
+  }
+  if (!game.storyPlayer.runFrame()) {
+    game.endingActive = 0;
+    StopSoundHandle(game.music[2]);
+    newGameReset(game);
+    game.modeFrameCounter = 0;
+  }
+}
+
+}  // namespace
+
+void dispatchFrame(GameState& game) {
+  ReadMousePosition(&game.mouseX, &game.mouseY);
+  game.mouseButtons = ReadMouseButtons();
+  readExtraInput(game);
+  BlitImage(0, 0, game.backgroundImage, 1);
+  if (game.showHexFrame == 1) BlitImage(0, 0, game.hexFrameImage, 1);
+
+  if (game.titleActive) {
+    titleFrame(game);
+  } else if (game.storyActive) {
+    drawBattleScene(game);
+    game.storyActive = storyReadingFrame(game) ? 1 : 0;
+  } else if (game.endingActive) {
+    endingFrame(game);
+  } else if (game.startBannerActive) {
+    game.battleSpeed = 1;  // every stage starts at 1×
+    drawBattleScene(game);
+    bannerFrame(game, game.startBannerImage, 0);
+  } else if (game.clearBannerActive) {
+    drawBattleScene(game);
+    bannerFrame(game, game.clearBannerImage, 1);
+  } else if (game.saveWindowActive) {
+    drawBattleScene(game);
+    saveWindowFrame(game);
+  } else if (game.gameOverActive) {
+    drawBattleScene(game);
+    gameOverFrame(game);
+  } else {
+    runBattleAtSpeed(game, battleFrame);
+  }
+
+  game.prevLeftDown = (game.mouseButtons & 1) ? 1 : 0;
+  game.prevRightDown = (game.mouseButtons & 2) ? 1 : 0;
+  game.prevMiddleDown = (game.mouseButtons & 4) ? 1 : 0;
+}
