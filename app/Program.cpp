@@ -32,7 +32,7 @@ int startProgram(Program& p) {
   return 0;
 }
 
-bool runFrame(Program& p) {
+bool stepProgram(Program& p) {
   if (!p.loaded) return false;
   if (PumpMessages() != 0 || IsKeyDown(KEY_ESCAPE) != 0) return false;
   // A closing window or Escape seen while a story wait held the frame ends the program as well.

@@ -15,6 +15,6 @@ struct Program {
 // Steps 1..11 of start-up. Returns -1 when the library cannot start (nothing is created then).
 int startProgram(Program& program);
 // The loop check and one frame; false once the window closes or Escape is held (no frame is run then).
-bool runFrame(Program& program);
+bool stepProgram(Program& program);
 // Releases everything in reverse; the program then exits with 0.
 void stopProgram(Program& program);

@@ -4,7 +4,7 @@
 int main() {
   Program program;
   if (startProgram(program) == -1) return -1;
-  while (runFrame(program)) {
+  while (stepProgram(program)) {
   }
   stopProgram(program);
   return 0;

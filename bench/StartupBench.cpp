@@ -35,7 +35,7 @@ int probeStartup(bool headlessRun) {
   if (headlessRun) headless::UseHeadless(headless::Options{});
   Program program;
   if (startProgram(program) == -1) return 2;
-  const bool framed = runFrame(program);
+  const bool framed = stepProgram(program);
   std::error_code ec;
   fs::remove_all(dir, ec);
   std::fflush(nullptr);

@@ -70,7 +70,7 @@ int probeWindow(const char* scene) {
   bool more = true;
   recorder.begin();
   while (more) {
-    if (!runFrame(program)) return 4;
+    if (!stepProgram(program)) return 4;
     if (full) fullload::keepFull(g);
     more = recorder.presented();
   }

@@ -15,7 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   applyMusicVolume(g, g.musicVolume * 10);
   applySoundVolume(g, g.soundVolume * 10);
   newGameReset(g);
-  for (int i = 0; i < 3; ++i) runFrame(fuzzProgram());
+  for (int i = 0; i < 3; ++i) stepProgram(fuzzProgram());
   writeConfig(g, "CONFIG.DAT");
   return 0;
 }

@@ -18,14 +18,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   loadSlot(g, "SAVEDATA1.DAT");
   if (!g.saveWindowActive) return 0;  // refused, as an empty slot: nothing changed
   // A frame of the save window the load opened on, then on as its Next button goes, past the scene and the banner.
-  runFrame(p);
+  stepProgram(p);
   g.saveWindowActive = 0;
   g.stage += 1;
   g.waveIndex = 0;
   g.titleActive = g.storyActive = g.startBannerActive = 0;
-  runFrame(p);
+  stepProgram(p);
   // The first wave, called at once, until its monsters are on the board and have taken a few steps.
   callNextWave(g);
-  for (int i = 0; i < 40; ++i) runFrame(p);
+  for (int i = 0; i < 40; ++i) stepProgram(p);
   return 0;
 }

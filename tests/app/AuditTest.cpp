@@ -32,7 +32,7 @@ TEST(Startup, AWindowClosedDuringLoadingSkipsTheImagesAndTheLoop) {
   EXPECT_NE(p.game->music[4], 0);
   EXPECT_EQ(p.game->backgroundImage, 0);
   EXPECT_EQ(p.game->unitInfoImages[0], 0);
-  EXPECT_FALSE(runFrame(p));
+  EXPECT_FALSE(stepProgram(p));
   EXPECT_EQ(headless::PresentedFrames(), 0);
   stopProgram(p);
   EXPECT_EQ(p.game, nullptr);

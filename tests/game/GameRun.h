@@ -88,7 +88,7 @@ struct GameRun {
 
   // One frame; false once the loop has ended.
   bool frame() {
-    if (!runFrame(program)) return false;
+    if (!stepProgram(program)) return false;
     ++frames;
     return true;
   }

@@ -34,7 +34,7 @@ HeadlessGame::~HeadlessGame() {
 
 bool HeadlessGame::frames(int n) {
   for (int i = 0; i < n; ++i) {
-    if (!runFrame(program)) return false;
+    if (!stepProgram(program)) return false;
   }
   return true;
 }

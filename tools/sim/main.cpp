@@ -234,7 +234,7 @@ int main(int argc, char** argv) {
       if (events[next].frame == frame) applyEvent(events[next]);
       ++next;
     }
-    if (!runFrame(program)) break;
+    if (!stepProgram(program)) break;
     lastFrame = frame;
     if (calls) {
       for (const headless::Call& c : headless::Calls()) {
