@@ -5,6 +5,7 @@
 #include "app/GameState.h"
 #include "app/StoryReading.h"
 #include "assets/Catalogue.h"
+#include "assets/Sounds.h"
 #include "battle/Routing.h"
 #include "battle/Tick.h"
 #include "menus/Config.h"
@@ -32,7 +33,7 @@ void initialise(GameState& game) {
 namespace {
 
 void battleFrame(GameState& game) {
-  if (!IsSoundPlaying(game.music[0])) PlaySoundHandle(game.music[0], 3, 1);
+  if (!IsSoundPlaying(game.music[kMusicBattle])) PlaySoundHandle(game.music[kMusicBattle], 3, 1);
   if (!game.battlePaused) {
     hoverMarker(game);
     rangeCircles(game);
@@ -51,7 +52,7 @@ void battleFrame(GameState& game) {
   }
   if (game.villageLife <= 0) {
     game.gameOverActive = 1;
-    PlaySoundHandle(game.sounds[8], 1, 1);
+    PlaySoundHandle(game.sounds[kSoundGameOver], 1, 1);
   }
 }
 
@@ -62,7 +63,7 @@ void endingFrame(GameState& game) {
   }
   if (!game.storyPlayer.runFrame()) {
     game.endingActive = 0;
-    StopSoundHandle(game.music[2]);
+    StopSoundHandle(game.music[kMusicEnding]);
     newGameReset(game);
     game.modeFrameCounter = 0;
   }

@@ -52,18 +52,6 @@ const char* const kStartupImageFiles[kStartupImageCount] = {
     "date/unit_setumei/teto.png",
 };
 
-const char* const kMusicFiles[5] = {
-    "date/music/pua.ogg", "date/music/densi.ogg", "date/music/nobinobi.ogg", "date/music/kaiwa.ogg",
-    "date/music/title.ogg",
-};
-
-const char* const kSoundFiles[15] = {
-    "date/sound/hit.wav",       "date/sound/levelup.wav",   "date/sound/error.wav",     "date/sound/tekkyo.wav",
-    "date/sound/yarare.wav",    "date/sound/syutugen.wav",  "date/sound/setti.wav",     "date/sound/kanyu.wav",
-    "date/sound/gameover.wav",  "date/sound/go_to_next.wav", "date/sound/life_minus.wav", "date/sound/menu_open.wav",
-    "date/sound/save_load.wav", "date/sound/click.wav",     "date/sound/jokyo.wav",
-};
-
 namespace {
 
 // Sheet indices, in the order of kSheetFiles.
@@ -334,8 +322,11 @@ void cutSheets(GameState& g) {
   for (int i = 0; i < 10; ++i) g.sortieTags[i] = CutSubImage(32 * i, 0, 32, 64, g.sortieSheet);
 }
 
+static_assert(sizeof GameState::music / sizeof(int) == kMusicTracks);
+static_assert(sizeof GameState::sounds / sizeof(int) >= kSoundEffects);
+
 void loadSounds(GameState& g) {
-  for (int i = 0; i < 5; ++i) g.music[i] = LoadSound(kMusicFiles[i], 3, -1);
-  for (int i = 0; i < 15; ++i) g.sounds[i] = LoadSound(kSoundFiles[i], 3, -1);
-  for (int i = 0; i < 5; ++i) g.storyPlayer.setMusicHandle(i, g.music[i]);
+  for (int i = 0; i < kMusicTracks; ++i) g.music[i] = LoadSound(kMusicFiles[i], 3, -1);
+  for (int i = 0; i < kSoundEffects; ++i) g.sounds[i] = LoadSound(kSoundFiles[i], 3, -1);
+  for (int i = 0; i < kMusicTracks; ++i) g.storyPlayer.setMusicHandle(i, g.music[i]);
 }

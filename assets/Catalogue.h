@@ -1,6 +1,7 @@
 #pragma once
 // Every picture and sound the game loads, and how the sprite sheets are cut into animation frames.
 #include "app/Language.h"
+#include "assets/Sounds.h"
 
 struct GameState;
 
@@ -15,5 +16,4 @@ void prefetchStartupImages(Language language);   // starts decoding the six step
 constexpr int kStartupImageCount = 62;
 extern const char* const kStartupImageFiles[kStartupImageCount];
 extern const char* const kSheetFiles[38];
-extern const char* const kMusicFiles[5];
-extern const char* const kSoundFiles[15];
+// The music and sound files: assets/Sounds.h, beside their names.

@@ -4,6 +4,7 @@
 #include <numbers>
 
 #include "app/GameState.h"
+#include "assets/Sounds.h"
 #include "battle/Abilities.h"
 #include "battle/Board.h"
 #include "battle/Routing.h"
@@ -11,8 +12,6 @@
 
 namespace {
 
-constexpr int kHitSound = 0;     // "date/sound/hit.wav"
-constexpr int kFallenSound = 4;  // "date/sound/yarare.wav"
 constexpr double kGolemArmour = 0.33;
 
 bool isBird(int kind) { return kind >= BlackBird && kind <= RedBird; }
@@ -173,7 +172,7 @@ void fighterStrike(GameState& game, Actor& f) {
       if (m.kind == YellowSlime && f.kind == Mage) multiplier = 0;
       if (f.kind == Thief && RandomUpTo(99) < 3) multiplier *= 3;
       if (multiplier > 0) showHit(game, a, m);
-      PlaySoundHandle(game.sounds[kHitSound], 1, 1);
+      PlaySoundHandle(game.sounds[kSoundHit], 1, 1);
       if (m.takeDamage(fighterDamage(game, f, multiplier, p))) {
         releaseReservation(game, m);
       } else if (m.kind == YellowWisp && !m.strike.live) {
@@ -213,12 +212,12 @@ void monsterStrike(GameState& game, Actor& m) {
     if (!f.active || f.hp <= 0 || !attackHitsBody(a, f)) continue;
     if (f.kind == Sikenhani && !sikenhaniTakesHit(f, m, p)) continue;
     showHit(game, a, f);
-    PlaySoundHandle(game.sounds[kHitSound], 1, 1);
+    PlaySoundHandle(game.sounds[kSoundHit], 1, 1);
     if (f.takeDamage(p)) {
       // A fall counts from 0 hit points, however hard the blow, so the reserve heals it whole in 1200 frames.
       f.hp = 0;
       game.roster[i].ready = 0;
-      PlaySoundHandle(game.sounds[kFallenSound], 1, 1);
+      PlaySoundHandle(game.sounds[kSoundFallen], 1, 1);
     } else if (f.kind == ShieldBearer) {
       faceToward(f, m);
       f.setState(1);
@@ -229,7 +228,7 @@ void monsterStrike(GameState& game, Actor& m) {
     if (!o.active) continue;
     if (!boxesOverlap(a.x, a.y, a.w, a.h, o.x + o.box[0], o.y + o.box[1], o.box[2], o.box[3])) continue;
     showHit(game, a, o.x + o.box[0], o.y + o.box[1], o.box[2], o.box[3]);
-    PlaySoundHandle(game.sounds[kHitSound], 1, 1);
+    PlaySoundHandle(game.sounds[kSoundHit], 1, 1);
     o.damageObstacle(p);
     endMonsterBlow(m);
   }

@@ -5,14 +5,13 @@
 #include <cmath>
 
 #include "app/GameState.h"
+#include "assets/Sounds.h"
 #include "battle/Attack.h"
 #include "battle/Board.h"
 #include "battle/Routing.h"
 #include "platform/Platform.h"
 
 namespace {
-
-constexpr int kLifeLostSound = 10;  // "date/sound/life_minus.wav"
 
 int drawKey(double y, int type, int slot) { return static_cast<int>(std::trunc(y)) * 10000 + type * 1000 + slot; }
 
@@ -73,7 +72,7 @@ void loseLife(GameState& game, const Actor& m) {
   if (m.level >= bossLevel) life -= 2 * game.difficulty + 2;
   if (m.kind == RogueKyouka) life = 0;  // the battle is lost at once
   game.villageLife = life;
-  PlaySoundHandle(game.sounds[kLifeLostSound], 1, 1);
+  PlaySoundHandle(game.sounds[kSoundLifeLost], 1, 1);
 }
 
 void monsterFrame(GameState& game, int i) {

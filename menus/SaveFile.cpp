@@ -4,6 +4,7 @@
 
 #include "app/Fonts.h"
 #include "app/GameState.h"
+#include "assets/Sounds.h"
 #include "menus/Files.h"
 #include "menus/SaveCheck.h"
 #include "platform/Platform.h"
@@ -76,7 +77,7 @@ bool saveSlot(GameState& g, const char* name) {
   std::string text = saveText(g);
   // Written beside the old file and renamed over it: a failed write leaves the slot as it was.
   if (!replaceFileAtomically(path, text.data(), text.size())) return false;
-  PlaySoundHandle(g.sounds[12], 1, 1);
+  PlaySoundHandle(g.sounds[kSoundSaveLoad], 1, 1);
   return true;
 }
 
@@ -108,5 +109,5 @@ void loadSlot(GameState& g, const char* name) {
   g.saveFailedSlot = 0;
   g.bannerX = 1000.0;
   if (g.stage == 6) companionDeparts(g);
-  PlaySoundHandle(g.sounds[12], 1, 1);
+  PlaySoundHandle(g.sounds[kSoundSaveLoad], 1, 1);
 }

@@ -1,6 +1,7 @@
 #include "menus/SaveWindow.h"
 
 #include "app/GameState.h"
+#include "assets/Sounds.h"
 #include "menus/SaveCheck.h"
 #include "menus/SaveFile.h"
 #include "platform/Platform.h"
@@ -12,8 +13,6 @@ namespace {
 // The in-battle load window; its slot buttons lie 33 and 30 pixels inside it.
 constexpr int kBattleLoadX = 150;
 constexpr int kBattleLoadY = 170;
-constexpr int kRefusedSound = 2;  // "date/sound/error.wav"
-constexpr int kSaveLoadSound = 12;
 
 // The three slot buttons of a window whose first button is at (x, y), 80 pixels apart. Returns the clicked
 // slot 1..3, or 0. All three are hit-tested with the first button's size.
@@ -61,11 +60,11 @@ void saveWindowFrame(GameState& g) {
   if (int k = slotButtons(g, 353, 300)) {
     // The file is written before anything is heard, so a save that failed never sounds like one that worked.
     if (saveSlot(g, kSlotFiles[k - 1])) {
-      PlaySoundHandle(g.sounds[kSaveLoadSound], 1, 1);  // the click's, together with the written file's
+      PlaySoundHandle(g.sounds[kSoundSaveLoad], 1, 1);  // the click's, together with the written file's
       g.clearBonus[1] = k;
       g.saveFailedSlot = 0;
     } else {
-      PlaySoundHandle(g.sounds[kRefusedSound], 1, 1);
+      PlaySoundHandle(g.sounds[kSoundError], 1, 1);
       g.saveFailedSlot = k;
     }
   }
@@ -84,7 +83,7 @@ void saveWindowFrame(GameState& g) {
     g.stage += 1;
     g.waveIndex = 0;
     g.storyPlayer.startScene(g.stage + 1);
-    PlaySoundHandle(g.sounds[9], 1, 1);
+    PlaySoundHandle(g.sounds[kSoundGoToNext], 1, 1);
   }
 }
 
@@ -95,8 +94,8 @@ void battleLoadWindowFrame(GameState& g) {
   int k = slotButtons(g, kBattleLoadX + 33, kBattleLoadY + 30);
   markDamagedSlots(g, kBattleLoadX + 33, kBattleLoadY + 30);
   if (k) {
-    PlaySoundHandle(g.sounds[kSaveLoadSound], 1, 1);
-    StopSoundHandle(g.music[0]);
+    PlaySoundHandle(g.sounds[kSoundSaveLoad], 1, 1);
+    StopSoundHandle(g.music[kMusicBattle]);
     loadSlot(g, kSlotFiles[k - 1]);
   }
 }

@@ -3,6 +3,7 @@
 #include "app/Fonts.h"
 #include "app/GameState.h"
 #include "assets/Catalogue.h"
+#include "assets/Sounds.h"
 #include "menus/Options.h"
 #include "menus/SaveFile.h"
 #include "menus/SaveWindow.h"
@@ -18,21 +19,21 @@ void makeReady(GameState& g) {
     cutSheets(g);
     g.kindImagesLoaded = 1;
   }
-  StopSoundHandle(g.music[4]);
+  StopSoundHandle(g.music[kMusicTitle]);
 }
 
 void startStory(GameState& g) {
   g.titleActive = 0;
   takeSnapshot(g);
   makeReady(g);
-  PlaySoundHandle(g.sounds[9], 1, 1);
+  PlaySoundHandle(g.sounds[kSoundGoToNext], 1, 1);
 }
 
 void startLoad(GameState& g, int k) {
   g.titleActive = 0;
   takeSnapshot(g);
   makeReady(g);
-  PlaySoundHandle(g.sounds[12], 1, 1);
+  PlaySoundHandle(g.sounds[kSoundSaveLoad], 1, 1);
   loadSlot(g, kSlotFiles[k - 1]);
 }
 
@@ -42,7 +43,7 @@ void startExtraMode(GameState& g, int stage) {
   g.stage = stage;
   g.difficulty = 2;
   makeReady(g);
-  PlaySoundHandle(g.sounds[9], 1, 1);
+  PlaySoundHandle(g.sounds[kSoundGoToNext], 1, 1);
   useBattleFont();
   g.villageLife = 25;
   g.gold = 10000;
@@ -85,7 +86,7 @@ void highlight(int x, int y, int image, int transparent) {
 } // namespace
 
 void titleFrame(GameState& g) {
-  if (!IsSoundPlaying(g.music[4])) PlaySoundHandle(g.music[4], 3, 1);
+  if (!IsSoundPlaying(g.music[kMusicTitle])) PlaySoundHandle(g.music[kMusicTitle], 3, 1);
   BlitImage(0, 0, g.titleImage, 0);
   BlitImage(272, 300, g.storyButtonImage, 1);
   BlitImage(277, 370, g.loadButtonImage, 1);

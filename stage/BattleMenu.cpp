@@ -131,11 +131,11 @@ void bottomButtons(GameState& g, bool leftClick) {
     DrawRectangle(x - 1, 549, x + 1 + w, 551 + h, highlight(), 0);
     if (!leftClick) continue;
     if (b == 0) {
-      StopSoundHandle(g.music[0]);
+      StopSoundHandle(g.music[kMusicBattle]);
       newGameReset(g);
       g.modeFrameCounter = 0;
     } else if (b == 1) {
-      StopSoundHandle(g.music[0]);
+      StopSoundHandle(g.music[kMusicBattle]);
       restoreSnapshot(g);
       g.modeFrameCounter = 0;
     } else {

@@ -1,6 +1,8 @@
 #pragma once
 // The battle HUD: cell marker, range circles, wave panel, grid toggle, side panel, and the board input
 // (placing fighters and buildings, the selection panel of a placed one).
+#include "assets/Sounds.h"  // the sounds the HUD and the battle menu play
+
 struct GameState;
 
 void hoverMarker(GameState& game);
@@ -22,16 +24,6 @@ int buildingMaterialsPrice(int kind);
 // Gold to deploy a reserve fighter.
 constexpr int kDeployPrice = 100;
 constexpr int kMaxUnitLevel = 99;
-
-// Sounds of the HUD and the battle menu, by their place in the sound table.
-constexpr int kSoundLevelUp = 1;
-constexpr int kSoundError = 2;
-constexpr int kSoundRemove = 3;
-constexpr int kSoundPlaced = 6;
-constexpr int kSoundRecruit = 7;
-constexpr int kSoundMenuOpen = 11;
-constexpr int kSoundClick = 13;
-constexpr int kSoundDismiss = 14;
 
 // 0xAARRGGBB literal as the int the drawing calls take.
 constexpr int argb(unsigned value) { return static_cast<int>(value); }

@@ -201,7 +201,7 @@ void bannerFrame(GameState& g, int picture, int isClear) {
       g.modeFrameCounter = 0;
       g.bannerX -= 20;
     }
-    if (isClear) StopSoundHandle(g.music[0]);
+    if (isClear) StopSoundHandle(g.music[kMusicBattle]);
   } else {
     g.bannerX -= 20;
   }
@@ -231,7 +231,7 @@ void bannerFrame(GameState& g, int picture, int isClear) {
 }
 
 void gameOverFrame(GameState& g) {
-  StopSoundHandle(g.music[0]);
+  StopSoundHandle(g.music[kMusicBattle]);
   if (g.stage == 8 || g.stage == 9) {
     if (g.stage == 9 && (g.bestLevel == 0 || g.bestLevel < g.waveTotal)) {
       g.bestLevel = g.waveTotal;

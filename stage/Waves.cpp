@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
+#include "assets/Sounds.h"
 #include "battle/Routing.h"
 #include "platform/Platform.h"
 #include "stage/Lifecycle.h"
 
 namespace {
 
-constexpr int kAppearSound = 5;  // "date/sound/syutugen.wav"
 constexpr int kGolemWithSnapshot = 17;
 
 WaveEntry& entry(GameState& game, int index) { return game.waveTable[game.stage][index]; }
@@ -85,7 +85,7 @@ void waveStep(GameState& game) {
     if (e.count > 0) {
       resolvePlaceholder(game, e);
       spawnWave(game, e);
-      PlaySoundHandle(game.sounds[kAppearSound], 1, 1);
+      PlaySoundHandle(game.sounds[kSoundAppear], 1, 1);
     }
     if (next.count < 0) {
       if (game.liveMonsters == 0) {

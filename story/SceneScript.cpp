@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "assets/Sounds.h"
 #include "platform/Platform.h"
 #include "story/Encoding.h"
 #include "story/EnglishLines.h"
@@ -43,7 +44,8 @@ void drawMark(const StoryPlayer& p, Mark mark) {
 }
 
 void windowInFrame(StoryPlayer& p, const SceneScript& script, const ScriptStep& s) {
-  if (script.conversationMusic && IsSoundPlaying(p.music[3]) == 0) PlaySoundHandle(p.music[3], 3, 1);
+  if (script.conversationMusic && IsSoundPlaying(p.music[kMusicConversation]) == 0)
+    PlaySoundHandle(p.music[kMusicConversation], 3, 1);
   p.windowY -= 6;
   if (script.loadsImages && p.stepFrames == 0) p.loadMissingImages();
   if (p.timedStep(s.frames)) {

@@ -260,7 +260,7 @@ void StoryPlayer::endScene() {
   windowY = 600;
   leftSlideX = -500;
   rightSlideX = 500;
-  StopSoundHandle(music[3]);
+  StopSoundHandle(music[kMusicConversation]);
   SetTextSize(15);
   SetTextStyle(0);
   SetTextFace(gameFaceName(), -1);

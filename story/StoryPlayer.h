@@ -7,6 +7,7 @@
 // the heap-allocated GameState (or another heap block), never on the stack.
 
 #include "app/Language.h"
+#include "assets/Sounds.h"
 #include "story/AutoAdvance.h"
 #include "story/Backlog.h"
 
@@ -71,7 +72,7 @@ struct StoryPlayer {
   int blackImage;
   bool imagesLoaded;
   int scrollImage;         // the tall crawl picture, loaded only while it scrolls
-  int music[5];
+  int music[kMusicTracks];  // the game's music handles, by their names in assets/Sounds.h
   int scrollPos;
 
   // Set when the window closed or Escape was held during a release wait: the program must stop after this frame.
@@ -92,7 +93,7 @@ struct StoryPlayer {
   void endScene();
   void forgetImages() { imagesLoaded = false; }
   void setMusicHandle(int index, int handle) {
-    if (index >= 0 && index < 5) music[index] = handle;
+    if (index >= 0 && index < kMusicTracks) music[index] = handle;
   }
   void release() {}
 

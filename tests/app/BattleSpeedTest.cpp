@@ -109,7 +109,7 @@ TEST(BattleSpeed, ABattleLostInAnEarlierGameFrameEndsThereAndTheFrameStillShowsT
   EXPECT_EQ(g.modeFrameCounter, timer + 1);  // no battle frame ran after the one that lost it
   EXPECT_EQ(blitsOf(calls, g.lifeBaseImage), 1);
   int gameOverSounds = 0;
-  for (const headless::Call& c : calls) gameOverSounds += c.op == headless::Op::PlaySound && c.handle == g.sounds[8];
+  for (const headless::Call& c : calls) gameOverSounds += c.op == headless::Op::PlaySound && c.handle == g.sounds[kSoundGameOver];
   EXPECT_EQ(gameOverSounds, 1);
 }
 

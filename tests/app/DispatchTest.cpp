@@ -40,7 +40,7 @@ TEST(Dispatch, OnlyTheBattleStartsTheBattleMusic) {
     dispatchFrame(g);
     headless::SetLogging(false);
     for (const headless::Call& c : headless::Calls()) {
-      if (c.op == headless::Op::PlaySound && c.handle == g.music[0]) return true;
+      if (c.op == headless::Op::PlaySound && c.handle == g.music[kMusicBattle]) return true;
     }
     return false;
   };
@@ -51,7 +51,7 @@ TEST(Dispatch, OnlyTheBattleStartsTheBattleMusic) {
   for (int* f : flags) {
     for (int* other : flags) *other = 0;
     *f = 1;
-    StopSoundHandle(g.music[0]);
+    StopSoundHandle(g.music[kMusicBattle]);
     EXPECT_FALSE(battleMusicPlays());
   }
 }

@@ -31,7 +31,7 @@ void leaveTitleAsTheStoryButtonDoes(GameState& g) {
     cutSheets(g);
     g.kindImagesLoaded = 1;
   }
-  StopSoundHandle(g.music[4]);
+  StopSoundHandle(g.music[kMusicTitle]);
 }
 
 Visits playWithout(Data data) {

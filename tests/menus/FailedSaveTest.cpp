@@ -88,7 +88,7 @@ TEST_F(FailedSave, IsShownAsFailedKeepsTheOldFileAndLetsThePlayerChooseAgain) {
     std::ofstream(slot2, std::ios::binary) << old;
     c.spoil();
     std::vector<int> sounds = clickSlot(2);
-    EXPECT_EQ(sounds, std::vector<int>{g.sounds[2]}) << "the refusal, never the save sound";
+    EXPECT_EQ(sounds, std::vector<int>{g.sounds[kSoundError]}) << "the refusal, never the save sound";
     EXPECT_EQ(g.saveFailedSlot, 2);
     EXPECT_EQ(g.clearBonus[1], 10000);
     EXPECT_TRUE(panelShows(g.saveFailedImage, 2));
@@ -100,7 +100,7 @@ TEST_F(FailedSave, IsShownAsFailedKeepsTheOldFileAndLetsThePlayerChooseAgain) {
     c.mend();
     // Chosen again with the way clear: saved, and the notice gives way to the saved panel.
     sounds = clickSlot(2);
-    EXPECT_EQ(sounds, (std::vector<int>{g.sounds[12], g.sounds[12]}));
+    EXPECT_EQ(sounds, (std::vector<int>{g.sounds[kSoundSaveLoad], g.sounds[kSoundSaveLoad]}));
     EXPECT_EQ(g.saveFailedSlot, 0);
     EXPECT_EQ(g.clearBonus[1], 2);
     EXPECT_TRUE(panelShows(g.intermissionSavedImage, 2));
@@ -115,7 +115,7 @@ TEST_F(FailedSave, AFullDiskKeepsTheOldFileByteForByte) {
   g.snapshot.gold = 424242;
   {
     SizeLimit full(1000);
-    EXPECT_EQ(clickSlot(3), std::vector<int>{g.sounds[2]});
+    EXPECT_EQ(clickSlot(3), std::vector<int>{g.sounds[kSoundError]});
   }
   EXPECT_EQ(g.saveFailedSlot, 3);
   EXPECT_EQ(run.readFile("SAVEDATA3.DAT"), saved);
@@ -131,7 +131,7 @@ TEST_F(FailedSave, AReadOnlyFolderFailsTheSave) {
   fs::permissions(run.workdir, fs::perms::owner_write, fs::perm_options::remove);
   std::vector<int> sounds = clickSlot(1);
   fs::permissions(run.workdir, fs::perms::owner_write, fs::perm_options::add);
-  EXPECT_EQ(sounds, std::vector<int>{g.sounds[2]});
+  EXPECT_EQ(sounds, std::vector<int>{g.sounds[kSoundError]});
   EXPECT_EQ(g.saveFailedSlot, 1);
   EXPECT_FALSE(fs::exists(run.workdir / "SAVEDATA1.DAT"));
 }

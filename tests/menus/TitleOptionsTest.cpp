@@ -46,7 +46,7 @@ TEST(Title, StoryButtonLeavesForTheOpeningAndLoadsTheSheetsOnce) {
   headless::SetMouseButton(0, true);
   Frame click = recordFrame(run);
   headless::SetMouseButton(0, false);
-  EXPECT_TRUE(click.played(g.sounds[9]));
+  EXPECT_TRUE(click.played(g.sounds[kSoundGoToNext]));
   EXPECT_EQ(g.titleActive, 0);
   EXPECT_EQ(g.storyActive, 1);
   EXPECT_EQ(g.startBannerActive, 1);
@@ -125,14 +125,14 @@ TEST(Options, MetersSwitchesAndClosingPrepareTheNewGame) {
   ASSERT_EQ(g.optionsOpen, 1);
   run.click(412, 150);  // music area 0, before the first segment
   EXPECT_EQ(g.musicVolume, 0);
-  EXPECT_EQ(headless::SoundVolume(g.music[0]), 0);
+  EXPECT_EQ(headless::SoundVolume(g.music[kMusicBattle]), 0);
   run.click(397 + 33 * 3 + 10, 230);  // sound segment 3
   EXPECT_EQ(g.soundVolume, 3);
   Frame f = recordFrame(run);
   EXPECT_TRUE(f.blitted(g.meterLitImage, 397 + 33 * 3, 195));
   EXPECT_TRUE(f.blitted(g.meterUnlitImage, 397 + 33 * 4, 195));
   EXPECT_TRUE(f.blitted(g.meterUnlitImage, 397 + 33 * 1, 115));
-  EXPECT_EQ(headless::SoundVolume(g.sounds[0]), 76 * 128 / 255);
+  EXPECT_EQ(headless::SoundVolume(g.sounds[kSoundHit]), 76 * 128 / 255);
   run.click(420 + 131 * 0, 300);  // difficulty 0
   run.click(600, 390);            // middle click removal off
   run.click(450, 460);            // hex frame on
