@@ -147,9 +147,6 @@ void applyDrawBlend(int colour);
 void logCall(headless::Op op, int handle, int x, int y, int a, int b, int colour, double scale, double angle,
              const char* text);
 
-// Shift-JIS to UTF-8; invalid bytes are skipped. Reuses `out`.
-void sjisToUtf8(const char* text, size_t length, std::string& out);
-
 // Pictures: decoding (on any thread), and the decoder thread that runs ahead of the start-up's loading.
 Picture decodePicture(const char* path);
 bool takePrefetched(const char* path, Picture& picture);  // false when `path` was not prefetched

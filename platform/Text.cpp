@@ -1,9 +1,7 @@
-// Text: Shift-JIS to UTF-8, the two Gothic faces and a Latin one found through fontconfig, and a bounded cache of
+// Text: the two Gothic faces and a Latin one found through fontconfig, and a bounded cache of
 // rendered strings.
 #include <fontconfig/fontconfig.h>
-#include <iconv.h>
 
-#include <cerrno>
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
@@ -12,6 +10,7 @@
 #include "platform/Notices.h"
 #include "platform/Platform.h"
 #include "platform/PlatformState.h"
+#include "platform/ShiftJis.h"
 
 namespace plat {
 
@@ -147,7 +146,7 @@ const CachedText* rendered(const char* s, int colour) {
   e = CachedText{true, hash, s, t.face, t.size, style, colour, nullptr, 0, 0, ++t.useClock};
   t.index[hash] = slot;
   ++t.renders;
-  sjisToUtf8(s, n, t.utf8);
+  toUtf8(s, n, t.utf8);
   if (t.utf8.empty()) return &e;
   SDL_Color c{static_cast<Uint8>((colour >> 16) & 0xFF), static_cast<Uint8>((colour >> 8) & 0xFF),
               static_cast<Uint8>(colour & 0xFF), 255};
@@ -164,28 +163,6 @@ const CachedText* rendered(const char* s, int colour) {
 bool sameText(const char* a, const char* b) { return std::strcmp(a, b) == 0; }
 
 } // namespace
-
-void sjisToUtf8(const char* in, size_t length, std::string& out) {
-  static iconv_t cd = iconv_open("UTF-8", "CP932");
-  // A Shift-JIS byte or pair never makes more than three UTF-8 bytes.
-  out.resize(length * 3 + 4);
-  if (cd == reinterpret_cast<iconv_t>(-1)) {
-    out.clear();
-    return;
-  }
-  iconv(cd, nullptr, nullptr, nullptr, nullptr);
-  char* src = const_cast<char*>(in);
-  size_t srcLeft = length;
-  char* dst = out.data();
-  size_t dstLeft = out.size();
-  while (srcLeft > 0) {
-    if (iconv(cd, &src, &srcLeft, &dst, &dstLeft) != static_cast<size_t>(-1)) break;
-    if (errno != EILSEQ) break;  // an incomplete pair at the end, or no room: stop there
-    ++src;                       // skip the byte that does not convert
-    --srcLeft;
-  }
-  out.resize(static_cast<size_t>(dst - out.data()));
-}
 
 void textShutdown() {
   TextState& t = text();
@@ -237,7 +214,7 @@ int SetTextSize(int px) {
 int SetTextFace(const char* name, int charset) {
   if (!name) return -1;
   static std::string utf8;
-  sjisToUtf8(name, std::strlen(name), utf8);
+  toUtf8(name, std::strlen(name), utf8);
   // The proportional face and the Latin one differ; every other name draws with the fixed-width Gothic.
   const char* proportional = "ＭＳ Ｐゴシック";
   text().face = sameText(utf8.c_str(), proportional) || sameText(name, proportional) ? kFacePGothic : kFaceGothic;
@@ -255,7 +232,7 @@ int MeasureText(const char* s, int length) {
   TTF_Font* font = currentFont();
   if (!font) return 0;
   TextState& t = text();
-  sjisToUtf8(s, strnlen(s, static_cast<size_t>(length)), t.utf8);
+  toUtf8(s, strnlen(s, static_cast<size_t>(length)), t.utf8);
   int w = 0, h = 0;
   if (t.utf8.empty() || TTF_SizeUTF8(font, t.utf8.c_str(), &w, &h) != 0) return 0;
   return w;

@@ -7,6 +7,7 @@
 #include "platform/Notices.h"
 #include "platform/Platform.h"
 #include "platform/PlatformState.h"
+#include "platform/ShiftJis.h"
 
 namespace plat {
 
@@ -189,7 +190,7 @@ using namespace plat;
 int SetWindowTitle(const char* text) {
   State& s = state();
   std::string utf8;
-  if (text) sjisToUtf8(text, std::strlen(text), utf8);
+  if (text) toUtf8(text, std::strlen(text), utf8);
   s.title = utf8;
   if (s.window) SDL_SetWindowTitle(s.window, s.title.c_str());
   return 0;

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "story/Encoding.h"
+#include "platform/ShiftJis.h"
 #include "story/StoryPlayer.h"
 
 namespace {

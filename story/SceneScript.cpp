@@ -4,7 +4,7 @@
 
 #include "assets/Sounds.h"
 #include "platform/Platform.h"
-#include "story/Encoding.h"
+#include "platform/ShiftJis.h"
 #include "story/EnglishLines.h"
 
 void applyPose(StoryPlayer& p, const Pose& s) {

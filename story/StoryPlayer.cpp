@@ -4,7 +4,7 @@
 #include <string>
 
 #include "platform/Platform.h"
-#include "story/Encoding.h"
+#include "platform/ShiftJis.h"
 #include "story/EnglishLines.h"
 
 namespace {

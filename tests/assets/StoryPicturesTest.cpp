@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "story/Encoding.h"
+#include "platform/ShiftJis.h"
 #include "tests/assets/Png.h"
 #include "tests/support/HeadlessGame.h"
 

@@ -3,7 +3,7 @@
 // (through HandleSource) which file it came from.
 #include <string>
 
-#include "story/Encoding.h"
+#include "platform/ShiftJis.h"
 #include "story/StoryPlayer.h"
 #include "tests/support/HeadlessGame.h"
 

@@ -1,7 +1,7 @@
 #include <string>
 
 #include "app/GameState.h"
-#include "story/Encoding.h"
+#include "platform/ShiftJis.h"
 #include "tools/sim/Dump.h"
 
 namespace {

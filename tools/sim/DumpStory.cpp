@@ -1,5 +1,5 @@
 #include "app/GameState.h"
-#include "story/Encoding.h"
+#include "platform/ShiftJis.h"
 #include "tools/sim/Dump.h"
 
 namespace {
