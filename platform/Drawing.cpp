@@ -10,11 +10,12 @@ namespace plat {
 
 SDL_Texture* textureVariant(int index, bool opaque, bool mirrored);
 
-void logCall(headless::Op op, int handle, int x, int y, int a, int b, int colour, double scale, double angle,
-             const char* text) {
+void logCall(headless::Call call, const char* text) {
   State& s = state();
   if (!s.logging) return;
-  s.calls.push_back(headless::Call{s.presentedFrames, op, handle, x, y, a, b, colour, scale, angle, text ? text : ""});
+  call.frame = s.presentedFrames;
+  if (text) call.text = text;
+  s.calls.push_back(std::move(call));
 }
 
 static Uint8 blendAlpha() {
@@ -129,7 +130,7 @@ int SetDrawingMuted(int muted) {
 
 int SetBlend(int mode, int value) {
   State& s = state();
-  logCall(Op::Blend, 0, 0, 0, mode, value, 0, 1.0, 0.0, nullptr);
+  logCall({.op = Op::Blend, .a = mode, .b = value});
   s.blendMode = mode == 1 || mode == 2 ? mode : 0;
   s.blendValue = value;
   return 0;
@@ -139,7 +140,7 @@ int BlitImage(int x, int y, int handle, int transparent) {
   if (state().drawingMuted) return 0;
   Piece p;
   if (!prepare(handle, transparent, false, p)) return -1;
-  logCall(Op::Blit, handle, x, y, transparent, 0, 0, 1.0, 0.0, nullptr);
+  logCall({.op = Op::Blit, .handle = handle, .x = x, .y = y, .a = transparent});
   if (!p.texture) return 0;
   SDL_Rect dst{x + p.dx, y + p.dy, p.src.w, p.src.h};
   SDL_RenderCopy(state().renderer, p.texture, &p.src, &dst);
@@ -150,7 +151,7 @@ int BlitImageMirrored(int x, int y, int handle, int transparent) {
   if (state().drawingMuted) return 0;
   Piece p;
   if (!prepare(handle, transparent, true, p)) return -1;
-  logCall(Op::BlitMirrored, handle, x, y, transparent, 0, 0, 1.0, 0.0, nullptr);
+  logCall({.op = Op::BlitMirrored, .handle = handle, .x = x, .y = y, .a = transparent});
   if (!p.texture) return 0;
   SDL_Rect dst{x + p.dx, y + p.dy, p.src.w, p.src.h};
   SDL_RenderCopy(state().renderer, p.texture, &p.src, &dst);
@@ -161,18 +162,19 @@ int BlitImageRotated(int cx, int cy, double scale, double angle, int handle, int
   if (state().drawingMuted) return 0;
   Piece p;
   if (!prepare(handle, transparent, mirror != 0, p) || !(scale > 0.0) || !std::isfinite(angle)) return -1;
-  logCall(Op::BlitRotated, handle, cx, cy, transparent, mirror, 0, scale, angle, nullptr);
+  logCall({.op = Op::BlitRotated, .handle = handle, .x = cx, .y = cy, .a = transparent, .b = mirror, .scale = scale,
+           .angle = angle});
   if (!p.texture) return 0;
   State& s = state();
-  if (scale == 1.0 && angle == 0.0) {
-    // Same as the centred plain blit; keeps the common case a straight copy.
-    SDL_Rect dst{cx - p.whole.w / 2 + p.dx, cy - p.whole.h / 2 + p.dy, p.src.w, p.src.h};
-    SDL_RenderCopy(s.renderer, p.texture, &p.src, &dst);
-    return 0;
-  }
+  // One rule at every angle and scale: the picture's centre lies exactly on (cx, cy). An odd-sized picture then
+  // sits half a pixel off the grid, and the renderer rounds it the same way whether it is turned or not.
   float w = static_cast<float>(p.whole.w * scale), h = static_cast<float>(p.whole.h * scale);
   SDL_FRect dst{static_cast<float>(cx - w / 2 + p.dx * scale), static_cast<float>(cy - h / 2 + p.dy * scale),
                 static_cast<float>(p.src.w * scale), static_cast<float>(p.src.h * scale)};
+  if (scale == 1.0 && angle == 0.0) {
+    SDL_RenderCopyF(s.renderer, p.texture, &p.src, &dst);  // the common case stays a straight copy
+    return 0;
+  }
   // The piece turns about the whole image's centre.
   SDL_FPoint centre{static_cast<float>(cx - dst.x), static_cast<float>(cy - dst.y)};
   // Screen y grows downward, so a positive angle turns clockwise, as SDL's degrees do.
@@ -183,7 +185,7 @@ int BlitImageRotated(int cx, int cy, double scale, double angle, int handle, int
 
 int DrawLineSegment(int x1, int y1, int x2, int y2, int colour, int thickness) {
   if (state().drawingMuted) return 0;
-  logCall(Op::Line, 0, x1, y1, x2, y2, colour, thickness, 0.0, nullptr);
+  logCall({.op = Op::Line, .x = x1, .y = y1, .a = x2, .b = y2, .colour = colour, .thickness = thickness});
   State& s = state();
   if (!s.renderer) return -1;
   applyDrawBlend(colour);
@@ -214,7 +216,7 @@ int DrawLineSegment(int x1, int y1, int x2, int y2, int colour, int thickness) {
 
 int DrawRectangle(int x1, int y1, int x2, int y2, int colour, int filled) {
   if (state().drawingMuted) return 0;
-  logCall(Op::Rectangle, 0, x1, y1, x2, y2, colour, filled, 0.0, nullptr);
+  logCall({.op = Op::Rectangle, .x = x1, .y = y1, .a = x2, .b = y2, .colour = colour, .filled = filled});
   State& s = state();
   if (!s.renderer) return -1;
   if (x2 < x1) std::swap(x1, x2);
@@ -231,7 +233,7 @@ int DrawRectangle(int x1, int y1, int x2, int y2, int colour, int filled) {
 
 int DrawCircleShape(int cx, int cy, int r, int colour, int filled) {
   if (state().drawingMuted) return 0;
-  logCall(Op::Circle, 0, cx, cy, r, filled, colour, 1.0, 0.0, nullptr);
+  logCall({.op = Op::Circle, .x = cx, .y = cy, .a = r, .colour = colour, .filled = filled});
   State& s = state();
   if (!s.renderer || r < 0) return -1;
   applyDrawBlend(colour);

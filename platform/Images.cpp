@@ -1,4 +1,4 @@
-// The handle table and the pictures: loading, blank images, cuts of sheets, sizes, and the texture variants.
+// The pictures: loading, blank images, cuts of sheets, sizes, and the texture variants.
 #include <SDL_image.h>
 
 #include <cstring>
@@ -8,20 +8,6 @@
 #include "platform/PlatformState.h"
 
 namespace plat {
-
-// One counter for images and sounds, so a handle names exactly one resource.
-int newHandle(Kind kind, int index, std::string source) {
-  State& s = state();
-  s.resources.push_back(Resource{kind, index, std::move(source)});
-  return static_cast<int>(s.resources.size()) - 1;
-}
-
-Resource* resource(int handle, Kind kind) {
-  State& s = state();
-  if (handle <= 0 || handle >= static_cast<int>(s.resources.size())) return nullptr;
-  Resource& r = s.resources[handle];
-  return r.kind == kind ? &r : nullptr;
-}
 
 const Image* imageOf(int handle) {
   Resource* r = resource(handle, Kind::Image);

@@ -42,15 +42,18 @@ int PresentedFrames();                    // PresentFrame calls so far
 // Call logs; each entry records the frame (PresentedFrames() at the time of the call).
 enum class Op { Blit, BlitMirrored, BlitRotated, Line, Rectangle, Circle, Text, Blend, PlaySound, StopSound };
 struct Call {
-  int frame;
-  Op op;
-  int handle;        // image or sound handle, 0 if none
-  int x, y;          // position (centre for rotated blits and circles; first corner for shapes)
-  int a, b;          // extra: x2/y2 for lines and rectangles, radius/filled for circles, transparent/mirror for
-                     // blits, mode/value for blends, mode/fromStart for sounds, edge colour for text
-  int colour;
-  double scale, angle;  // of rotated blits; scale also carries a line's thickness and a rectangle's filled flag
-  std::string text;  // text drawn (as given, Shift-JIS)
+  int frame = 0;
+  Op op = Op::Blit;
+  int handle = 0;       // image or sound handle, 0 if none
+  int x = 0, y = 0;     // position (centre for rotated blits and circles; first corner for shapes)
+  int a = 0, b = 0;     // by op: x2, y2 of lines and rectangles; the radius of circles; transparent, mirror of
+                        // blits; mode, value of blends; mode, fromStart of sounds; the edge colour of text
+  int colour = 0;
+  int thickness = 0;    // of lines
+  int filled = 0;       // of rectangles and circles
+  double scale = 1.0;   // of rotated blits
+  double angle = 0.0;   // of rotated blits
+  std::string text{};   // text drawn (as given, Shift-JIS)
 };
 // Blits and sound calls on a handle that names no picture or sound do nothing and leave no entry.
 void SetLogging(bool on);                 // off by default; logging does not change what is drawn

@@ -136,7 +136,7 @@ struct State {
 
 State& state();
 
-// Resource table
+// The handle table (Handles.cpp), and the image a handle names (Images.cpp).
 int newHandle(Kind kind, int index, std::string source);
 Resource* resource(int handle, Kind kind);
 const Image* imageOf(int handle);
@@ -144,8 +144,8 @@ const Image* imageOf(int handle);
 // Drawing helpers shared by images, shapes and text.
 void applyTextureBlend(SDL_Texture* t, bool copyIsExact);
 void applyDrawBlend(int colour);
-void logCall(headless::Op op, int handle, int x, int y, int a, int b, int colour, double scale, double angle,
-             const char* text);
+// Records `call` (with `text`, and this frame's number) while logging is on.
+void logCall(headless::Call call, const char* text = nullptr);
 
 // Pictures: decoding (on any thread), and the decoder thread that runs ahead of the start-up's loading.
 Picture decodePicture(const char* path);

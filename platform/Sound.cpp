@@ -218,7 +218,7 @@ int PlaySoundHandle(int handle, int mode, int fromStart) {
   Sound* snd = soundOf(handle);
   if (!snd) return -1;
   decode(*snd, state().resources[handle].source.c_str());
-  logCall(headless::Op::PlaySound, handle, 0, 0, mode, fromStart, 0, 1.0, 0.0, nullptr);
+  logCall({.op = headless::Op::PlaySound, .handle = handle, .a = mode, .b = fromStart});
   // A free slot, else the one started longest ago.
   int slot = -1;
   for (int i = 0; i < kPlaysPerSound && slot < 0; ++i)
@@ -245,7 +245,7 @@ int PlaySoundHandle(int handle, int mode, int fromStart) {
 int StopSoundHandle(int handle) {
   Sound* snd = soundOf(handle);
   if (!snd) return -1;
-  logCall(headless::Op::StopSound, handle, 0, 0, 0, 0, 0, 1.0, 0.0, nullptr);
+  logCall({.op = headless::Op::StopSound, .handle = handle});
   for (int i = 0; i < kPlaysPerSound; ++i) {
     snd->active[i] = false;
     if (snd->chunk) Mix_HaltChannel(snd->firstChannel + i);

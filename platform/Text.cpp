@@ -186,7 +186,7 @@ using namespace plat;
 
 int DrawTextAt(int x, int y, const char* s, int colour, int edgeColour) {
   if (state().drawingMuted) return 0;
-  logCall(headless::Op::Text, 0, x, y, edgeColour, 0, colour, 1.0, 0.0, s);
+  logCall({.op = headless::Op::Text, .x = x, .y = y, .a = edgeColour, .colour = colour}, s);
   if (!s || !state().renderer) return -1;
   const CachedText* e = rendered(s, colour);
   if (!e || !e->texture) return 0;

@@ -116,6 +116,29 @@ TEST_F(PlatformTest, MirroredAndRotatedBlits) {
   EXPECT_EQ(at(290, 300), kBlack);
 }
 
+// An odd-sized picture does not jump when it starts to turn: its centre lies on (cx, cy) at every angle.
+TEST_F(PlatformTest, AnOddSizedPictureLandsOnTheSamePixelsTurnedOrNot) {
+  int sheet = LoadImageFile(sheetPath.c_str(), 0);
+  int odd = CutSubImage(0, 0, 3, 3, sheet);  // red red green, twice, over blue blue white
+  auto picture = [&](double angle) {
+    ClearScreen();
+    BlitImageRotated(300, 300, 1.0, angle, odd, 1, 0);
+    std::vector<uint32_t> pixels;
+    for (int y = 295; y < 306; ++y)
+      for (int x = 295; x < 306; ++x) pixels.push_back(at(x, y));
+    return pixels;
+  };
+  const std::vector<uint32_t> still = picture(0.0);
+  EXPECT_EQ(picture(1e-9), still);
+  EXPECT_EQ(picture(-1e-9), still);
+  auto stillAt = [&](int x, int y) { return still[static_cast<size_t>((y - 295) * 11 + (x - 295))]; };
+  // Centred on (300, 300) it covers 298.5 to 301.5, rounded to 298..300 both ways.
+  EXPECT_EQ(stillAt(298, 298), kRed);
+  EXPECT_EQ(stillAt(300, 299), kGreen);
+  EXPECT_EQ(stillAt(300, 300), kWhite);
+  EXPECT_EQ(stillAt(301, 300), kBlack);
+}
+
 TEST_F(PlatformTest, TransparentFlagHonoursOrIgnoresAlpha) {
   int blank = CreateBlankImage(4, 4, 0);
   int w = 0, h = 0;
