@@ -54,7 +54,6 @@ struct GameState {
 #include "stage/HudFields.inc"
 #include "stage/GameFields.inc"
 #include "menus/GameFields.inc"
-#include "story/GameFields.inc"
 #include "app/ExtrasFields.inc"
 
   // The record's life: allocate right after creation, release before destruction. Starting the game and running

@@ -6,6 +6,7 @@
 
 #include "app/GameState.h"
 #include "menus/Files.h"
+#include "menus/ReplaceFile.h"
 #include "platform/Platform.h"
 #include "stage/Waves.h"
 

@@ -1,6 +1,6 @@
 #pragma once
-// How the game reads and replaces its own files (CONFIG.DAT and the saves): only regular files are read, never
-// with a call that could block, and a file is only ever replaced whole.
+// How the game reads its own files (CONFIG.DAT and the saves) and keeps a damaged one: only regular files are
+// read, never with a call that could block. Writing them: menus/ReplaceFile.h.
 #include <string>
 
 enum class FileRead {
@@ -11,10 +11,6 @@ enum class FileRead {
 
 // Reads at most `limit` bytes of the regular file at path into `out`; `cut` tells whether more was there.
 FileRead readRegularFile(const char* path, unsigned long limit, std::string& out, bool& cut);
-
-// Writes bytes to path through a temporary file in the same folder, flushed and renamed over the old file, so a
-// failed or interrupted write never destroys what was there. Returns false on failure (the old file is untouched).
-bool replaceFileAtomically(const char* path, const char* data, unsigned long size);
 
 // Keeps the file at path under the first free name path.bad, path.bad2, ... without ever replacing one. True when
 // it was kept (or there was nothing to keep).

@@ -5,7 +5,7 @@
 #include "app/Fonts.h"
 #include "app/GameState.h"
 #include "assets/Sounds.h"
-#include "menus/Files.h"
+#include "menus/ReplaceFile.h"
 #include "menus/SaveCheck.h"
 #include "platform/Platform.h"
 #include "stage/Lifecycle.h"
