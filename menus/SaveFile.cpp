@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "app/Fonts.h"
+#include "assets/Fonts.h"
 #include "app/GameState.h"
 #include "assets/Sounds.h"
 #include "menus/ReplaceFile.h"

@@ -1,6 +1,6 @@
 #include "menus/Title.h"
 
-#include "app/Fonts.h"
+#include "assets/Fonts.h"
 #include "app/GameState.h"
 #include "assets/Catalogue.h"
 #include "assets/Sounds.h"

@@ -1,25 +1,14 @@
 #include "story/StoryPlayer.h"
 
 #include <cstring>
-#include <string>
 
+#include "assets/Fonts.h"
 #include "platform/Platform.h"
-#include "platform/ShiftJis.h"
 #include "story/EnglishLines.h"
 
 namespace {
 
 bool spaceHeld() { return IsKeyDown(KEY_SPACE) != 0; }
-
-const char* storyFaceName() {
-  static const std::string name = toShiftJis("ＭＳ Ｐゴシック");
-  return name.c_str();
-}
-
-const char* gameFaceName() {
-  static const std::string name = toShiftJis("ＭＳ ゴシック");
-  return name.c_str();
-}
 
 }  // namespace
 
@@ -240,7 +229,7 @@ void StoryPlayer::startScene(int n) {
   const bool english = language == Language::English;
   SetTextSize(english ? kEnglishTextSize : 26);
   SetTextStyle(2);
-  SetTextFace(english ? kEnglishFontFace : storyFaceName(), -1);
+  SetTextFace(english ? kEnglishFontFace : kStoryFontFace, -1);
   waitFrames = stepFrames = step = 0;
   messageIndex = cursor = column = line = 0;
   running = true;
@@ -263,7 +252,7 @@ void StoryPlayer::endScene() {
   StopSoundHandle(music[kMusicConversation]);
   SetTextSize(15);
   SetTextStyle(0);
-  SetTextFace(gameFaceName(), -1);
+  SetTextFace(kGameFontFace, -1);
 }
 
 void StoryPlayer::resetStory() {

@@ -1,4 +1,4 @@
-#include "app/Fonts.h"
+#include "assets/Fonts.h"
 
 #include "platform/Platform.h"
 
