@@ -1,0 +1,39 @@
+#include "tools/assetgen/Edition.h"
+
+#include <cstdio>
+
+namespace gen {
+namespace {
+Edition g_edition = Edition::Japanese;
+std::vector<DrawnWords> g_pending, g_kept;
+}
+
+Edition edition() { return g_edition; }
+void setEdition(Edition e) { g_edition = e; }
+
+void noteWords(const DrawnWords& w) { g_pending.push_back(w); }
+
+bool keepPicture(const std::string& relative) {
+  if (!english()) return true;
+  const bool keep = !g_pending.empty();
+  for (DrawnWords& w : g_pending) {
+    w.picture = relative;
+    g_kept.push_back(w);
+  }
+  g_pending.clear();
+  return keep;
+}
+
+bool writeWordsReport(const std::string& path) {
+  FILE* f = std::fopen(path.c_str(), "w");
+  if (!f) return false;
+  for (const DrawnWords& w : g_kept) {
+    std::string text = w.text;
+    for (char& c : text) c = c == '\n' || c == '\t' ? '|' : c;
+    std::fprintf(f, "%s\t%.2f\t%.2f\t%.2f\t%.2f\t%.2f\t%.2f\t%.2f\t%d\t%s\n", w.picture.c_str(), w.size, w.boxW,
+                 w.boxH, w.left, w.top, w.right, w.bottom, w.brokenWords, text.c_str());
+  }
+  return std::fclose(f) == 0;
+}
+
+} // namespace gen
