@@ -43,10 +43,11 @@ struct Writer {
     pango_layout_set_text(layout, text, -1);
     int w, h;
     pango_layout_get_pixel_size(layout, &w, &h);
-    if (latin) {
+    if (gen::english()) {
       // Its box is the picture's width less the margins, as tall as the line.
       gen::DrawnWords d;
       d.text = words.en;
+      d.translated = words.translated;
       d.size = px;
       d.boxW = crawlW - 2 * kMargin;
       d.boxH = d.bottom = h;

@@ -114,12 +114,13 @@ int brokenWords(PangoLayout* layout, const std::string& s) {
 }
 
 // The layout drawn at (dx, dy) from the box's corner.
-void noteEnglish(PangoLayout* layout, const std::string& s, const TextStyle& st, double w, double h, double dx,
+void noteEnglish(PangoLayout* layout, const Words& words, const TextStyle& st, double w, double h, double dx,
                  double dy) {
   PangoRectangle ink;
   pango_layout_get_extents(layout, &ink, nullptr);
   gen::DrawnWords d;
-  d.text = s;
+  d.text = words.en;
+  d.translated = words.translated;
   d.size = st.size;
   d.boxW = w;
   d.boxH = h;
@@ -127,7 +128,7 @@ void noteEnglish(PangoLayout* layout, const std::string& s, const TextStyle& st,
   d.top = dy + double(ink.y) / PANGO_SCALE;
   d.right = dx + double(ink.x + ink.width) / PANGO_SCALE;
   d.bottom = dy + double(ink.y + ink.height) / PANGO_SCALE;
-  d.brokenWords = st.wrap ? brokenWords(layout, s) : 0;
+  d.brokenWords = st.wrap ? brokenWords(layout, words.en) : 0;
   gen::noteWords(d);
 }
 
@@ -175,7 +176,7 @@ void text(cairo_t* cr, const Words& words, double x, double y, double w, double 
     double lh = double(logical.height) / PANGO_SCALE;
     ty = st.top ? y : y + (h - lh) / 2;
   }
-  if (latin) noteEnglish(layout, words.en, st, w, h, tx - x, ty - y);
+  if (gen::english()) noteEnglish(layout, words, st, w, h, tx - x, ty - y);
   cairo_save(cr);
   cairo_new_path(cr);
   cairo_move_to(cr, tx, ty);
