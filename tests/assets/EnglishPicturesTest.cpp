@@ -118,6 +118,10 @@ TEST(EnglishPictures, EveryEnglishTextFitsItsPlaceReadablyAndNoJapaneseIsLeft) {
     }
     EXPECT_TRUE(d.written);
     if (d.text.empty()) continue;  // a Japanese particle English does without
+    std::string latin = d.text;
+    for (const char* mark : {"…", "×", "—"})
+      for (size_t at; (at = latin.find(mark)) != std::string::npos;) latin.erase(at, std::string(mark).size());
+    for (unsigned char c : latin) EXPECT_LT(c, 0x80) << "not English text";
     ++texts[d.picture];
     EXPECT_GE(d.size, 9.5) << "too small to read at 800 x 600";
     EXPECT_GE(d.left, -slack);
