@@ -129,9 +129,14 @@ void wavePanelFrame(GameState& g) {
   if (g.stage == kTimeAttackStage) {
     int colour = MakeColor(185, 255, 170);
     unsigned t = g.elapsedFrames;
-    DrawTextFormat(668, 470, colour, "%u", t / 3600);
-    DrawTextFormat(685, 470, colour, ":%u", (t / 60) % 60);
-    DrawTextFormat(710, 470, colour, ":%u", (t * 5 / 3) % 100);
+    if (g.language == Language::English) {
+      // As on the English title: one clock reading.
+      DrawTextFormat(668, 470, colour, "%u:%02u:%02u", t / 3600, (t / 60) % 60, (t * 5 / 3) % 100);
+    } else {
+      DrawTextFormat(668, 470, colour, "%u", t / 3600);
+      DrawTextFormat(685, 470, colour, ":%u", (t / 60) % 60);
+      DrawTextFormat(710, 470, colour, ":%u", (t * 5 / 3) % 100);
+    }
   }
 
   BlitImage(754, 399, g.nextWaveButtonImage, 1);

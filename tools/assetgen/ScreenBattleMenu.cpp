@@ -86,7 +86,7 @@ struct Recruit {
 };
 
 const Recruit kRecruits[7] = {
-    {{"剣士", "Swordsman"}, 150, pal::rgb(0x7C8FB0)}, {{"盾兵", "Shield"}, 100, pal::rgb(0x9A7A52)},
+    {{"剣士", "Swordsman"}, 150, pal::rgb(0x7C8FB0)}, {{"盾兵", "Guard"}, 100, pal::rgb(0x9A7A52)},
     {{"弓兵", "Archer"}, 200, pal::uiGreen},          {{"魔法使い", "Mage"}, 350, pal::birdPurple},
     {{"盗賊", "Thief"}, 300, pal::rgb(0x5A5A66)},       {{"道化師", "Jester"}, 200, pal::rgb(0xF29AC2)},
     {{"獣人", "Beastman"}, 500, pal::slimeOrange},
