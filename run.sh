@@ -1,9 +1,10 @@
 #!/bin/sh
-# Builds Kelmora (installing what it needs on a fresh Debian machine) and starts the game.
+# Builds Kelmora (installing what it needs on a fresh Debian machine) and starts the game. Only the game, its data and
+# the launcher are built; a build folder that a developer has already set up keeps its own configuration.
 set -e
 cd "$(dirname "$0")"
-./scripts/setup.sh
-cmake --preset default >/dev/null
-cmake --build --preset default -j"$(nproc)" --target kelmora assets
+./scripts/setup.sh play
+[ -f build/CMakeCache.txt ] || cmake --preset play >/dev/null
+cmake --build --preset play -j"$(nproc)"
 cd build
 exec ./kelmora

@@ -15,7 +15,7 @@ stage() {
 $name: $result in $(( $(date +%s) - start )) s"
 }
 
-./scripts/setup.sh
+./scripts/setup.sh test
 
 default_build() {
   cmake --preset default >/dev/null && cmake --build --preset default -j"$JOBS" &&

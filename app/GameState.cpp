@@ -1,5 +1,8 @@
 #include "app/GameState.h"
 
+#include "app/BattleSpeed.h"
+#include "app/ExtraInput.h"
+#include "app/StoryReading.h"
 #include "assets/Catalogue.h"
 #include "battle/Routing.h"
 #include "battle/Tick.h"
@@ -69,6 +72,7 @@ static void battleFrame(GameState& game) {
     battleTick(game);
   }
   drawBattleScene(game);
+  drawSpeedPlate(game);
   if (!game.battlePaused) {
     wavePanelFrame(game);
     hexFrameToggle(game);
@@ -100,6 +104,7 @@ static void endingFrame(GameState& game) {
 void GameState::dispatchFrame() {
   ReadMousePosition(&mouseX, &mouseY);
   mouseButtons = ReadMouseButtons();
+  readExtraInput(*this);
   BlitImage(0, 0, backgroundImage, 1);
   if (showHexFrame == 1) BlitImage(0, 0, hexFrameImage, 1);
 
@@ -107,10 +112,11 @@ void GameState::dispatchFrame() {
     titleFrame(*this);
   } else if (storyActive) {
     drawBattleScene(*this);
-    storyActive = storyPlayer.runFrame() ? 1 : 0;
+    storyActive = storyReadingFrame(*this) ? 1 : 0;
   } else if (endingActive) {
     endingFrame(*this);
   } else if (startBannerActive) {
+    battleSpeed = 1;  // every stage starts at 1×
     drawBattleScene(*this);
     bannerFrame(*this, startBannerImage, 0);
   } else if (clearBannerActive) {
@@ -123,7 +129,7 @@ void GameState::dispatchFrame() {
     drawBattleScene(*this);
     gameOverFrame(*this);
   } else {
-    battleFrame(*this);
+    runBattleAtSpeed(*this, battleFrame);
   }
 
   prevLeftDown = (mouseButtons & 1) ? 1 : 0;

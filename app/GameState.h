@@ -55,6 +55,7 @@ struct GameState {
 #include "stage/GameFields.inc"
 #include "menus/GameFields.inc"
 #include "story/GameFields.inc"
+#include "app/ExtrasFields.inc"
 
   void allocate();
   void release();

@@ -11,6 +11,8 @@ int startProgram(Program& p) {
   SetScreenMode(800, 600, 16, 60);
   ChangeWindowMode(1);
   if (SetLogEnabled(0) == -1) return -1;
+  // The pictures of the six loading steps decode while the library starts.
+  prefetchStartupImages(languageFromEnvironment());
   if (LibInitialize() == -1) return -1;
   PumpMessages();
   p.game = new GameState{};

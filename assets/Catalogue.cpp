@@ -5,6 +5,7 @@
 #include "platform/Platform.h"
 
 #include <initializer_list>
+#include <string>
 
 const char* const kSheetFiles[38] = {
     "date/unit/sensi.png",          "date/unit/tate.png",           "date/unit/yumi.png",
@@ -20,6 +21,35 @@ const char* const kSheetFiles[38] = {
     "date/kentiku/kentiku.png",     "date/kentiku/saku.png",        "date/kentiku/tetusaku.png",
     "date/kentiku/jouheki.png",     "date/suuji/suuji.png",         "date/suuji/suuji_l.png",
     "date/suuji/monderu_suuji.png", "date/suuji/time_suuji.png",
+};
+
+const char* const kStartupImageFiles[kStartupImageCount] = {
+    // step 0: the title
+    "date/back1.png", "date/hex/frame.png", "date/hex/hex_on.png", "date/hex/hex_off.png", "date/event/title.png",
+    "date/start_title.png", "date/load_title.png", "date/option_title.png", "date/start_timeattack.png",
+    "date/start_taikyu.png", "date/tittle_kaasoru.png", "date/tittle_kaasoruB.png",
+    // step 1: the options window
+    "date/option/option.png", "date/option/meter_aru.png", "date/option/meter_nai.png", "date/option/yokobou.png",
+    // step 2: banners, game over, save window
+    "date/event/boueikaisi.png", "date/event/boueiseikou.png", "date/event/gameover.png", "date/savedata_mado.png",
+    "date/savedata1botan.png", "date/savedata2botan.png", "date/savedata3botan.png", "date/kuro.png",
+    "date/savedata_damaged.png",
+    // step 3: the intermission
+    "date/intermission/intermission.png", "date/intermission/intermission_saved.png",
+    "date/intermission/intermission_suuji.png", "date/intermission/intermission_bonus.png",
+    "date/intermission/seve_suru.png", "date/intermission/next_intermission.png", "date/intermission/e.png",
+    "date/intermission/intermission_failed.png",
+    // step 4: the battle's panels and windows
+    "date/hex/hex_g.png", "date/hex/hex_r.png", "date/life_botan_dodai.png", "date/char_botan_dodai.png",
+    "date/char_botan_lv.png", "date/char_botan_sell.png", "date/hoyu_mado.png", "date/mado/abayo_dodai.png",
+    "date/mado/abayo_yes.png", "date/mado/abayo_no.png", "date/hit_effect.png", "date/next.png",
+    "date/tugi_teki.png", "date/kanyu_botan.png", "date/kounyu_botan.png", "date/syutugekityu.png",
+    "date/return_title_mado.png", "date/retry_mado.png", "date/load_mado.png",
+    // step 5: the fighters' descriptions
+    "date/unit_setumei/sensi.png", "date/unit_setumei/tate.png", "date/unit_setumei/yumi.png",
+    "date/unit_setumei/maho.png", "date/unit_setumei/touzoku.png", "date/unit_setumei/piero.png",
+    "date/unit_setumei/juujin.png", "date/unit_setumei/kyouka.png", "date/unit_setumei/sikenhani.png",
+    "date/unit_setumei/teto.png",
 };
 
 const char* const kMusicFiles[5] = {
@@ -46,8 +76,27 @@ enum Sheet {
   KENTIKU, SAKU, TETUSAKU, JOUHEKI, SUUJI, SUUJI_L, MONDERU_SUUJI, TIME_SUUJI,
 };
 
+// Start-up pictures, in the order of kStartupImageFiles.
+enum StartupImage {
+  BACK1, HEX_FRAME, HEX_ON, HEX_OFF, TITLE, START_TITLE, LOAD_TITLE, OPTION_TITLE, START_TIMEATTACK, START_TAIKYU,
+  TITTLE_KAASORU, TITTLE_KAASORU_B,
+  OPTION, METER_ARU, METER_NAI, YOKOBOU,
+  BOUEIKAISI, BOUEISEIKOU, GAMEOVER, SAVEDATA_MADO, SAVEDATA1BOTAN, SAVEDATA2BOTAN, SAVEDATA3BOTAN, KURO,
+  SAVEDATA_DAMAGED,
+  INTERMISSION, INTERMISSION_SAVED, INTERMISSION_SUUJI, INTERMISSION_BONUS, SEVE_SURU, NEXT_INTERMISSION,
+  INTERMISSION_E, INTERMISSION_FAILED,
+  HEX_G, HEX_R, LIFE_BOTAN_DODAI, CHAR_BOTAN_DODAI, CHAR_BOTAN_LV, CHAR_BOTAN_SELL, HOYU_MADO, ABAYO_DODAI,
+  ABAYO_YES, ABAYO_NO, HIT_EFFECT, NEXT, TUGI_TEKI, KANYU_BOTAN, KOUNYU_BOTAN, SYUTUGEKITYU, RETURN_TITLE_MADO,
+  RETRY_MADO, LOAD_MADO,
+  SETUMEI_SENSI, SETUMEI_TATE, SETUMEI_YUMI, SETUMEI_MAHO, SETUMEI_TOUZOKU, SETUMEI_PIERO, SETUMEI_JUUJIN,
+  SETUMEI_KYOUKA, SETUMEI_SIKENHANI, SETUMEI_TETO,
+  STARTUP_IMAGES
+};
+static_assert(STARTUP_IMAGES == kStartupImageCount);
+
 Language edition = Language::Japanese;  // of the pictures being loaded, set by each loading entry point
 int load(const char* path) { return loadEditionImage(edition, path); }
+int loadStartup(int image) { return load(kStartupImageFiles[image]); }
 
 // Cuts `count` cells of w × h side by side in one row at y, the first at x = 0, into frames first.. of kind.
 int cutRow(GameState& g, int kind, int first, int sheet, int w, int h, int count, int y) {
@@ -189,84 +238,85 @@ void loadImageStep(GameState& g, int step) {
   edition = g.language;
   switch (step) {
     case 0:
-      g.backgroundImage = load("date/back1.png");
-      g.hexFrameImage = load("date/hex/frame.png");
-      g.hexOnImage = load("date/hex/hex_on.png");
-      g.hexOffImage = load("date/hex/hex_off.png");
-      g.titleImage = load("date/event/title.png");
-      g.storyButtonImage = load("date/start_title.png");
-      g.loadButtonImage = load("date/load_title.png");
-      g.optionsButtonImage = load("date/option_title.png");
-      g.timeAttackButtonImage = load("date/start_timeattack.png");
-      g.enduranceButtonImage = load("date/start_taikyu.png");
-      g.titleHighlightImage = load("date/tittle_kaasoru.png");
-      g.titleHighlightSmallImage = load("date/tittle_kaasoruB.png");
+      g.backgroundImage = loadStartup(BACK1);
+      g.hexFrameImage = loadStartup(HEX_FRAME);
+      g.hexOnImage = loadStartup(HEX_ON);
+      g.hexOffImage = loadStartup(HEX_OFF);
+      g.titleImage = loadStartup(TITLE);
+      g.storyButtonImage = loadStartup(START_TITLE);
+      g.loadButtonImage = loadStartup(LOAD_TITLE);
+      g.optionsButtonImage = loadStartup(OPTION_TITLE);
+      g.timeAttackButtonImage = loadStartup(START_TIMEATTACK);
+      g.enduranceButtonImage = loadStartup(START_TAIKYU);
+      g.titleHighlightImage = loadStartup(TITTLE_KAASORU);
+      g.titleHighlightSmallImage = loadStartup(TITTLE_KAASORU_B);
       break;
     case 1:
-      g.optionsWindowImage = load("date/option/option.png");
-      g.meterLitImage = load("date/option/meter_aru.png");
-      g.meterUnlitImage = load("date/option/meter_nai.png");
-      g.selectionBarImage = load("date/option/yokobou.png");
+      g.optionsWindowImage = loadStartup(OPTION);
+      g.meterLitImage = loadStartup(METER_ARU);
+      g.meterUnlitImage = loadStartup(METER_NAI);
+      g.selectionBarImage = loadStartup(YOKOBOU);
       break;
     case 2:
-      g.startBannerImage = load("date/event/boueikaisi.png");
-      g.clearBannerImage = load("date/event/boueiseikou.png");
-      g.gameOverImage = load("date/event/gameover.png");
-      g.saveFrameImage = load("date/savedata_mado.png");
-      g.slotButtonImages[0] = load("date/savedata1botan.png");
-      g.slotButtonImages[1] = load("date/savedata2botan.png");
-      g.slotButtonImages[2] = load("date/savedata3botan.png");
+      g.startBannerImage = loadStartup(BOUEIKAISI);
+      g.clearBannerImage = loadStartup(BOUEISEIKOU);
+      g.gameOverImage = loadStartup(GAMEOVER);
+      g.saveFrameImage = loadStartup(SAVEDATA_MADO);
+      for (int i = 0; i < 3; ++i) g.slotButtonImages[i] = loadStartup(SAVEDATA1BOTAN + i);
       g.blankImage = CreateBlankImage(2, 2, 0);
-      g.blackImage = load("date/kuro.png");
-      g.damagedSlotImage = load("date/savedata_damaged.png");
+      g.blackImage = loadStartup(KURO);
+      g.damagedSlotImage = loadStartup(SAVEDATA_DAMAGED);
       break;
     case 3:
-      g.intermissionImage = load("date/intermission/intermission.png");
-      g.intermissionSavedImage = load("date/intermission/intermission_saved.png");
-      g.intermissionDigitsImage = load("date/intermission/intermission_suuji.png");
+      g.intermissionImage = loadStartup(INTERMISSION);
+      g.intermissionSavedImage = loadStartup(INTERMISSION_SAVED);
+      g.intermissionDigitsImage = loadStartup(INTERMISSION_SUUJI);
       for (int i = 0; i < 3; ++i) g.slotDigits[i] = CutSubImage(13 * i, 0, 13, 19, g.intermissionDigitsImage);
-      g.intermissionBonusImage = load("date/intermission/intermission_bonus.png");
-      g.saveCaptionImage = load("date/intermission/seve_suru.png");
-      g.nextButtonImage = load("date/intermission/next_intermission.png");
-      g.intermissionPictureImage = load("date/intermission/e.png");
-      g.saveFailedImage = load("date/intermission/intermission_failed.png");
+      g.intermissionBonusImage = loadStartup(INTERMISSION_BONUS);
+      g.saveCaptionImage = loadStartup(SEVE_SURU);
+      g.nextButtonImage = loadStartup(NEXT_INTERMISSION);
+      g.intermissionPictureImage = loadStartup(INTERMISSION_E);
+      g.saveFailedImage = loadStartup(INTERMISSION_FAILED);
       break;
     case 4:
-      g.hexFreeImage = load("date/hex/hex_g.png");
-      g.hexBlockedImage = load("date/hex/hex_r.png");
-      g.lifeBaseImage = load("date/life_botan_dodai.png");
-      g.fighterPanelImage = load("date/char_botan_dodai.png");
-      g.levelUpButtonImage = load("date/char_botan_lv.png");
-      g.sellButtonImage = load("date/char_botan_sell.png");
-      g.battleMenuImage = load("date/hoyu_mado.png");
-      g.dismissBaseImage = load("date/mado/abayo_dodai.png");
-      g.dismissYesImage = load("date/mado/abayo_yes.png");
-      g.dismissNoImage = load("date/mado/abayo_no.png");
-      g.hitEffectSheet = load("date/hit_effect.png");
-      g.nextWaveButtonImage = load("date/next.png");
-      g.nextWaveTagSheet = load("date/tugi_teki.png");
-      g.recruitSheet = load("date/kanyu_botan.png");
-      g.purchaseSheet = load("date/kounyu_botan.png");
-      g.sortieSheet = load("date/syutugekityu.png");
-      g.returnTitleButtonImage = load("date/return_title_mado.png");
-      g.retryButtonImage = load("date/retry_mado.png");
-      g.loadWindowButtonImage = load("date/load_mado.png");
+      g.hexFreeImage = loadStartup(HEX_G);
+      g.hexBlockedImage = loadStartup(HEX_R);
+      g.lifeBaseImage = loadStartup(LIFE_BOTAN_DODAI);
+      g.fighterPanelImage = loadStartup(CHAR_BOTAN_DODAI);
+      g.levelUpButtonImage = loadStartup(CHAR_BOTAN_LV);
+      g.sellButtonImage = loadStartup(CHAR_BOTAN_SELL);
+      g.battleMenuImage = loadStartup(HOYU_MADO);
+      g.dismissBaseImage = loadStartup(ABAYO_DODAI);
+      g.dismissYesImage = loadStartup(ABAYO_YES);
+      g.dismissNoImage = loadStartup(ABAYO_NO);
+      g.hitEffectSheet = loadStartup(HIT_EFFECT);
+      g.nextWaveButtonImage = loadStartup(NEXT);
+      g.nextWaveTagSheet = loadStartup(TUGI_TEKI);
+      g.recruitSheet = loadStartup(KANYU_BOTAN);
+      g.purchaseSheet = loadStartup(KOUNYU_BOTAN);
+      g.sortieSheet = loadStartup(SYUTUGEKITYU);
+      g.returnTitleButtonImage = loadStartup(RETURN_TITLE_MADO);
+      g.retryButtonImage = loadStartup(RETRY_MADO);
+      g.loadWindowButtonImage = loadStartup(LOAD_MADO);
       break;
-    case 5: {
-      static const char* const infos[10] = {
-          "date/unit_setumei/sensi.png",   "date/unit_setumei/tate.png",     "date/unit_setumei/yumi.png",
-          "date/unit_setumei/maho.png",    "date/unit_setumei/touzoku.png",  "date/unit_setumei/piero.png",
-          "date/unit_setumei/juujin.png",  "date/unit_setumei/kyouka.png",   "date/unit_setumei/sikenhani.png",
-          "date/unit_setumei/teto.png",
-      };
-      for (int i = 0; i < 10; ++i) g.unitInfoImages[i] = load(infos[i]);
+    case 5:
+      for (int i = 0; i < 10; ++i) g.unitInfoImages[i] = loadStartup(SETUMEI_SENSI + i);
       g.unitInfoImages[10] = g.blankImage;
       g.unitInfoImages[11] = g.blankImage;
       break;
-    }
     default:
       break;
   }
+}
+
+void prefetchStartupImages(Language language) {
+  std::string paths[kStartupImageCount];
+  const char* list[kStartupImageCount];
+  for (int i = 0; i < kStartupImageCount; ++i) {
+    paths[i] = editionPath(language, kStartupImageFiles[i]);
+    list[i] = paths[i].c_str();
+  }
+  PrefetchImages(list, kStartupImageCount);
 }
 
 void loadSheets(GameState& g) {

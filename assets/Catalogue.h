@@ -1,13 +1,19 @@
 #pragma once
 // Every picture and sound the game loads, and how the sprite sheets are cut into animation frames.
+#include "app/Language.h"
+
 struct GameState;
 
 void loadImageStep(GameState& game, int step);  // start-up images, steps 0..5
 void loadSheets(GameState& game);                // the 38 sprite sheets
 void cutSheets(GameState& game);                 // frames, glyphs, tags and buttons cut from the sheets
 void loadSounds(GameState& game);                // music and sounds; hands the music to the story player
+void prefetchStartupImages(Language language);   // starts decoding the six steps' pictures of that edition
 
-// Paths, in load order, so tests can check the generated folder against what the game loads.
+// Paths, in load order, so tests can check the generated folder against what the game loads. Start-up decodes
+// the pictures of the six steps ahead, on a thread (see PrefetchImages).
+constexpr int kStartupImageCount = 62;
+extern const char* const kStartupImageFiles[kStartupImageCount];
 extern const char* const kSheetFiles[38];
 extern const char* const kMusicFiles[5];
 extern const char* const kSoundFiles[15];

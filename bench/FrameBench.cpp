@@ -9,11 +9,10 @@
 
 #include "app/GameState.h"
 #include "app/Program.h"
-#include "assets/Catalogue.h"
 #include "bench/FullLoad.h"
+#include "bench/StoryScene.h"
 #include "platform/Platform.h"
 #include "platform/PlatformHeadless.h"
-#include "story/StoryPlayer.h"
 
 namespace {
 
@@ -54,24 +53,22 @@ struct RunningGame {
   }
 };
 
-void BM_BattleFrameFullLoad(benchmark::State& state) {
+// At 2× and 3× each measured frame runs that many game frames and draws the last (F in battle).
+void battleFrameFullLoad(benchmark::State& state, int speed, const char* picture) {
   RunningGame run;
   if (!run.running) {
     state.SkipWithError("the game did not start");
     return;
   }
   GameState& g = run.game();
-  g.titleActive = g.storyActive = g.startBannerActive = 0;
-  loadSheets(g);
-  cutSheets(g);
-  g.kindImagesLoaded = 1;
-  const int buildings = fullload::fill(g);
+  const int buildings = fullload::enterBattle(g);
+  g.battleSpeed = speed;
   headless::SetMouse(320, 200);  // over the board: the hover marker and range circles draw
   for (int i = 0; i < 3000; ++i) {  // fill every slot; text and draw list reach their steady state
     run.frame();
     fullload::keepFull(g);
   }
-  run.savePicture("battle-frame.png");
+  run.savePicture(picture);
   long long monsters = 0, effects = 0, frames = 0;
   for (auto _ : state) {
     run.frame();
@@ -86,7 +83,11 @@ void BM_BattleFrameFullLoad(benchmark::State& state) {
   state.counters["of_16.7ms"] = benchmark::Counter(static_cast<double>(frames) / 60.0,
                                                    benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
+void BM_BattleFrameFullLoad(benchmark::State& state) { battleFrameFullLoad(state, 1, "battle-frame.png"); }
 BENCHMARK(BM_BattleFrameFullLoad)->Unit(benchmark::kMillisecond);
+
+void BM_BattleFrameFullLoad3x(benchmark::State& state) { battleFrameFullLoad(state, 3, "battle-frame-3x.png"); }
+BENCHMARK(BM_BattleFrameFullLoad3x)->Unit(benchmark::kMillisecond);
 
 void BM_StoryFrameFullWindow(benchmark::State& state) {
   RunningGame run;
@@ -95,35 +96,10 @@ void BM_StoryFrameFullWindow(benchmark::State& state) {
     return;
   }
   GameState& g = run.game();
-  StoryPlayer& p = g.storyPlayer;
-  g.titleActive = 0;
-  g.storyActive = 1;
-  p.startScene(1);
-  // Types until the scene waits for a click (nothing is pressed).
-  for (int i = 0; i < 2000 && !p.waiting; ++i) run.frame();
-  if (!p.waiting) {
+  if (!storyscene::fill(g, [&] { run.frame(); })) {
     state.SkipWithError("the scene never waited");
     return;
   }
-  if (!p.imagesLoaded) p.loadMissingImages();
-  // A full window: three lines of 28 two-byte characters, under three portraits.
-  for (int line = 0; line < 3; ++line) {
-    for (int i = 0; i < kLineChars; ++i) {
-      p.textLines[line][2 * i] = '\x82';
-      p.textLines[line][2 * i + 1] = static_cast<char>(0x9F + (line * kLineChars + i) % 83);
-    }
-    p.textLines[line][2 * kLineChars] = 0;
-  }
-  p.line = 2;
-  p.showKioLeft(0, kKioEyesFront, kKioBrowsNormal, kKioMouthOpen);
-  p.showKyoukaRight(0, kKyoukaEyesSmiling, kKyoukaBrowsNormal, kKyoukaMouthClosed);
-  p.showTetoCentre();
-  p.centreVisible = true;
-  p.centreMirrored = false;
-  p.centreX = 250;
-  p.centreY = 50;
-  p.windowY = 0;
-  p.leftSlideX = p.leftSlideY = p.rightSlideX = p.rightSlideY = 0;
   for (int i = 0; i < 120; ++i) run.frame();
   run.savePicture("story-frame.png");
   long long frames = 0;
@@ -131,7 +107,7 @@ void BM_StoryFrameFullWindow(benchmark::State& state) {
     run.frame();
     ++frames;
   }
-  if (!p.waiting || !g.storyActive) state.SkipWithError("the scene moved on while measured");
+  if (!storyscene::holding(g)) state.SkipWithError("the scene moved on while measured");
   state.counters["of_16.7ms"] = benchmark::Counter(static_cast<double>(frames) / 60.0,
                                                    benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }

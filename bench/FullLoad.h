@@ -8,8 +8,10 @@
 #include <string>
 
 #include "app/GameState.h"
+#include "assets/Catalogue.h"
 #include "battle/Board.h"
 #include "battle/Routing.h"
+#include "battle/Tick.h"
 #include "stage/Waves.h"
 
 namespace fullload {
@@ -68,11 +70,38 @@ inline int fill(GameState& g) {
   return slot;
 }
 
+// The battle on the full board as the game shows it: the sprite sheets loaded and cut as the title does, no other
+// mode in the way. Returns the number of buildings placed.
+inline int enterBattle(GameState& g) {
+  g.titleActive = g.storyActive = g.startBannerActive = 0;
+  loadSheets(g);
+  cutSheets(g);
+  g.kindImagesLoaded = 1;
+  return fill(g);
+}
+
 // What the player does between frames: call the next wave as soon as it may be, and send the fallen back in.
+// Every full-board benchmark calls it after its frame, so they all hold the same board.
 inline void keepFull(GameState& g) {
   if (g.waveTable[9][g.waveIndex].count == 0 && secondsToNextWave(g) <= 18) callNextWave(g);
   for (int s = 0; s < kFighterSlots; ++s)
     if (!g.fighters[s].active && g.fighters[s].hp == g.fighters[s].maxHp) deploy(g, s);
+}
+
+// What follows the tick in a battle frame, without drawing and board input, in the dispatch's order: the wave
+// driver (its part of the wave panel), then the routes.
+inline void afterTick(GameState& g) {
+  waveStep(g);
+  advanceWaveTimer(g);
+  if (g.routesDirty) {
+    recomputeRoutes(g);
+    g.routesDirty = 0;
+  }
+}
+
+inline void simulate(GameState& g) {
+  battleTick(g);
+  afterTick(g);
 }
 
 // The generated data beside this binary: <build>/bench/kelmora-bench and <build>/date.

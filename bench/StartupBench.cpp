@@ -2,7 +2,8 @@
 // starting a process to its first presented title frame (headless, and in a window when DISPLAY is set); memory
 // is the peak resident set of a process that plays the whole campaign with the bot of the whole-game tests.
 //
-// The children are this binary run as `kelmora-bench --probe startup-headless|startup-window|campaign`.
+// The children are this binary run as `kelmora-bench --probe startup-headless|startup-window|campaign`; this file
+// also holds the benchmarks' main, which runs every probe (see Probes.h).
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -16,6 +17,7 @@
 #include <string>
 
 #include "bench/FullLoad.h"
+#include "bench/Probes.h"
 
 inline std::string benchDataDir() { return (fullload::buildDir() / "date").string(); }
 #define KELMORA_DATA_DIR benchDataDir()
@@ -70,14 +72,12 @@ struct ChildResult {
   long maxRssKb = 0;
 };
 
-std::string self;  // this binary, found once: a rebuild may replace the file while the benchmarks run
-
 ChildResult runChild(const char* probe) {
   ChildResult result;
   const auto start = std::chrono::steady_clock::now();
   pid_t pid = fork();
   if (pid == 0) {
-    execl(self.c_str(), self.c_str(), "--probe", probe, static_cast<char*>(nullptr));
+    execl(probeSelf().c_str(), probeSelf().c_str(), "--probe", probe, static_cast<char*>(nullptr));
     _exit(127);
   }
   if (pid < 0) return result;
@@ -131,7 +131,13 @@ BENCHMARK(BM_CampaignPeakMemory)->UseManualTime()->Unit(benchmark::kSecond)->Ite
 
 }  // namespace
 
-// The benchmarks' main, which also runs the probes above in their child processes.
+// This binary, found once: a rebuild may replace the file while the benchmarks run.
+const std::string& probeSelf() {
+  static const std::string self = fs::canonical("/proc/self/exe").string();
+  return self;
+}
+
+// The benchmarks' main, which also runs the probes in their child processes.
 int main(int argc, char** argv) {
   if (argc == 3 && std::strcmp(argv[1], "--probe") == 0) {
     if (std::strcmp(argv[2], "startup-headless") == 0) return probeStartup(true);
@@ -139,7 +145,9 @@ int main(int argc, char** argv) {
     if (std::strcmp(argv[2], "campaign") == 0) return probeCampaign();
     return 1;
   }
-  self = fs::canonical("/proc/self/exe").string();
+  if (argc == 4 && std::strcmp(argv[1], "--probe") == 0 && std::strcmp(argv[2], "window") == 0)
+    return probeWindow(argv[3]);
+  probeSelf();
   fullload::buildDir();
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;

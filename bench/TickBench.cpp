@@ -1,21 +1,20 @@
-// One battle frame on a full board: 36 fighters of every kind and 128 monsters walking, striking
-// and dying, with the wave driver spawning into every slot that falls free. Counts heap
-// allocations made while ticking; the steady state must make none.
+// The battle's simulation on the full board of the frame benchmark (36 fighters of every kind, the endurance
+// waves called as soon as they may be, the fallen sent back in): the whole simulated frame, and the tick alone
+// with the rest of the frame run untimed so that the board stays full. Counts heap allocations made while
+// ticking; the steady state must make none.
 #include <benchmark/benchmark.h>
 
 #include <atomic>
+#include <chrono>
 #include <cstdlib>
 #include <memory>
 #include <new>
 
 #include "app/GameState.h"
 #include "bench/FullLoad.h"
-#include "battle/Board.h"
-#include "battle/Routing.h"
 #include "battle/Tick.h"
 #include "platform/Platform.h"
 #include "platform/PlatformHeadless.h"
-#include "stage/Waves.h"
 
 namespace {
 std::atomic<long long> allocations{0};
@@ -52,20 +51,16 @@ struct Board {
     LibShutdown();
   }
 
-  // A battle frame as the dispatch runs it, with the next wave called as soon as it may be and the
-  // fallen fighters sent back in, so the board stays full.
+  // A battle frame without its drawing, then what the player does between frames, as in the frame benchmark.
   void frame() {
-    GameState& g = *game;
-    battleTick(g);
-    waveStep(g);
-    if (g.waveTable[9][g.waveIndex].count == 0 && secondsToNextWave(g) <= 18) callNextWave(g);
-    advanceWaveTimer(g);
-    for (int s = 0; s < kFighterSlots; ++s)
-      if (!g.fighters[s].active && g.fighters[s].hp == g.fighters[s].maxHp) fullload::deploy(g, s);
-    if (g.routesDirty) {
-      recomputeRoutes(g);
-      g.routesDirty = 0;
-    }
+    fullload::simulate(*game);
+    fullload::keepFull(*game);
+  }
+
+  long long monstersOnBoard() const {
+    long long n = 0;
+    for (const Actor& m : game->monsters) n += m.active;
+    return n;
   }
 };
 
@@ -82,7 +77,7 @@ void BM_BattleTickFullBoard(benchmark::State& state) {
   const long long before = allocations.load();
   for (auto _ : state) {
     board.frame();
-    for (const Actor& m : board.game->monsters) active += m.active;
+    active += board.monstersOnBoard();
     ++frames;
   }
   const long long made = allocations.load() - before;
@@ -96,13 +91,26 @@ void BM_BattleTickFullBoard(benchmark::State& state) {
 }
 BENCHMARK(BM_BattleTickFullBoard)->Iterations(600);  // each run: the mean over 600 consecutive frames
 
+// Only the tick is timed; the wave driver, the routes and the player's part run between the timed spans, so
+// every tick meets the same full board as in BM_BattleTickFullBoard.
 void BM_BattleTickOnly(benchmark::State& state) {
   Board board;
   for (int i = 0; i < 3000; ++i) board.frame();
+  GameState& g = *board.game;
+  long long active = 0, frames = 0;
   const long long before = allocations.load();
-  for (auto _ : state) battleTick(*board.game);
+  for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
+    battleTick(g);
+    state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    active += board.monstersOnBoard();
+    ++frames;
+    fullload::afterTick(g);
+    fullload::keepFull(g);
+  }
   state.counters["allocations"] = static_cast<double>(allocations.load() - before);
+  state.counters["monsters_on_board"] = static_cast<double>(active) / static_cast<double>(frames);
 }
-BENCHMARK(BM_BattleTickOnly)->Iterations(600);
+BENCHMARK(BM_BattleTickOnly)->UseManualTime()->Iterations(600);
 
 }  // namespace

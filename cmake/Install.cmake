@@ -23,3 +23,9 @@ file(RELATIVE_PATH KELMORA_GAME_PATH ${CMAKE_INSTALL_PREFIX} ${CMAKE_INSTALL_FUL
 file(RELATIVE_PATH KELMORA_DATA_PATH ${CMAKE_INSTALL_PREFIX} ${CMAKE_INSTALL_FULL_DATADIR}/kelmora/date)
 configure_file(${CMAKE_SOURCE_DIR}/scripts/kelmora ${CMAKE_BINARY_DIR}/kelmora-launcher @ONLY)
 install(PROGRAMS ${CMAKE_BINARY_DIR}/kelmora-launcher DESTINATION ${CMAKE_INSTALL_BINDIR} RENAME kelmora)
+
+# The software-centre entry, the manual page, and the copyright notice and change log that a Debian package carries
+# (cmake/Release.cmake writes the versioned ones).
+install(FILES ${KELMORA_METAINFO} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+install(FILES ${KELMORA_MANUAL} DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+install(FILES ${CMAKE_SOURCE_DIR}/packaging/copyright ${KELMORA_CHANGELOG} DESTINATION ${CMAKE_INSTALL_DOCDIR})

@@ -122,6 +122,11 @@ int MakeColor(int r, int g, int b) {
                           static_cast<unsigned>(b & 0xFF));
 }
 
+int SetDrawingMuted(int muted) {
+  state().drawingMuted = muted != 0;
+  return 0;
+}
+
 int SetBlend(int mode, int value) {
   State& s = state();
   logCall(Op::Blend, 0, 0, 0, mode, value, 0, 1.0, 0.0, nullptr);
@@ -131,6 +136,7 @@ int SetBlend(int mode, int value) {
 }
 
 int BlitImage(int x, int y, int handle, int transparent) {
+  if (state().drawingMuted) return 0;
   Piece p;
   if (!prepare(handle, transparent, false, p)) return -1;
   logCall(Op::Blit, handle, x, y, transparent, 0, 0, 1.0, 0.0, nullptr);
@@ -141,6 +147,7 @@ int BlitImage(int x, int y, int handle, int transparent) {
 }
 
 int BlitImageMirrored(int x, int y, int handle, int transparent) {
+  if (state().drawingMuted) return 0;
   Piece p;
   if (!prepare(handle, transparent, true, p)) return -1;
   logCall(Op::BlitMirrored, handle, x, y, transparent, 0, 0, 1.0, 0.0, nullptr);
@@ -151,6 +158,7 @@ int BlitImageMirrored(int x, int y, int handle, int transparent) {
 }
 
 int BlitImageRotated(int cx, int cy, double scale, double angle, int handle, int transparent, int mirror) {
+  if (state().drawingMuted) return 0;
   Piece p;
   if (!prepare(handle, transparent, mirror != 0, p) || !(scale > 0.0) || !std::isfinite(angle)) return -1;
   logCall(Op::BlitRotated, handle, cx, cy, transparent, mirror, 0, scale, angle, nullptr);
@@ -174,6 +182,7 @@ int BlitImageRotated(int cx, int cy, double scale, double angle, int handle, int
 }
 
 int DrawLineSegment(int x1, int y1, int x2, int y2, int colour, int thickness) {
+  if (state().drawingMuted) return 0;
   logCall(Op::Line, 0, x1, y1, x2, y2, colour, thickness, 0.0, nullptr);
   State& s = state();
   if (!s.renderer) return -1;
@@ -204,6 +213,7 @@ int DrawLineSegment(int x1, int y1, int x2, int y2, int colour, int thickness) {
 }
 
 int DrawRectangle(int x1, int y1, int x2, int y2, int colour, int filled) {
+  if (state().drawingMuted) return 0;
   logCall(Op::Rectangle, 0, x1, y1, x2, y2, colour, filled, 0.0, nullptr);
   State& s = state();
   if (!s.renderer) return -1;
@@ -220,6 +230,7 @@ int DrawRectangle(int x1, int y1, int x2, int y2, int colour, int filled) {
 }
 
 int DrawCircleShape(int cx, int cy, int r, int colour, int filled) {
+  if (state().drawingMuted) return 0;
   logCall(Op::Circle, 0, cx, cy, r, filled, colour, 1.0, 0.0, nullptr);
   State& s = state();
   if (!s.renderer || r < 0) return -1;

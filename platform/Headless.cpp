@@ -43,6 +43,8 @@ void SetKey(int code, bool down) {
   if (code >= 0 && code < 256) state().keys[code] = down;
 }
 
+void TurnWheel(int notches) { state().wheelPending += notches; }
+
 void RequestClose() { state().closing = true; }
 
 void ReleaseAll() {
@@ -90,6 +92,12 @@ std::string HandleSource(int handle) {
   if (handle <= 0 || handle >= static_cast<int>(s.resources.size())) return "";
   const Resource& r = s.resources[handle];
   return r.kind == Kind::None ? "" : r.source;
+}
+
+std::string RendererName() {
+  SDL_RendererInfo info;
+  if (!state().renderer || SDL_GetRendererInfo(state().renderer, &info) != 0 || !info.name) return "";
+  return info.name;
 }
 
 int TextRenders() { return textRenders(); }

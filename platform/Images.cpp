@@ -72,25 +72,47 @@ static SDL_Surface* trimmed(SDL_Surface* surface, SDL_Rect& content) {
   return part;
 }
 
-static int addTexture(SDL_Surface* surface, bool trim = false) {
-  State& s = state();
-  Texture t;
-  t.w = surface->w;
-  t.h = surface->h;
-  t.content = SDL_Rect{0, 0, t.w, t.h};
-  t.refs = 1;
-  t.allOpaque = true;
-  for (int y = 0; y < surface->h && t.allOpaque; ++y) {
+// Whether every pixel is opaque, and (when `trim`) the used box: pure work on the pixels, so it may run on the
+// prefetch thread.
+static Picture preparePicture(SDL_Surface* surface, bool trim) {
+  Picture p;
+  p.w = surface->w;
+  p.h = surface->h;
+  p.content = SDL_Rect{0, 0, p.w, p.h};
+  p.allOpaque = true;
+  for (int y = 0; y < surface->h && p.allOpaque; ++y) {
     const Uint8* bytes = static_cast<const Uint8*>(surface->pixels) + y * surface->pitch;
     const Uint32* row = reinterpret_cast<const Uint32*>(bytes);
     for (int x = 0; x < surface->w; ++x) {
       if ((row[x] >> 24) != 0xFF) {
-        t.allOpaque = false;
+        p.allOpaque = false;
         break;
       }
     }
   }
-  if (trim && !t.allOpaque) surface = trimmed(surface, t.content);
+  if (trim && !p.allOpaque) surface = trimmed(surface, p.content);
+  p.surface = surface;
+  return p;
+}
+
+Picture decodePicture(const char* path) {
+  SDL_Surface* loaded = IMG_Load(path);
+  if (!loaded) return Picture{};
+  SDL_Surface* argb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+  SDL_FreeSurface(loaded);
+  if (!argb) return Picture{};
+  return preparePicture(argb, true);
+}
+
+static int addTexture(const Picture& picture) {
+  State& s = state();
+  Texture t;
+  t.w = picture.w;
+  t.h = picture.h;
+  t.content = picture.content;
+  t.refs = 1;
+  t.allOpaque = picture.allOpaque;
+  SDL_Surface* surface = picture.surface;
   t.surface = surface;
   if (rendererKeepsPixels()) {
     SDL_Texture* plain =
@@ -189,16 +211,13 @@ using namespace plat;
 
 int LoadImageFile(const char* path, int flags) {
   if (!path || !state().renderer) return -1;
-  SDL_Surface* loaded = IMG_Load(path);
-  if (!loaded) {
+  Picture picture;
+  if (!takePrefetched(path, picture)) picture = decodePicture(path);
+  if (!picture.surface) {
     noteMissingFolder(path);
     return -1;
   }
-  SDL_Surface* argb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
-  SDL_FreeSurface(loaded);
-  if (!argb) return -1;
-  int w = argb->w, h = argb->h;
-  return addImage(addTexture(argb, true), SDL_Rect{0, 0, w, h}, path);
+  return addImage(addTexture(picture), SDL_Rect{0, 0, picture.w, picture.h}, path);
 }
 
 int FreeImage(int handle, int flags) {
@@ -214,7 +233,7 @@ int CreateBlankImage(int width, int height, int flags) {
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
   if (!surface) return -1;
   SDL_FillRect(surface, nullptr, 0);
-  return addImage(addTexture(surface), SDL_Rect{0, 0, width, height}, "blank");
+  return addImage(addTexture(preparePicture(surface, false)), SDL_Rect{0, 0, width, height}, "blank");
 }
 
 int CutSubImage(int x, int y, int width, int height, int sheet) {

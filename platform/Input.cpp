@@ -78,6 +78,8 @@ static void handleEvent(State& s, const SDL_Event& e, bool pressesCount) {
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_MAXIMIZED:
         case SDL_WINDOWEVENT_SHOWN: s.minimised = false; break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+        case SDL_WINDOWEVENT_MOVED: rememberWindowed(s.window); break;
         default: break;
       }
       break;
@@ -87,6 +89,9 @@ static void handleEvent(State& s, const SDL_Event& e, bool pressesCount) {
       if (!e.key.repeat && (key == SDL_SCANCODE_F11 || altEnter)) toggleFullscreen();
       break;
     }
+    case SDL_MOUSEWHEEL:
+      s.wheelPending += e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.y : e.wheel.y;
+      break;
     case SDL_MOUSEBUTTONDOWN:
       if (!pressesCount) break;
       if (e.button.button == SDL_BUTTON_LEFT) notePress(s, 1);
@@ -114,6 +119,7 @@ void inputPump() {
       if (SDL_WaitEventTimeout(&e, 250)) handleEvent(s, e, false);
     }
     while (SDL_PollEvent(&e)) handleEvent(s, e, false);
+    s.wheelPending = 0;  // nor is a wheel turned over the window while it was away
     freezeEnd();
   }
   int wx = 0, wy = 0;
@@ -161,3 +167,10 @@ int ReadMousePosition(int* x, int* y) {
 }
 
 int ReadMouseButtons() { return state().mouseButtons; }
+
+int ReadMouseWheel() {
+  State& s = state();
+  const int notches = s.wheelPending;
+  s.wheelPending = 0;
+  return notches;
+}

@@ -20,11 +20,13 @@ int RandomUpTo(int n);         // uniform in 0..n inclusive
 // Input
 constexpr int KEY_ESCAPE = 1;  // DirectInput scan codes
 constexpr int KEY_SPACE = 57;
+constexpr int KEY_A = 30, KEY_F = 33, KEY_F12 = 88, KEY_PAGEUP = 201, KEY_PAGEDOWN = 209;
 int IsKeyDown(int code);
 int AnyInputDown(int mask);
 int ReadMousePosition(int* x, int* y);
 int ReadMouseButtons();        // bit 0 left, bit 1 right, bit 2 middle
 int SetCursorVisible(int visible);
+int ReadMouseWheel();          // notches turned since the last call: up positive, down negative
 
 // Images
 int LoadImageFile(const char* path, int flags);
@@ -32,6 +34,9 @@ int FreeImage(int handle, int flags);
 int CreateBlankImage(int width, int height, int flags);
 int CutSubImage(int x, int y, int width, int height, int sheet);
 int QueryImageSize(int handle, int* width, int* height);
+// Starts decoding these files on a thread of their own, before or after LibInitialize; a later LoadImageFile of
+// one of them takes the decoded picture. Only start-up calls it: the pictures the game loads first, in order.
+int PrefetchImages(const char* const* paths, int count);
 
 // Drawing; transparent 1 honours the picture's alpha
 int BlitImage(int x, int y, int handle, int transparent);
@@ -41,6 +46,7 @@ int DrawLineSegment(int x1, int y1, int x2, int y2, int colour, int thickness);
 int DrawRectangle(int x1, int y1, int x2, int y2, int colour, int filled);
 int DrawCircleShape(int cx, int cy, int r, int colour, int filled);
 int SetBlend(int mode, int value);  // 0 none, 1 alpha (value = opacity), 2 additive
+int SetDrawingMuted(int muted);     // 1: blits, shapes and text draw (and log) nothing until set back to 0
 int MakeColor(int r, int g, int b);
 
 // Text; font settings apply to later text
@@ -57,6 +63,9 @@ int PlaySoundHandle(int handle, int mode, int fromStart);  // mode 1 once, 3 loo
 int StopSoundHandle(int handle);
 int IsSoundPlaying(int handle);
 int SetSoundVolume(int volume, int handle);
+
+// The next presented frame is written as PNG into screenshots/ of the working folder, named by date and time.
+int RequestScreenshot();
 
 // Operating system
 void SleepMilliseconds(int ms);

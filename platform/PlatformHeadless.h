@@ -11,6 +11,8 @@ namespace headless {
 struct Options {
   unsigned seed = 1;       // seed of RandomUpTo
   bool realtime = false;   // pace on the real clock instead of the virtual one
+  bool audioDevice = false;  // open the audio device too, as a window does (tests point SDL at its disk driver);
+                             // plays on it run on the real clock
 };
 
 void UseHeadless(const Options& options);
@@ -20,6 +22,7 @@ bool Active();
 void SetMouse(int x, int y);
 void SetMouseButton(int bit, bool down);  // bit 0 left, 1 right, 2 middle
 void SetKey(int code, bool down);         // scan codes as IsKeyDown
+void TurnWheel(int notches);              // up positive; ReadMouseWheel reports the sum once
 void RequestClose();                      // PumpMessages reports a closing window from now on
 void ReleaseAll();                        // every button and key up
 
@@ -69,11 +72,17 @@ Box Letterbox(int w, int h);
 void MapWindowPoint(int wx, int wy, int windowW, int windowH, int drawableW, int drawableH, int& gx, int& gy);
 // True when the picture is drawn at a whole scale in that drawable (sharp, nearest pixel); else smooth scaling.
 bool WholeScale(int drawableW, int drawableH);
+// The window's renderer: true for SDL's software renderer. `setting` is KELMORA_RENDERER ("software" or
+// "accelerated" decide; anything else, or null, leaves it to the rest); `gpuPossible` is false when the display
+// surely runs OpenGL on the processor; `glRenderer` is the accelerated renderer's OpenGL name once it is known
+// (null before): a software rasteriser there (llvmpipe, softpipe) means the software renderer too.
+bool UseSoftwareRenderer(const char* setting, bool gpuPossible, const char* glRenderer);
 // The window is away for `ms` (minimised or unfocused, then back): sound pauses and resumes, the game's clock does
 // not move for the span, as in the real window.
 void FreezeFor(int ms);
 int FrozenTotalMs();                      // milliseconds spent frozen since LibInitialize
 
+std::string RendererName();               // the renderer drawing the frames ("software", "opengl", ...), "" before
 int TextRenders();                        // strings rendered so far (a cached string drawn again does not count)
 int SoundVolume(int handle);              // mixer volume 0..128 of a sound, -1 for a bad handle
 

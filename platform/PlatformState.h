@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/PlatformHeadless.h"
+#include "platform/WindowMemory.h"
 
 namespace plat {
 
@@ -28,6 +29,14 @@ struct Texture {
   int refs = 0;
 };
 
+// A decoded picture before it becomes a texture: ARGB8888 pixels, maybe cut to their used box.
+struct Picture {
+  SDL_Surface* surface = nullptr;  // null when the file could not be decoded
+  int w = 0, h = 0;                // the picture's own size
+  SDL_Rect content{};
+  bool allOpaque = false;
+};
+
 struct Image {
   int texture = -1;  // index into State::textures
   SDL_Rect rect{};   // the part of the texture this image draws
@@ -42,8 +51,14 @@ inline int clockSince(int now, int since) {
   return static_cast<int>((static_cast<uint32_t>(now) - static_cast<uint32_t>(since)) & kClockMask);
 }
 
+struct Stream;  // one play's decoder of a streamed file (MusicStream.cpp)
+
 struct Sound {
-  Mix_Chunk* chunk = nullptr;  // decoded at the first play; null before, and when there is no audio device
+  // Decoded at the first play; null before, and when there is no audio device. A streamed sound's chunk is the
+  // silent carrier its plays run on, and each play slot has a decoder of its own, opened at its first play.
+  Mix_Chunk* chunk = nullptr;
+  bool streamed = false;       // Ogg Vorbis (the music): decoded as it plays, never whole
+  Stream* streams[kPlaysPerSound] = {};
   int firstChannel = -1;       // its kPlaysPerSound mixer channels
   int lengthMs = 1000;         // for the simulated plays
   int volume = MIX_MAX_VOLUME;
@@ -75,8 +90,9 @@ struct State {
   bool audioOpen = false;
   SDL_Window* window = nullptr;
   SDL_Renderer* renderer = nullptr;
-  SDL_Texture* backTexture = nullptr;  // window: the 800 × 600 picture, letterboxed at present
-  int outputW = 0, outputH = 0;        // window: drawable size at the last present
+  SDL_Texture* backTexture = nullptr;  // window, while scaling: the 800 × 600 picture, letterboxed at present
+  bool scaling = false;                // window: this frame draws into backTexture (else straight into the window)
+  int outputW = 0, outputH = 0;        // window: drawable size when the frame's target was last chosen
   SDL_Surface* backSurface = nullptr;  // headless: the software renderer draws here
   SDL_Surface* presented = nullptr;    // headless: copy of the last presented frame
   int presentedFrames = 0;
@@ -98,6 +114,10 @@ struct State {
   int tappedButtons = 0;  // pressed since the last pump: shown by it even when let go before it
   bool keys[256] = {};
   bool closing = false;
+  int wheelPending = 0;  // notches turned since ReadMouseWheel last looked
+
+  bool drawingMuted = false;        // SetDrawingMuted
+  bool screenshotRequested = false; // RequestScreenshot: written at the next PresentFrame
 
   // Clock
   int64_t virtualMs = 0;
@@ -130,6 +150,11 @@ void logCall(headless::Op op, int handle, int x, int y, int a, int b, int colour
 // Shift-JIS to UTF-8; invalid bytes are skipped. Reuses `out`.
 void sjisToUtf8(const char* text, size_t length, std::string& out);
 
+// Pictures: decoding (on any thread), and the decoder thread that runs ahead of the start-up's loading.
+Picture decodePicture(const char* path);
+bool takePrefetched(const char* path, Picture& picture);  // false when `path` was not prefetched
+void prefetchShutdown();
+
 // Per-file set-up and release, called by LibInitialize and LibShutdown.
 void imagesShutdown();
 void textShutdown();
@@ -144,9 +169,20 @@ void clockStart();
 int64_t rawClockMs();           // the clock before frozen spans are taken off
 void freezeBegin();             // pauses the sound and starts counting the frozen span
 void freezeEnd();
+SDL_Renderer* createRenderer(SDL_Window* window);  // Renderer.cpp
+// Streamed music (MusicStream.cpp), for an open audio device: a decoder per play, started on a halted channel.
+Stream* openStream(const char* path);  // null when the file does not decode
+bool startStream(Stream* stream, int channel, bool loop);
+void closeStream(Stream* stream);
+Mix_Chunk* newCarrier();
 void pauseAllSound();           // SoundPause.cpp
 void resumeAllSound();
 void randomSeed(uint64_t seed);
 int64_t realNowMs();
+void writeRequestedScreenshot();  // Screenshot.cpp, at the start of PresentFrame
+// WindowMemory.cpp: the remembered window, read as it opens, kept before it goes fullscreen, written as it closes.
+WindowPlacement openingPlacement();
+void rememberWindowed(SDL_Window* window);
+void saveWindowPlacement(SDL_Window* window);
 
 } // namespace plat

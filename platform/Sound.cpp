@@ -85,7 +85,8 @@ Sound* soundOf(int handle) {
 int now() { return MillisecondClock(); }
 
 // Sounds meant for the device are decoded at their first play, so start-up reads no more than file headers;
-// until then, or when decoding fails, plays are simulated on the clock like the headless ones.
+// until then, or when decoding fails, plays are simulated on the clock like the headless ones. Music is not
+// decoded whole even then: it streams (MusicStream.cpp).
 bool onDevice(const Sound& snd) { return snd.chunk != nullptr; }
 
 bool deviceReady();
@@ -100,13 +101,29 @@ bool decode(Sound& snd, const char* path) {
     Mix_AllocateChannels(s.mixChannels);
     for (int i = 0; i < kPlaysPerSound; ++i) Mix_Volume(snd.firstChannel + i, MIX_MAX_VOLUME);
   }
-  snd.chunk = Mix_LoadWAV(path);  // decodes Ogg too; a chunk can loop and play on several channels
+  if (snd.streamed) {
+    // The first slot's decoder is opened here, so a file that does not decode is known at once.
+    snd.streams[0] = openStream(path);
+    if (snd.streams[0]) snd.chunk = newCarrier();
+  } else {
+    snd.chunk = Mix_LoadWAV(path);  // a chunk can loop and play on several channels
+  }
   if (!snd.chunk) {
     snd.decodeFailed = true;
     return false;
   }
   Mix_VolumeChunk(snd.chunk, snd.volume);
   return true;
+}
+
+// On a halted channel: no mixing touches the slot's decoder. A once-play lasts the file's length.
+void playStreamed(Sound& snd, int slot, int channel, bool loop, const char* path) {
+  Mix_UnregisterAllEffects(channel);
+  Stream*& stream = snd.streams[slot];
+  if (!stream) stream = openStream(path);
+  if (!stream || !startStream(stream, channel, loop)) return;
+  if (loop) Mix_PlayChannel(channel, snd.chunk, -1);
+  else Mix_PlayChannelTimed(channel, snd.chunk, -1, snd.lengthMs);
 }
 
 bool slotPlaying(const Sound& snd, int i) {
@@ -163,8 +180,10 @@ void soundShutdown() {
   State& s = state();
   deviceReady();
   if (s.audioOpen) Mix_HaltChannel(-1);
-  for (Sound& snd : s.sounds)
+  for (Sound& snd : s.sounds) {
     if (snd.chunk) Mix_FreeChunk(snd.chunk);
+    for (Stream*& stream : snd.streams) closeStream(stream);
+  }
   s.sounds.clear();
   if (s.audioOpen) {
     Mix_CloseAudio();
@@ -189,6 +208,8 @@ int LoadSound(const char* path, int simultaneous, int unused) {
     return -1;
   }
   snd.lengthMs = soundLengthMs(path);
+  const size_t n = std::strlen(path);
+  snd.streamed = n >= 4 && strcasecmp(path + n - 4, ".ogg") == 0;
   s.sounds.push_back(snd);
   return newHandle(Kind::Sound, static_cast<int>(s.sounds.size()) - 1, path);
 }
@@ -213,8 +234,10 @@ int PlaySoundHandle(int handle, int mode, int fromStart) {
   snd->startMs[slot] = now();
   snd->startOrder[slot] = ++state().playOrder;
   if (snd->chunk) {
-    Mix_HaltChannel(snd->firstChannel + slot);
-    Mix_PlayChannel(snd->firstChannel + slot, snd->chunk, loop ? -1 : 0);
+    const int channel = snd->firstChannel + slot;
+    Mix_HaltChannel(channel);
+    if (snd->streamed) playStreamed(*snd, slot, channel, loop, state().resources[handle].source.c_str());
+    else Mix_PlayChannel(channel, snd->chunk, loop ? -1 : 0);
   }
   return 0;
 }

@@ -208,6 +208,7 @@ int textRenders() { return text().renders; }
 using namespace plat;
 
 int DrawTextAt(int x, int y, const char* s, int colour, int edgeColour) {
+  if (state().drawingMuted) return 0;
   logCall(headless::Op::Text, 0, x, y, edgeColour, 0, colour, 1.0, 0.0, s);
   if (!s || !state().renderer) return -1;
   const CachedText* e = rendered(s, colour);

@@ -41,6 +41,7 @@ void toggleFullscreen() {
   State& s = state();
   if (!s.window) return;
   bool full = (SDL_GetWindowFlags(s.window) & SDL_WINDOW_FULLSCREEN) != 0;
+  rememberWindowed(s.window);
   SDL_SetWindowFullscreen(s.window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
 }
 
@@ -54,22 +55,43 @@ static bool openWindow(State& s) {
     SDL_SetError("no display found");
     return false;
   }
+  const WindowPlacement place = openingPlacement();
   Uint32 flags = SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE;
-  if (!s.windowed) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-  s.window = SDL_CreateWindow(s.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kScreenW, kScreenH,
-                              flags);
+  if (!s.windowed || place.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  const int x = place.placed ? place.x : SDL_WINDOWPOS_CENTERED, y = place.placed ? place.y : SDL_WINDOWPOS_CENTERED;
+  s.window = SDL_CreateWindow(s.title.c_str(), x, y, place.w, place.h, flags);
   if (!s.window) return false;
   SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");  // the game paces itself
-  s.renderer = SDL_CreateRenderer(s.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
-  if (!s.renderer) s.renderer = SDL_CreateRenderer(s.window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+  s.renderer = createRenderer(s.window);
   if (!s.renderer) return false;
   // The game's own pictures stay sharp; the letterboxed copy picks its scaling at present.
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
-  s.backTexture = SDL_CreateTexture(s.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, kScreenW, kScreenH);
-  if (!s.backTexture) return false;
-  SDL_SetRenderTarget(s.renderer, s.backTexture);
   SDL_ShowCursor(SDL_ENABLE);
   return true;
+}
+
+// Where the frame is drawn: straight into the window while it shows the picture at 1:1; into the back texture,
+// scaled into the window at present, at any other size, and on a window with fewer than 32 bits a pixel (where
+// blending in the window's own colours would not give the same pixels). The texture lives only while needed.
+static void chooseTarget(State& s) {
+  SDL_SetRenderTarget(s.renderer, nullptr);
+  int ow = 0, oh = 0;
+  SDL_GetRendererOutputSize(s.renderer, &ow, &oh);
+  s.outputW = ow;
+  s.outputH = oh;
+  const bool direct =
+      ow == kScreenW && oh == kScreenH && SDL_BYTESPERPIXEL(SDL_GetWindowPixelFormat(s.window)) == 4;
+  if (!direct && !s.backTexture) {
+    s.backTexture =
+        SDL_CreateTexture(s.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, kScreenW, kScreenH);
+    s.scaleW = s.scaleH = 0;
+  }
+  if (direct && s.backTexture) {
+    SDL_DestroyTexture(s.backTexture);
+    s.backTexture = nullptr;
+  }
+  s.scaling = !direct && s.backTexture;
+  if (s.scaling) SDL_SetRenderTarget(s.renderer, s.backTexture);
 }
 
 static bool openHeadless(State& s) {
@@ -83,11 +105,13 @@ static bool openHeadless(State& s) {
 
 // Releases what LibInitialize made, also after a start that failed half-way.
 static void closeAll(State& s) {
+  prefetchShutdown();
   soundShutdown();
   textShutdown();
   imagesShutdown();
   if (s.backTexture) SDL_DestroyTexture(s.backTexture);
   if (s.renderer) SDL_DestroyRenderer(s.renderer);
+  if (s.window) saveWindowPlacement(s.window);
   if (s.window) SDL_DestroyWindow(s.window);
   if (s.backSurface) SDL_FreeSurface(s.backSurface);
   if (s.presented) SDL_FreeSurface(s.presented);
@@ -108,8 +132,11 @@ static void closeAll(State& s) {
   s.tappedButtons = 0;
   for (bool& k : s.keys) k = false;
   s.closing = false;
+  s.wheelPending = 0;
+  s.drawingMuted = s.screenshotRequested = false;
   s.outputW = s.outputH = 0;
   s.scaleW = s.scaleH = 0;
+  s.scaling = false;
   s.focusLost = false;
   s.minimised = false;
   s.initialised = false;
@@ -193,7 +220,7 @@ int LibInitialize() {
   IMG_Init(IMG_INIT_PNG);
   clockStart();
   randomSeed(s.headless ? s.options.seed : static_cast<uint64_t>(realNowMs()) ^ SDL_GetPerformanceCounter());
-  s.audioOpen = !s.headless && soundInit();
+  s.audioOpen = (!s.headless || s.options.audioDevice) && soundInit();
   ClearScreen();
   return 0;
 }
@@ -215,13 +242,15 @@ int PumpMessages() {
 int SetRenderTarget(int target) {
   State& s = state();
   if (target != -2 || !s.renderer) return -1;
-  if (s.backTexture) SDL_SetRenderTarget(s.renderer, s.backTexture);
+  if (s.window) chooseTarget(s);
   return 0;
 }
 
+// The frame's one clear; in a window it also picks where the frame is drawn, for the size the window has now.
 int ClearScreen() {
   State& s = state();
   if (!s.renderer) return -1;
+  if (s.window) chooseTarget(s);
   SDL_SetRenderDrawBlendMode(s.renderer, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(s.renderer, 0, 0, 0, 255);
   SDL_RenderClear(s.renderer);
@@ -231,31 +260,40 @@ int ClearScreen() {
 int PresentFrame() {
   State& s = state();
   if (!s.renderer) return -1;
+  writeRequestedScreenshot();
   ++s.presentedFrames;
   if (s.headless) {
     SDL_RenderFlush(s.renderer);
     std::memcpy(s.presented->pixels, s.backSurface->pixels, static_cast<size_t>(s.backSurface->pitch) * kScreenH);
     return 0;
   }
-  int ow = 0, oh = 0;
-  SDL_SetRenderTarget(s.renderer, nullptr);
-  SDL_GetRendererOutputSize(s.renderer, &ow, &oh);
-  s.outputW = ow;
-  s.outputH = oh;
-  if (ow != s.scaleW || oh != s.scaleH) {
-    // Whole scales stay pixel-sharp; any other scale would make uneven pixels, so it is smoothed.
-    SDL_SetTextureScaleMode(s.backTexture, headless::WholeScale(ow, oh) ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
-    s.scaleW = ow;
-    s.scaleH = oh;
+  if (s.scaling) {
+    int ow = 0, oh = 0;
+    SDL_SetRenderTarget(s.renderer, nullptr);
+    SDL_GetRendererOutputSize(s.renderer, &ow, &oh);
+    s.outputW = ow;
+    s.outputH = oh;
+    if (ow != s.scaleW || oh != s.scaleH) {
+      // Whole scales stay pixel-sharp; any other scale would make uneven pixels, so it is smoothed.
+      SDL_SetTextureScaleMode(s.backTexture,
+                              headless::WholeScale(ow, oh) ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+      s.scaleW = ow;
+      s.scaleH = oh;
+    }
+    // Only the bars beside the picture need black: the picture covers the rest.
+    SDL_Rect box = letterbox(ow, oh);
+    SDL_Rect bars[2] = {{0, 0, box.x, oh}, {box.x + box.w, 0, ow - box.x - box.w, oh}};
+    if (box.w == ow) {
+      bars[0] = SDL_Rect{0, 0, ow, box.y};
+      bars[1] = SDL_Rect{0, box.y + box.h, ow, oh - box.y - box.h};
+    }
+    SDL_SetRenderDrawBlendMode(s.renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(s.renderer, 0, 0, 0, 255);
+    SDL_RenderFillRects(s.renderer, bars, 2);
+    SDL_SetTextureBlendMode(s.backTexture, SDL_BLENDMODE_NONE);
+    SDL_RenderCopy(s.renderer, s.backTexture, nullptr, &box);
   }
-  SDL_SetRenderDrawBlendMode(s.renderer, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(s.renderer, 0, 0, 0, 255);
-  SDL_RenderClear(s.renderer);
-  SDL_Rect box = letterbox(ow, oh);
-  SDL_SetTextureBlendMode(s.backTexture, SDL_BLENDMODE_NONE);
-  SDL_RenderCopy(s.renderer, s.backTexture, nullptr, &box);
   SDL_RenderPresent(s.renderer);
-  SDL_SetRenderTarget(s.renderer, s.backTexture);
   return 0;
 }
 

@@ -58,12 +58,16 @@ void StoryPlayer::feedLetter() {
     char word[kLineBytes + 1];
     const int n = spaceAndWord(text + cursor, word, kLineBytes + 1);
     if (column > 0 && !fits(current, column, word, n)) newLine();
-    else if (column < kLineBytes) current[column++] = ' ';
+    else if (column < kLineBytes) {
+      current[column++] = ' ';
+      noteTyped(" ", 1);
+    }
     cursor += 1;
   } else if (unit != 0) {
     // Inside a word only a word longer than a whole line breaks.
     if (column > 0 && !fits(current, column, &unit, 1)) newLine();
     textLines[line][column++] = unit;
+    noteTyped(&unit, 1);
     cursor += 1;
   }
   if (text[cursor] == 0) {

@@ -84,6 +84,7 @@ bool StoryPlayer::timedStep(int frames) {
 }
 
 void StoryPlayer::clearWindow() {
+  backlog.endEntry();
   std::memset(textLines, 0, sizeof textLines);
   line = 0;
   column = 0;
@@ -92,8 +93,9 @@ void StoryPlayer::clearWindow() {
 void StoryPlayer::advanceText() {
   const bool leftPressed = (mouseButtons & 1) && !prevLeft;
   if (waiting) {
-    if (spaceHeld() || (waitFrames >= 10 && leftPressed)) {
+    if (spaceHeld() || (waitFrames >= 10 && leftPressed) || autoAdvance.waitOver(waitFrames)) {
       waiting = false;
+      autoAdvance.typed = 0;
       waitFrames = 10;
       if (clearPending) {
         clearPending = false;
@@ -156,6 +158,7 @@ void StoryPlayer::feedCharacter() {
         cursor += 1;
         break;
       }
+      noteTyped(text + cursor, 2);
       textLines[line][2 * column] = text[cursor];
       textLines[line][2 * column + 1] = text[cursor + 1];
       cursor += 2;
@@ -203,7 +206,14 @@ void StoryPlayer::takeCode(unsigned char code) {
   }
 }
 
+// The backlog and auto-advance hear of every character the window gets, in both editions.
+void StoryPlayer::noteTyped(const char* bytes, int length) {
+  backlog.addCharacter(bytes, length, speakerName, scene, stepFrames >= 0);
+  autoAdvance.typed += 1;
+}
+
 void StoryPlayer::newLine() {
+  backlog.addBreak(stepFrames >= 0);
   line += 1;
   column = 0;
   if (line >= 3) {

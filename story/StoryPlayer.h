@@ -7,6 +7,8 @@
 // the heap-allocated GameState (or another heap block), never on the stack.
 
 #include "app/Language.h"
+#include "story/AutoAdvance.h"
+#include "story/Backlog.h"
 
 // Indices into the portrait image tables.
 enum KioImage {
@@ -80,6 +82,9 @@ struct StoryPlayer {
   void* releasePollContext;
   Language language;       // English lines type letter by letter with their own codes (story/LetterTypewriter.cpp)
 
+  Backlog backlog;          // every line typed since the program started
+  AutoAdvance autoAdvance;  // click waits that end by themselves
+
   // Driven by the mode dispatch.
   bool runFrame();
   void resetStory();
@@ -114,6 +119,7 @@ struct StoryPlayer {
 
   // The typewriter, one unit at a time.
   void feedCharacter();
+  void noteTyped(const char* bytes, int length);
   void feedLetter();
   void takeCode(unsigned char code);
   void newLine();

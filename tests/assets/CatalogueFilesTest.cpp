@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "assets/Catalogue.h"
+#include "assets/Edition.h"
+#include "tests/support/Environment.h"
 #include "tests/support/HeadlessGame.h"
 
 namespace {
@@ -94,6 +97,22 @@ TEST(CatalogueFiles, EverySheetAndSoundLoads) {
   for (const char* path : kSheetFiles) EXPECT_GT(LoadImageFile(path, 0), 0) << path;
   for (const char* path : kMusicFiles) EXPECT_TRUE(FileExists(path)) << path;
   for (const char* path : kSoundFiles) EXPECT_TRUE(FileExists(path)) << path;
+}
+
+// Start-up decodes this list ahead; a picture missing from it would be decoded late, one too many early.
+TEST(CatalogueFiles, TheStartUpListIsWhatTheSixStepsLoadInTheirOrder) {
+  for (const char* edition : {"ja", "en"}) {
+    EnvironmentVariable language("KELMORA_LANG", edition);
+    HeadlessGame run;
+    std::vector<std::string> loaded;
+    for (int h = 1; h < 1000; ++h) {
+      const std::string source = headless::HandleSource(h);
+      if (source.size() > 4 && source.compare(source.size() - 4, 4, ".png") == 0) loaded.push_back(source);
+    }
+    ASSERT_EQ(loaded.size(), static_cast<size_t>(kStartupImageCount)) << edition;
+    for (int i = 0; i < kStartupImageCount; ++i)
+      EXPECT_EQ(loaded[i], editionPath(run.game().language, kStartupImageFiles[i])) << edition << " " << i;
+  }
 }
 
 TEST(CatalogueFiles, StartUpGivesEveryHandleAndSheetsComeWithTheFirstGame) {

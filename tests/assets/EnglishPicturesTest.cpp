@@ -39,8 +39,8 @@ const char* const kLabelled[] = {
     "unit_setumei/sensi.png", "unit_setumei/tate.png", "unit_setumei/yumi.png", "unit_setumei/maho.png",
     "unit_setumei/touzoku.png", "unit_setumei/piero.png", "unit_setumei/juujin.png", "unit_setumei/kyouka.png",
     "unit_setumei/sikenhani.png", "unit_setumei/teto.png",
-    // the opening crawl and the staff roll
-    "event/hajimari.png", "event/staff_roll.png",
+    // the opening crawl and the staff roll, the story's backlog panel
+    "event/hajimari.png", "event/staff_roll.png", "event/backlog.png",
 };
 
 TEST(EnglishPictures, EveryPictureWithWordsHasAnEnglishOneOfTheSameSizeAndNoOtherHas) {
@@ -103,6 +103,15 @@ std::vector<Drawn> report() {
   return rows;
 }
 
+// Latin letters, and the few marks the Latin face has that the pictures use.
+bool latinText(std::string text) {
+  for (const char* mark : {"…", "×", "—"})
+    for (size_t at; (at = text.find(mark)) != std::string::npos;) text.erase(at, std::string(mark).size());
+  for (unsigned char c : text)
+    if (c >= 0x80) return false;
+  return true;
+}
+
 TEST(EnglishPictures, EveryEnglishTextFitsItsPlaceReadablyAndNoJapaneseIsLeft) {
   const std::vector<Drawn> rows = report();
   ASSERT_GT(rows.size(), 200u) << "no report of the English words";
@@ -113,15 +122,12 @@ TEST(EnglishPictures, EveryEnglishTextFitsItsPlaceReadablyAndNoJapaneseIsLeft) {
     SCOPED_TRACE(d.picture + ": \"" + d.text + "\"");
     if (!d.translated) {
       // Words given once are drawn as they stand in English too: they must be Latin text.
-      for (unsigned char c : d.text) EXPECT_LT(c, 0x80) << "Japanese left on an English picture";
+      EXPECT_TRUE(latinText(d.text)) << "Japanese left on an English picture";
       continue;
     }
     EXPECT_TRUE(d.written);
     if (d.text.empty()) continue;  // a Japanese particle English does without
-    std::string latin = d.text;
-    for (const char* mark : {"…", "×", "—"})
-      for (size_t at; (at = latin.find(mark)) != std::string::npos;) latin.erase(at, std::string(mark).size());
-    for (unsigned char c : latin) EXPECT_LT(c, 0x80) << "not English text";
+    EXPECT_TRUE(latinText(d.text)) << "not English text";
     ++texts[d.picture];
     EXPECT_GE(d.size, 9.5) << "too small to read at 800 x 600";
     EXPECT_GE(d.left, -slack);

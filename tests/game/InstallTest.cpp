@@ -11,6 +11,7 @@
 namespace {
 
 namespace fs = std::filesystem;
+using install::filesUnder;
 using install::run;
 
 const install::Tree& tree() {
@@ -32,13 +33,6 @@ bool pngSize(const fs::path& p, int& w, int& h) {
   w = head[16] << 24 | head[17] << 16 | head[18] << 8 | head[19];
   h = head[20] << 24 | head[21] << 16 | head[22] << 8 | head[23];
   return true;
-}
-
-std::set<std::string> filesUnder(const fs::path& root) {
-  std::set<std::string> names;
-  for (const auto& e : fs::recursive_directory_iterator(root))
-    if (e.is_regular_file()) names.insert(fs::relative(e.path(), root).string());
-  return names;
 }
 
 // Runs the installed launcher with only the given environment (no display), in at most 20 seconds.

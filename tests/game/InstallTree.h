@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <set>
 #include <string>
 #include <system_error>
 
@@ -20,6 +21,14 @@ inline std::string run(const std::string& command, int* status = nullptr) {
   int rc = pclose(pipe);
   if (status) *status = WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
   return out;
+}
+
+// The regular files under a folder, by their paths relative to it.
+inline std::set<std::string> filesUnder(const fs::path& root) {
+  std::set<std::string> names;
+  for (const auto& e : fs::recursive_directory_iterator(root))
+    if (e.is_regular_file()) names.insert(fs::relative(e.path(), root).string());
+  return names;
 }
 
 constexpr const char* kPrefix = "/opt/kelmora";

@@ -259,6 +259,12 @@ TEST_F(RealWindow, TitleThenOpeningSceneThenEscapeQuits) {
   playToTheOpeningAndQuit(*this, {"SDL_AUDIODRIVER=dummy"});
 }
 
+// Under Xvfb the game picks the software renderer by itself; the accelerated one (here Mesa's software OpenGL)
+// must show the same pictures.
+TEST_F(RealWindow, TheAcceleratedRendererShowsTheSamePictures) {
+  playToTheOpeningAndQuit(*this, {"SDL_AUDIODRIVER=dummy", "KELMORA_RENDERER=accelerated"});
+}
+
 TEST_F(RealWindow, RunsSilentWhenNoAudioDeviceOpens) {
   // The disk driver cannot create its output file in a folder that does not exist, so audio fails to open.
   playToTheOpeningAndQuit(*this, {"SDL_AUDIODRIVER=disk", "SDL_DISKAUDIOFILE=/nonexistent-kelmora/audio.raw"});
@@ -304,6 +310,59 @@ TEST_F(RealWindow, ResizedWindowKeepsTheLetterboxedPictureAndMapsTheMouse) {
   ASSERT_TRUE(waitForPicture(10, [&](const Picture& p) {
     return p.w == 1100 && agreement(p, ref.story, 500, 1.25, 50, 0, 40) > 0.95;
   }, picture)) << "the click in the resized window did not reach the story button";
+  EXPECT_TRUE(quitWithEscape());
+}
+
+// The window comes back as it was left, from WINDOW.DAT in the game folder; a damaged file gives 800 × 600.
+TEST_F(RealWindow, ComesBackWithTheSizeAndPlaceItWasLeftWith) {
+  auto geometry = [&](int& w, int& h, int& x, int& y) {
+    size(w, h);
+    position(x, y);
+  };
+  // Escape counts only once the frame loop runs: wait for the title's first frames (the picture is not black).
+  auto looping = [&] {
+    Picture picture;
+    return waitForPicture(60, [](const Picture& p) {
+      return channelDistance(p.at(p.w / 2, p.h / 3), 0xFF000000) > 30;
+    }, picture);
+  };
+  startGame({"SDL_AUDIODRIVER=dummy"});
+  ASSERT_TRUE(findWindow()) << gameLog();
+  run("timeout 20 xdotool windowsize " + window + " 1000 750");
+  run("timeout 20 xdotool windowmove " + window + " 300 100");
+  int w = 0, h = 0, x = 0, y = 0;
+  for (int i = 0; i < 30 && (w != 1000 || h != 750 || x != 300 || y != 100); ++i) {
+    std::this_thread::sleep_for(100ms);
+    geometry(w, h, x, y);
+  }
+  if (w != 1000 || h != 750 || x != 300 || y != 100) {
+    quitWithEscape();
+    GTEST_SKIP() << "the window stayed at " << w << "x" << h << "+" << x << "+" << y << "; not checked";
+  }
+  ASSERT_TRUE(looping()) << gameLog();
+  std::this_thread::sleep_for(300ms);  // a few frames, so the game has seen the move
+  ASSERT_TRUE(quitWithEscape()) << gameLog();
+  std::ifstream in(workdir / "WINDOW.DAT", std::ios::binary);
+  const std::string kept((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(kept, "kelmora-window 1\r\nsize 1000 750\r\nposition 300 100\r\nfullscreen 0\r\n");
+
+  startGame({"SDL_AUDIODRIVER=dummy"});
+  ASSERT_TRUE(findWindow()) << gameLog();
+  ASSERT_TRUE(looping()) << gameLog();
+  geometry(w, h, x, y);
+  EXPECT_EQ(w, 1000);
+  EXPECT_EQ(h, 750);
+  EXPECT_EQ(x, 300);
+  EXPECT_EQ(y, 100);
+  ASSERT_TRUE(quitWithEscape()) << gameLog();
+
+  std::ofstream(workdir / "WINDOW.DAT", std::ios::binary) << "kelmora-window 1\r\nsize 1000 -750\r\n\x01\x02";
+  startGame({"SDL_AUDIODRIVER=dummy"});
+  ASSERT_TRUE(findWindow()) << gameLog();
+  ASSERT_TRUE(looping()) << gameLog();
+  geometry(w, h, x, y);
+  EXPECT_EQ(w, 800);
+  EXPECT_EQ(h, 600);
   EXPECT_TRUE(quitWithEscape());
 }
 

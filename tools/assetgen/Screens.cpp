@@ -11,5 +11,6 @@ void generateScreens() {
   screens::sidePanel();
   screens::battleMenu();
   screens::unitInfo();
+  screens::reading();
   generateStoryPictures();
 }

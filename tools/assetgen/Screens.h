@@ -12,4 +12,5 @@ void intermission();   // the save window's pictures
 void sidePanel();      // side panel, selection panel, next-wave button, wave labels
 void battleMenu();     // battle menu window, recruit/purchase buttons, tags, dialogs
 void unitInfo();       // the ten unit descriptions
+void reading();        // backlog panel, AUTO mark, battle speed plates
 } // namespace screens

@@ -6,6 +6,7 @@
 #include "tools/assetgen/Portrait.h"
 #include "tools/assetgen/PortraitKit.h"
 #include "tools/assetgen/StoryCrawl.h"
+#include "tools/assetgen/StoryFrame.h"
 
 #include <cmath>
 
@@ -13,61 +14,12 @@ using sketch::P;
 
 namespace {
 
-void roundedRect(cairo_t* cr, double x, double y, double w, double h, double r) {
-  cairo_new_sub_path(cr);
-  cairo_arc(cr, x + w - r, y + r, r, -M_PI / 2, 0);
-  cairo_arc(cr, x + w - r, y + h - r, r, 0, M_PI / 2);
-  cairo_arc(cr, x + r, y + h - r, r, M_PI / 2, M_PI);
-  cairo_arc(cr, x + r, y + r, r, M_PI, 3 * M_PI / 2);
-  cairo_close_path(cr);
-}
-
-void goldDiamond(cairo_t* cr, double x, double y, double r) {
-  sketch::poly(cr, {{x, y - r}, {x + r, y}, {x, y + r}, {x - r, y}}, true);
-  sketch::fillVGrad(cr, sketch::lighter(pal::gold, 0.5), pal::goldDark, y - r, y + r);
-  sketch::ink(cr, 1.5);
-}
-
-// Framed dark panel: wood edge, gold trim, translucent night-blue inside so white text reads over any board.
-void panel(cairo_t* cr, double x, double y, double w, double h, double r, pal::Rgb top, pal::Rgb bottom) {
-  roundedRect(cr, x + 1.5, y + 1.5, w - 3, h - 3, r);
-  cairo_pattern_t* g = cairo_pattern_create_linear(0, y, 0, y + h);
-  cairo_pattern_add_color_stop_rgba(g, 0, top.r, top.g, top.b, 0.9);
-  cairo_pattern_add_color_stop_rgba(g, 1, bottom.r, bottom.g, bottom.b, 0.94);
-  cairo_set_source(cr, g);
-  cairo_fill_preserve(cr);
-  cairo_pattern_destroy(g);
-  pal::set(cr, pal::woodDark);
-  cairo_set_line_width(cr, 3);
-  cairo_stroke(cr);
-  roundedRect(cr, x + 5, y + 5, w - 10, h - 10, r - 3);
-  pal::set(cr, pal::gold);
-  cairo_set_line_width(cr, 2);
-  cairo_stroke(cr);
-  roundedRect(cr, x + 8, y + 8, w - 16, h - 16, r - 5);
-  pal::set(cr, pal::goldDark, 0.6);
-  cairo_set_line_width(cr, 1);
-  cairo_stroke(cr);
-}
-
 // 760 x 195, drawn at (20, 405): the name sits at (+20, +10), the three text lines at (+30, +65 / +98 / +131).
 void textWindow() {
   cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 760, 195);
   cairo_t* cr = cairo_create(s);
-  panel(cr, 0, 46, 760, 149, 14, pal::rgb(0x2C2748), pal::rgb(0x16132A));
-  // soft sheen along the top of the text area
-  cairo_rectangle(cr, 10, 56, 740, 30);
-  cairo_pattern_t* g = cairo_pattern_create_linear(0, 56, 0, 86);
-  cairo_pattern_add_color_stop_rgba(g, 0, 1, 1, 1, 0.07);
-  cairo_pattern_add_color_stop_rgba(g, 1, 1, 1, 1, 0);
-  cairo_set_source(cr, g);
-  cairo_fill(cr);
-  cairo_pattern_destroy(g);
-  for (P c : {P{14, 60}, P{746, 60}, P{14, 181}, P{746, 181}}) goldDiamond(cr, c.x, c.y, 5);
-  // name plate over the panel's top-left corner
-  // wide enough for the longest name, ten kana from x 20
-  panel(cr, 4, 0, 300, 52, 10, pal::rgb(0x4A3A6E), pal::rgb(0x2A2046));
-  goldDiamond(cr, 304, 26, 6);
+  storyframe::textPanel(cr, 0, 46, 760, 149);
+  storyframe::namePlate(cr);
   cairo_destroy(cr);
   gen::savePng(s, "event/window.png");
   cairo_surface_destroy(s);

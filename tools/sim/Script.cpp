@@ -18,6 +18,11 @@ bool parseButton(const std::string& s, int& bit) {
 bool parseKey(const std::string& s, int& code) {
   if (s == "escape") code = KEY_ESCAPE;
   else if (s == "space") code = KEY_SPACE;
+  else if (s == "f") code = KEY_F;
+  else if (s == "a") code = KEY_A;
+  else if (s == "f12") code = KEY_F12;
+  else if (s == "pageup") code = KEY_PAGEUP;
+  else if (s == "pagedown") code = KEY_PAGEDOWN;
   else return false;
   return true;
 }
@@ -68,7 +73,7 @@ bool parseScript(const std::string& text, std::vector<ScriptEvent>& events, std:
       e.type = op == "press" ? ScriptEvent::Press : ScriptEvent::Release;
       events.push_back(e);
     } else if (op == "keydown" || op == "keyup") {
-      if (!(in >> arg) || !parseKey(arg, e.code)) return fail("expected escape or space");
+      if (!(in >> arg) || !parseKey(arg, e.code)) return fail("expected escape, space, f, a, f12, pageup or pagedown");
       e.type = op == "keydown" ? ScriptEvent::KeyDown : ScriptEvent::KeyUp;
       events.push_back(e);
     } else if (op == "clock") {
@@ -76,6 +81,11 @@ bool parseScript(const std::string& text, std::vector<ScriptEvent>& events, std:
       if (!(in >> ms) || ms < 0 || ms > 2147483647L) return fail("expected milliseconds 0..2147483647");
       e.type = ScriptEvent::Clock;
       e.code = static_cast<int>(ms);
+      events.push_back(e);
+    } else if (op == "wheel") {
+      if (!(in >> arg) || (arg != "up" && arg != "down")) return fail("expected up or down");
+      e.type = ScriptEvent::Wheel;
+      e.code = arg == "up" ? 1 : -1;
       events.push_back(e);
     } else if (op == "close") {
       e.type = ScriptEvent::Close;

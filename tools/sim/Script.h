@@ -4,11 +4,11 @@
 #include <vector>
 
 struct ScriptEvent {
-  enum Type { Move, Press, Release, KeyDown, KeyUp, Close, Clock };
+  enum Type { Move, Press, Release, KeyDown, KeyUp, Close, Clock, Wheel };
   int frame;
   Type type;
   int x, y;  // Move
-  int code;  // Press/Release: button bit; KeyDown/KeyUp: scan code; Clock: milliseconds
+  int code;  // Press/Release: button bit; KeyDown/KeyUp: scan code; Clock: milliseconds; Wheel: +1 up, -1 down
 };
 
 // Parses the whole script; on a malformed line returns false with a message naming the line.

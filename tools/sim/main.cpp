@@ -1,5 +1,6 @@
 // kelmora-sim: the real game, headless, driven by a script of input events.
 //   --workdir DIR  --frames N  --seed S  --input FILE|-  --dump F:PATH  --shot F:PATH  --calls PATH  --realtime
+//   --version
 // Exits 2 for arguments it cannot use (nothing is run), 1 when the game or an output fails while running.
 #include <sys/stat.h>
 #include <unistd.h>
@@ -26,6 +27,7 @@ namespace {
 const char* const kUsage =
     "usage: kelmora-sim --frames N [--workdir DIR] [--seed S] [--input FILE|-] [--dump F:PATH]... [--shot F:PATH]...\n"
     "                   [--calls PATH] [--realtime]\n"
+    "       kelmora-sim --version\n"
     "Runs the game headless for N frames from a script of input events (one a line: F move X Y, F click X Y,\n"
     "F press|release left|right|middle, F keydown|keyup space|escape, F close), writing state dumps (JSON) and\n"
     "screenshots (PNG) at frame F and the sounds played to --calls. DIR must hold date/.\n";
@@ -78,6 +80,7 @@ void applyEvent(const ScriptEvent& e) {
     case ScriptEvent::KeyUp: headless::SetKey(e.code, false); break;
     case ScriptEvent::Close: headless::RequestClose(); break;
     case ScriptEvent::Clock: headless::SetNow(e.code); break;
+    case ScriptEvent::Wheel: headless::TurnWheel(e.code); break;
   }
 }
 
@@ -117,6 +120,7 @@ bool writeDump(const std::string& path, const GameState& game, const FramePacer&
   dumpHud(w, game);
   dumpMenus(w, game);
   dumpStory(w, game);
+  dumpReading(w, game);
   w.endObject();
   w.out += '\n';
   std::ofstream out(path, std::ios::binary);
@@ -144,6 +148,10 @@ int main(int argc, char** argv) {
     if (a == "--realtime") {
       realtime = true;
       continue;
+    }
+    if (a == "--version") {
+      std::printf("kelmora-sim %s\n", KELMORA_VERSION);
+      return 0;
     }
     if (a == "--help" || a == "-h") {
       std::fputs(kUsage, stdout);

@@ -1,0 +1,47 @@
+#include <string>
+
+#include "app/GameState.h"
+#include "story/Encoding.h"
+#include "tools/sim/Dump.h"
+
+namespace {
+
+// An entry's text, its line breaks as newlines.
+std::string entryText(const BacklogEntry& e) { return toUtf8(e.text); }
+
+}  // namespace
+
+void dumpReading(JsonWriter& w, const GameState& g) {
+  w.field("battleSpeed", g.battleSpeed);
+  w.array("speedPlateImages", g.speedPlateImages);
+  w.field("extraKeysHeld", g.extraKeysHeld);
+  w.field("extraKeysPressed", g.extraKeysPressed);
+  w.field("wheelNotches", g.wheelNotches);
+  w.field("lastMouseX", g.lastMouseX);
+  w.field("lastMouseY", g.lastMouseY);
+  w.field("seenMouseX", g.seenMouseX);
+  w.field("seenMouseY", g.seenMouseY);
+  const Backlog& b = g.storyPlayer.backlog;
+  w.beginObject("backlog");
+  w.field("open", b.shown);
+  w.field("scroll", b.scroll);
+  // Oldest first, as the panel lists them from the top.
+  w.beginArray("lines");
+  for (int age = b.count - 1; age >= 0; --age) {
+    const BacklogEntry& e = *b.entry(age);
+    w.beginObject();
+    w.field("name", toUtf8(e.name));
+    w.field("text", entryText(e));
+    w.field("scene", e.scene);
+    w.endObject();
+  }
+  w.endArray();
+  w.field("entryOpen", b.entryOpen);
+  w.field("unsettledFrom", b.unsettledFrom);
+  w.field("panelImage", b.panelImage);
+  w.endObject();
+  const AutoAdvance& a = g.storyPlayer.autoAdvance;
+  w.field("autoAdvance", a.on);
+  w.field("autoAdvanceTyped", a.typed);
+  w.field("autoMarkImage", a.markImage);
+}
