@@ -40,20 +40,20 @@ TEST_F(BoardTest, AuraCoversOnlyExistingNeighboursAndNeverTheCentre) {
   for (const Case& k : cases) {
     resetBoard(g);
     cell(k.c, k.r).aura = 4;
-    applyAura(g, k.c, k.r, 12, false);
+    spreadAura(g, k.c, k.r, 12);
     int covered = 0;
     for (auto& column : g.cells)
       for (BoardCell& x : column) covered += x.aura == 12;
     EXPECT_EQ(covered, k.covered) << k.c << "," << k.r;
     EXPECT_EQ(cell(k.c, k.r).aura, 4);
-    applyAura(g, k.c, k.r, 12, true);
+    liftAura(g, k.c, k.r);
     covered = 0;
     for (auto& column : g.cells)
       for (BoardCell& x : column) covered += x.aura != 0;
     EXPECT_EQ(covered, 1);  // only the centre's own value is left
   }
   resetBoard(g);
-  applyAura(g, 0, 16, 7, false);
+  spreadAura(g, 0, 16, 7);
   EXPECT_EQ(cell(1, 16).aura, 7);
   EXPECT_EQ(cell(0, 15).aura, 7);
   EXPECT_EQ(cell(1, 15).aura, 7);

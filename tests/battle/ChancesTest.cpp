@@ -2,6 +2,7 @@
 // so a chance off by one value (3 in 100 against 4 in 100, or a draw from 0..100 instead of 0..99) shows at once.
 #include <vector>
 
+#include "battle/MonsterSteps.h"
 #include "tests/battle/TickFixture.h"
 
 namespace {

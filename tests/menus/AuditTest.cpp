@@ -9,6 +9,7 @@
 #include "menus/SaveFile.h"
 #include "menus/SaveWindow.h"
 #include "stage/Lifecycle.h"
+#include "stage/Snapshot.h"
 #include "tests/support/HeadlessGame.h"
 
 namespace {

@@ -16,6 +16,7 @@
 #include "menus/SaveFile.h"
 #include "menus/SaveWindow.h"
 #include "stage/Lifecycle.h"
+#include "stage/Snapshot.h"
 #include "stage/Waves.h"
 #include "tests/support/HeadlessGame.h"
 

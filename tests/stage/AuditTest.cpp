@@ -6,6 +6,7 @@
 #include "battle/Routing.h"
 #include "stage/Lifecycle.h"
 #include "stage/Roster.h"
+#include "stage/Snapshot.h"
 #include "tests/support/HeadlessGame.h"
 
 namespace {

@@ -7,6 +7,7 @@
 #include "battle/Board.h"
 #include "battle/Routing.h"
 #include "stage/Lifecycle.h"
+#include "stage/Snapshot.h"
 #include "tests/support/HeadlessGame.h"
 
 namespace {

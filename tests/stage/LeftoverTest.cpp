@@ -1,6 +1,7 @@
 // What the selection panel and the battle menu's load window leave behind: the click after a fallen selection,
 // a withdrawn thing's panel, clicks on the load window, and the load window after the menu's title button.
 #include "battle/Board.h"
+#include "stage/BoardPlacement.h"
 #include "stage/Lifecycle.h"
 #include "tests/stage/HudFixture.h"
 

@@ -1,6 +1,7 @@
 // The battle menu: roster, recruiting, purchases, dismissal, descriptions and the bottom buttons.
 #include "stage/BattleMenu.h"
 #include "stage/Lifecycle.h"
+#include "stage/Snapshot.h"
 #include "tests/stage/HudFixture.h"
 
 namespace {

@@ -193,7 +193,7 @@ TEST_F(Placement, WithdrawingRefundsGoldOnlyBeforeTheFirstWave) {
 TEST_F(Placement, LevelUpRefusedWithTooLittleGoldOrAtLevelNinetyNine) {
   own(2, Teto, 3);
   putOnBoard(2, 8, 8);
-  applyAura(g, 8, 8, 3, false);
+  spreadAura(g, 8, 8, 3);
   clickCell(8, 8);
   ASSERT_EQ(g.selectedIndex, 2);
   int bx = g.popupX + 40, by = g.popupY + 50;

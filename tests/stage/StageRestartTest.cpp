@@ -1,6 +1,7 @@
 // What a stage hands on past its end: a withdrawal in the frame the village falls, the endurance wave count and the
 // clear countdown at a restart or a retry, a route recompute due and the wave timer in the frame the stage is won.
 #include "stage/Lifecycle.h"
+#include "stage/Snapshot.h"
 #include "tests/stage/HudFixture.h"
 
 namespace {

@@ -1,4 +1,6 @@
 // Per-frame walking of monsters and the step rule each kind applies at its decision points.
+#include "battle/MonsterSteps.h"
+
 #include <cmath>
 
 #include "app/GameState.h"
@@ -12,8 +14,8 @@ int floorMod(int a, int m) { return ((a % m) + m) % m; }
 
 int routeAt(const GameState& game, int c, int r) { return game.cells[c][r].route; }
 
-// Left of the gate or still right of the board: the monster only keeps heading left.
-bool offBoard(const Actor& m) { return m.col > 18 || m.col <= 0; }
+// In the gate column or left of it, or still right of the board: the monster only keeps heading left.
+bool keepsHeadingLeft(const Actor& m) { return m.col > 18 || m.col <= 0; }
 
 void attack(Actor& m) { m.setState(1); }
 
@@ -133,7 +135,7 @@ void decideStep(GameState& game, Actor& m) {
 }
 
 void stepAlongRoute(GameState& game, Actor& m) {
-  if (offBoard(m)) {
+  if (keepsHeadingLeft(m)) {
     m.facing = kLeft;
     return;
   }
@@ -141,7 +143,7 @@ void stepAlongRoute(GameState& game, Actor& m) {
 }
 
 void stepRogueKyouka(GameState& game, Actor& m) {
-  if (offBoard(m)) {
+  if (keepsHeadingLeft(m)) {
     m.facing = kLeft;
     return;
   }
@@ -154,7 +156,7 @@ void stepRogueKyouka(GameState& game, Actor& m) {
 }
 
 void stepAlongSnapshot(GameState& game, Actor& m) {
-  if (offBoard(m)) {
+  if (keepsHeadingLeft(m)) {
     m.facing = kLeft;
     return;
   }
@@ -176,7 +178,7 @@ void stepAlongSnapshot(GameState& game, Actor& m) {
 }
 
 void stepStraight(GameState& game, Actor& m) {
-  if (offBoard(m)) {
+  if (keepsHeadingLeft(m)) {
     m.facing = kLeft;
     return;
   }
@@ -196,7 +198,7 @@ void stepStraight(GameState& game, Actor& m) {
 }
 
 void stepStraightLarge(GameState& game, Actor& m) {
-  if (offBoard(m)) {
+  if (keepsHeadingLeft(m)) {
     m.facing = kLeft;
     return;
   }
