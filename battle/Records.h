@@ -74,6 +74,7 @@ struct Actor {
   double hitBox[4];     // x offset, y offset, width, height of the body
   AttackRecord strike;  // the actor's one attack, owned for the pool's lifetime
 
+  // Its life cycle, damage and tick (battle/Actor.cpp).
   // Every field as in a record no one has used. The pools' resets use it, and every placement starts from it:
   // a field added later is then never left over from the slot's last user.
   void startFresh();
@@ -89,10 +90,12 @@ struct Actor {
   int shakeOffset() const;
   void tick();
 
-  // Kinds and levels.
+  // Kinds and levels (battle/Kinds.cpp).
   void assignFighterKind(int k);
   void levelUp();
   void setMonsterStats();  // from kind and level, including hp and the level bonus
+
+  // Animations (battle/Animation.cpp).
   void idleAnimation();
   void deathAnimation();
 };

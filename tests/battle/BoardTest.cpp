@@ -1,4 +1,6 @@
 // Terrain, auras, fence and wall links, obstacles and hit effects.
+#include <cstring>
+
 #include "tests/battle/BattleFixture.h"
 
 namespace {
@@ -175,6 +177,40 @@ TEST_F(BoardTest, HitEffectStartsInTheOverlapAndRunsSeventeenFrames) {
   for (HitEffect& h : g.hitEffects) h.active = true;
   EXPECT_EQ(firstFreeHitEffect(g), -1);
   spawnHitEffect(g, 0, 1, 0, 1, 0, 1, 0, 1, -1);  // nothing to show, nothing breaks
+}
+
+TEST_F(BoardTest, TerrainIsExactlyTheTable) {
+  // One string per row, '#' for terrain, columns 0..18.
+  const char* rows[kRows] = {
+      "###################",  // 0
+      "####............###",  // 1
+      "...............##.#",  // 2
+      "...................",  // 3
+      "...................",  // 4
+      "...................",  // 5
+      "...................",  // 6
+      "...................",  // 7
+      "...................",  // 8
+      "...................",  // 9
+      "...................",  // 10
+      "..................#",  // 11
+      "#................##",  // 12
+      "####............###",  // 13
+      "####............###",  // 14
+      "####...........####",  // 15
+      "#####..........####",  // 16
+  };
+  int terrain = 0;
+  for (int r = 0; r < kRows; ++r) {
+    ASSERT_EQ(std::strlen(rows[r]), static_cast<size_t>(kColumns));
+    for (int c = 0; c < kColumns; ++c) {
+      bool expected = rows[r][c] == '#';
+      terrain += expected;
+      EXPECT_EQ(cell(c, r).route == kRouteTerrain, expected) << c << "," << r;
+      EXPECT_EQ(isTerrain(c, r), expected) << c << "," << r;
+    }
+  }
+  EXPECT_EQ(terrain, 64);
 }
 
 }  // namespace

@@ -1,0 +1,41 @@
+// The save window's saved panel: it shows the digit of the slot just saved into, and only for slots 1 to 3.
+#include <gtest/gtest.h>
+
+#include "menus/SaveWindow.h"
+#include "tests/support/HeadlessGame.h"
+
+namespace {
+
+struct SaveWindow : ::testing::Test {
+  HeadlessGame run;
+  GameState& g = run.game();
+  void SetUp() override {
+    ASSERT_TRUE(run.running);
+    g.titleActive = g.storyActive = g.startBannerActive = 0;
+  }
+};
+
+TEST_F(SaveWindow, TheSavedPanelShowsOnlyTheDigitsOfSlotsOneToThree) {
+  g.saveWindowActive = 1;
+  for (int bonus : {1, 2, 3, 4, 7, 10}) {
+    g.clearBonus[1] = bonus;
+    headless::SetLogging(true);
+    headless::ClearCalls();
+    saveWindowFrame(g);
+    headless::SetLogging(false);
+    bool panel = false;
+    int digit = 0;
+    for (const headless::Call& c : headless::Calls()) {
+      if (c.op != headless::Op::Blit) continue;
+      if (c.handle == g.intermissionSavedImage && c.x == 365 && c.y == 50) panel = true;
+      if (c.x == 427 && c.y == 83) {
+        digit = c.handle;
+        EXPECT_EQ(c.a, 0) << "the digit is drawn opaque";
+      }
+    }
+    EXPECT_TRUE(panel) << bonus;
+    EXPECT_EQ(digit, bonus <= 3 ? g.slotDigits[bonus - 1] : 0) << bonus;
+  }
+}
+
+}  // namespace
