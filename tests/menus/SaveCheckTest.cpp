@@ -20,7 +20,7 @@
 #include "stage/Lifecycle.h"
 #include "stage/Snapshot.h"
 #include "stage/Waves.h"
-#include "tests/support/HeadlessGame.h"
+#include "tests/support/PastTheTitle.h"
 
 namespace {
 
@@ -234,13 +234,7 @@ TEST_F(SaveCheck, AFolderOrAFifoInASlotsPlaceIsNoFileAndNeverBlocks) {
 }
 
 // A new game on the save window; its file is the one the game writes, changed a line at a time.
-struct NewGameSave : ::testing::Test {
-  HeadlessGame run;
-  GameState& g = run.game();
-  void SetUp() override {
-    ASSERT_TRUE(run.running);
-    g.titleActive = g.storyActive = g.startBannerActive = 0;
-  }
+struct NewGameSave : PastTheTitle {
   Lines savedLines() {
     takeSnapshot(g);
     saveSlot(g, "SAVEDATA1.DAT");

@@ -2,18 +2,11 @@
 #include <gtest/gtest.h>
 
 #include "menus/SaveWindow.h"
-#include "tests/support/HeadlessGame.h"
+#include "tests/support/PastTheTitle.h"
 
 namespace {
 
-struct SaveWindow : ::testing::Test {
-  HeadlessGame run;
-  GameState& g = run.game();
-  void SetUp() override {
-    ASSERT_TRUE(run.running);
-    g.titleActive = g.storyActive = g.startBannerActive = 0;
-  }
-};
+using SaveWindow = PastTheTitle;
 
 TEST_F(SaveWindow, TheSavedPanelShowsOnlyTheDigitsOfSlotsOneToThree) {
   g.saveWindowActive = 1;

@@ -9,17 +9,11 @@
 #include "battle/Routing.h"
 #include "stage/Lifecycle.h"
 #include "stage/Snapshot.h"
-#include "tests/support/HeadlessGame.h"
+#include "tests/support/PastTheTitle.h"
 
 namespace {
 
-struct FreshPools : ::testing::Test {
-  HeadlessGame run;
-  GameState& g = run.game();
-  void SetUp() override {
-    ASSERT_TRUE(run.running);
-    g.titleActive = g.storyActive = g.startBannerActive = 0;
-  }
+struct FreshPools : PastTheTitle {
   // Every byte 1: every flag set (active, removedNotice, holdsCell ...), every number nonzero.
   template <class T, int N>
   static void leaveUsed(T (&pool)[N]) {

@@ -10,17 +10,11 @@
 #include "stage/Lifecycle.h"
 #include "stage/Snapshot.h"
 #include "tests/stage/HudFixture.h"
-#include "tests/support/HeadlessGame.h"
+#include "tests/support/PastTheTitle.h"
 
 namespace {
 
-struct Lifecycle : ::testing::Test {
-  HeadlessGame run;
-  GameState& g = run.game();
-  void SetUp() override {
-    ASSERT_TRUE(run.running);
-    g.titleActive = g.storyActive = g.startBannerActive = 0;
-  }
+struct Lifecycle : PastTheTitle {
   void place(int slot, int c, int r) {
     g.fighters[slot].placeActor(32 * c + 16, 32 * r + 34, slot, 0, 1, g.fighters[slot].kind, c, r, 1);
     g.cells[c][r].route = kRouteOccupied;
