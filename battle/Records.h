@@ -100,9 +100,10 @@ struct Actor {
   void deathAnimation();
 };
 
+// What the record's allocation and release (app/GameState.cpp) call: cell.reset() and actor.startFresh().
 void resetCell(BoardCell& cell);
-void initActor(Actor& actor);     // creates the owned attack record
-void releaseActor(Actor& actor);  // frees it
+void initActor(Actor& actor);
+void releaseActor(Actor& actor);
 
 struct Obstacle {
   int slot;
