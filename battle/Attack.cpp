@@ -4,8 +4,8 @@
 #include <numbers>
 
 #include "app/GameState.h"
-#include "battle/Abilities.h"
 #include "battle/Board.h"
+#include "battle/MonsterTimelines.h"
 #include "battle/Routing.h"
 #include "platform/Platform.h"
 
@@ -14,9 +14,6 @@ namespace {
 constexpr int kHitSound = 0;     // "date/sound/hit.wav"
 constexpr int kFallenSound = 4;  // "date/sound/yarare.wav"
 constexpr double kGolemArmour = 0.33;
-
-bool isBird(int kind) { return kind >= BlackBird && kind <= RedBird; }
-bool isGolem(int kind) { return kind >= YellowGolem && kind <= LargeGolem; }
 
 // Only these kinds reach targets in the air.
 bool targetsBirds(int kind) { return kind == Archer || kind == Mage || kind == Clown || kind == Kyouka; }

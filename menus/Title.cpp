@@ -8,6 +8,7 @@
 #include "menus/SaveWindow.h"
 #include "platform/Platform.h"
 #include "stage/Lifecycle.h"
+#include "stage/Snapshot.h"
 
 namespace {
 
