@@ -1,6 +1,9 @@
-#include "battle/AttackHooks.h"
+// An actor's life cycle, its damage and healing, and its tick by side and state.
 #include "battle/Records.h"
-#include "battle/Routing.h"
+
+#include "battle/FighterTimelines.h"
+#include "battle/MonsterSteps.h"
+#include "battle/MonsterTimelines.h"
 
 void Actor::startFresh() { *this = Actor{}; }
 

@@ -1,5 +1,5 @@
 // Idle and death animations of every kind.
-#include "battle/AttackHooks.h"
+#include "battle/MonsterTimelines.h"
 #include "battle/Records.h"
 
 namespace {
@@ -54,7 +54,7 @@ void fighterDeath(Actor& a) {
 
 void monsterDeath(Actor& a) {
   int t = a.stateTimer;
-  bool wisp = a.kind >= YellowWisp && a.kind <= BlueWisp;
+  bool wisp = isWisp(a.kind);
   if (wisp) wispDyingStep(a);
   int end, first = 12;
   if (a.kind <= WhiteSlime) end = 74;

@@ -5,17 +5,14 @@
 
 #include "app/GameState.h"
 #include "assets/Sounds.h"
-#include "battle/Abilities.h"
 #include "battle/Board.h"
+#include "battle/MonsterTimelines.h"
 #include "battle/Routing.h"
 #include "platform/Platform.h"
 
 namespace {
 
 constexpr double kGolemArmour = 0.33;
-
-bool isBird(int kind) { return kind >= BlackBird && kind <= RedBird; }
-bool isGolem(int kind) { return kind >= YellowGolem && kind <= LargeGolem; }
 
 // Only these kinds reach targets in the air.
 bool targetsBirds(int kind) { return kind == Archer || kind == Mage || kind == Clown || kind == Kyouka; }

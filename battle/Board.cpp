@@ -43,7 +43,10 @@ void setTile(Obstacle& obstacle, int links) {
 }
 
 // Fences (kinds below 30) and walls (30) join only their own sort.
-void changeLinks(GameState& game, int c, int r, int sign, bool walls) {
+enum class Links { Fences, Walls };
+
+void changeLinks(GameState& game, int c, int r, int sign, Links sort) {
+  const bool walls = sort == Links::Walls;
   for (const LinkNeighbour& n : kLinkNeighbours) {
     int nc = c + n.dc, nr = r + n.dr;
     if (!onBoard(nc, nr)) continue;
@@ -86,13 +89,15 @@ void clearMonsterCounts(GameState& game) {
     for (BoardCell& cell : column) cell.monsterCount = 0;
 }
 
-void applyAura(GameState& game, int c, int r, int level, bool clear) {
+void spreadAura(GameState& game, int c, int r, int level) {
   for (int dc = -1; dc <= 1; ++dc)
     for (int dr = -1; dr <= 1; ++dr) {
       if ((dc == 0 && dr == 0) || !onBoard(c + dc, r + dr)) continue;
-      game.cells[c + dc][r + dr].aura = clear ? 0 : level;
+      game.cells[c + dc][r + dr].aura = level;
     }
 }
+
+void liftAura(GameState& game, int c, int r) { spreadAura(game, c, r, 0); }
 
 int linkTile(int links) {
   if (links < 0 || links > 1111) return -1;
@@ -101,10 +106,10 @@ int linkTile(int links) {
   return 4 * left + 8 * right + up + 2 * down;
 }
 
-void addFenceLinks(GameState& game, int c, int r) { changeLinks(game, c, r, +1, false); }
-void removeFenceLinks(GameState& game, int c, int r) { changeLinks(game, c, r, -1, false); }
-void addWallLinks(GameState& game, int c, int r) { changeLinks(game, c, r, +1, true); }
-void removeWallLinks(GameState& game, int c, int r) { changeLinks(game, c, r, -1, true); }
+void addFenceLinks(GameState& game, int c, int r) { changeLinks(game, c, r, +1, Links::Fences); }
+void removeFenceLinks(GameState& game, int c, int r) { changeLinks(game, c, r, -1, Links::Fences); }
+void addWallLinks(GameState& game, int c, int r) { changeLinks(game, c, r, +1, Links::Walls); }
+void removeWallLinks(GameState& game, int c, int r) { changeLinks(game, c, r, -1, Links::Walls); }
 
 int firstFreeHitEffect(const GameState& game) {
   for (int i = 0; i < kHitEffectSlots; ++i)

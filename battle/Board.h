@@ -18,8 +18,10 @@ bool onBoard(int c, int r);
 
 void resetBoard(GameState& game);
 void clearMonsterCounts(GameState& game);
-// Writes the aura into the up to eight cells around (c, r); the centre keeps its own.
-void applyAura(GameState& game, int c, int r, int level, bool clear);
+// A Teto's aura of the given level over the up to eight cells around (c, r); the centre keeps its own.
+void spreadAura(GameState& game, int c, int r, int level);
+// Takes the aura off those cells again.
+void liftAura(GameState& game, int c, int r);
 
 // Tile 0..15 of the connected fence picture for a links sum, -1 when the sum has none.
 int linkTile(int links);

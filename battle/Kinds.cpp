@@ -1,4 +1,6 @@
-// Statistics of the fighter and monster kinds by level.
+// Statistics of the fighter, monster and building kinds by level.
+#include "battle/Kinds.h"
+
 #include <cmath>
 
 #include "battle/Records.h"
@@ -48,11 +50,14 @@ double fighterPace(int kind, int level) {
   }
 }
 
-void setFighterLevelStats(Actor& a, bool hpOnly) {
+// Kinds that do not strike gain only hit points by level.
+enum class LevelStats { All, HitPointsOnly };
+
+void setFighterLevelStats(Actor& a, LevelStats stats) {
   if (a.kind < 0 || a.kind > 9) return;
   const FighterKind& k = kFighterKinds[a.kind];
   a.maxHp = k.hpPerLevel * a.level;
-  if (!hpOnly) {
+  if (stats == LevelStats::All) {
     a.attack = k.attackPerLevel * a.level;
     a.pace = fighterPace(a.kind, a.level);
   }
@@ -86,6 +91,13 @@ constexpr MonsterKind kMonsterKinds[16] = {
     {0, 50000, 0, 500, 0, 2.0, {0, 0, 8, 8}},            // RogueKyouka
 };
 
+// Kinds 28..30.
+constexpr BuildingKind kBuildingKinds[3] = {
+    {10, 1, 10, 30},      // WoodenFence
+    {100, 2, 100, 150},   // IronFence
+    {550, 7, 1000, 1000}, // CastleWall
+};
+
 }  // namespace
 
 void Actor::assignFighterKind(int k) {
@@ -98,13 +110,13 @@ void Actor::assignFighterKind(int k) {
   worth = f.worth;
   setBox(strikeBox, f.strikeBox[0], f.strikeBox[1], f.strikeBox[2], f.strikeBox[3]);
   setBox(hitBox, -16, -16, 32, 32);
-  setFighterLevelStats(*this, false);
+  setFighterLevelStats(*this, LevelStats::All);
 }
 
 void Actor::levelUp() {
   ++level;
-  bool hpOnly = kind == ShieldBearer || kind == Clown || kind == Sikenhani || kind == Teto;
-  setFighterLevelStats(*this, hpOnly);
+  const bool hpOnly = kind == ShieldBearer || kind == Clown || kind == Sikenhani || kind == Teto;
+  setFighterLevelStats(*this, hpOnly ? LevelStats::HitPointsOnly : LevelStats::All);
 }
 
 void Actor::setMonsterStats() {
@@ -150,4 +162,18 @@ int rosterFrame(int kind) {
     case Teto: return 4;
     default: return 3;
   }
+}
+
+const BuildingKind* buildingKind(int kind) {
+  return kind >= WoodenFence && kind <= CastleWall ? &kBuildingKinds[kind - WoodenFence] : nullptr;
+}
+
+int buildingGoldPrice(int kind) {
+  const BuildingKind* b = buildingKind(kind);
+  return b ? b->gold : 0;
+}
+
+int buildingMaterialsPrice(int kind) {
+  const BuildingKind* b = buildingKind(kind);
+  return b ? b->materials : 0;
 }

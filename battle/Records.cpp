@@ -1,6 +1,9 @@
 #include "battle/Records.h"
 
-#include "battle/AttackHooks.h"
+#include <cmath>
+
+#include "battle/FighterTimelines.h"
+#include "battle/MonsterTimelines.h"
 
 void BoardCell::reset() {
   route = kRouteNone;
@@ -48,9 +51,15 @@ void AttackRecord::clearAttack() {
 
 void AttackRecord::clearStrike() { striking = false; }
 
+void AttackRecord::fly(double speed) {
+  x += speed * std::cos(heading);
+  y += speed * std::sin(heading);
+}
+
 void AttackRecord::stepAttack() {
   if (live) {
-    attackRecordRule(*this);
+    if (side == 1) fighterRecordRule(*this);
+    else monsterRecordRule(*this);
     ++age;
   } else {
     striking = false;
@@ -75,11 +84,10 @@ void Obstacle::placeObstacle(double px, double py, int s, int sd, int k, int c, 
   col = c;
   row = r;
   level = 1;
-  switch (k) {
-    case WoodenFence: upgradeCost = 10; price = 10; maxHp = 30; break;
-    case IronFence: upgradeCost = 100; price = 100; maxHp = 150; break;
-    case CastleWall: upgradeCost = 1000; price = 550; maxHp = 1000; break;
-    default: break;
+  if (const BuildingKind* b = buildingKind(k)) {
+    upgradeCost = b->upgradeCost;
+    price = b->gold;
+    maxHp = b->hpPerLevel;
   }
   box[0] = -16;
   box[1] = -16;
@@ -90,12 +98,7 @@ void Obstacle::placeObstacle(double px, double py, int s, int sd, int k, int c, 
 
 void Obstacle::upgradeObstacle() {
   ++level;
-  switch (kind) {
-    case WoodenFence: maxHp = level * 30; break;
-    case IronFence: maxHp = level * 150; break;
-    case CastleWall: maxHp = level * 1000; break;
-    default: break;
-  }
+  if (const BuildingKind* b = buildingKind(kind)) maxHp = level * b->hpPerLevel;
   hp = maxHp;
 }
 

@@ -1,41 +1,7 @@
 #pragma once
 // The battle's records: board cells, actors (fighters and monsters), their attacks, obstacles and
 // hit animations. All of them live in fixed pools inside GameState and are addressed by slot.
-
-// Kind numbers shared by every area: fighters 0..9, monsters 12..27, obstacles 28..30.
-enum Kind : int {
-  Swordsman = 0,
-  ShieldBearer = 1,
-  Archer = 2,
-  Mage = 3,
-  Thief = 4,
-  Clown = 5,
-  Beastman = 6,
-  Kyouka = 7,
-  Sikenhani = 8,
-  Teto = 9,
-  BlueSlime = 12,
-  OrangeSlime = 13,
-  GreenSlime = 14,
-  YellowSlime = 15,
-  WhiteSlime = 16,
-  YellowGolem = 17,
-  RedGolem = 18,
-  BlueGolem = 19,
-  LargeGolem = 20,
-  BlackBird = 21,
-  PurpleBird = 22,
-  RedBird = 23,
-  YellowWisp = 24,
-  GreenWisp = 25,
-  BlueWisp = 26,
-  RogueKyouka = 27,
-  WoodenFence = 28,
-  IronFence = 29,
-  CastleWall = 30,
-};
-
-constexpr int bossLevel = 2500;  // monsters created at this level or above are stage bosses
+#include "battle/Kinds.h"
 
 // Values of BoardCell::route besides distances.
 constexpr int kRouteNone = -1;      // not reached by the last route computation
@@ -78,7 +44,8 @@ struct AttackRecord {
   void startMissile(double x, double y, double w, double h, int power, int kind, int side, double heading);
   void clearAttack();
   void clearStrike();  // stays live but deals no more damage
-  void stepAttack();
+  void fly(double speed);  // moves the box that many pixels along its heading
+  void stepAttack();       // the owner side's rule for this frame (battle/*Timelines.cpp), then the age
 };
 
 struct Actor {
@@ -107,6 +74,7 @@ struct Actor {
   double hitBox[4];     // x offset, y offset, width, height of the body
   AttackRecord strike;  // the actor's one attack, owned for the pool's lifetime
 
+  // Its life cycle, damage and tick (battle/Actor.cpp).
   // Every field as in a record no one has used. The pools' resets use it, and every placement starts from it:
   // a field added later is then never left over from the slot's last user.
   void startFresh();
@@ -122,17 +90,20 @@ struct Actor {
   int shakeOffset() const;
   void tick();
 
-  // Kinds and levels.
+  // Kinds and levels (battle/Kinds.cpp).
   void assignFighterKind(int k);
   void levelUp();
   void setMonsterStats();  // from kind and level, including hp and the level bonus
+
+  // Animations (battle/Animation.cpp).
   void idleAnimation();
   void deathAnimation();
 };
 
+// What the record's allocation and release (app/GameState.cpp) call: cell.reset() and actor.startFresh().
 void resetCell(BoardCell& cell);
-void initActor(Actor& actor);     // creates the owned attack record
-void releaseActor(Actor& actor);  // frees it
+void initActor(Actor& actor);
+void releaseActor(Actor& actor);
 
 struct Obstacle {
   int slot;
@@ -168,6 +139,3 @@ struct HitEffect {
   void startFresh();  // every field as in a record no one has used; spawning starts from it
   void advance();     // once per drawn frame
 };
-
-// Picture of a fighter kind in the roster view.
-int rosterFrame(int kind);

@@ -8,6 +8,7 @@
 #include "assets/Sounds.h"
 #include "battle/Attack.h"
 #include "battle/Board.h"
+#include "battle/MonsterSteps.h"
 #include "battle/Routing.h"
 #include "platform/Platform.h"
 
@@ -27,7 +28,7 @@ void fighterLeaves(GameState& game, int i) {
   game.cells[f.col][f.row].route = kRouteNone;
   game.routesDirty = 1;
   game.roster[i].inReserve = 1;
-  if (f.kind == Teto) applyAura(game, f.col, f.row, f.level, true);
+  if (f.kind == Teto) liftAura(game, f.col, f.row);
 }
 
 void obstacleLeaves(GameState& game, int i) {

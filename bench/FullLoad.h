@@ -10,6 +10,7 @@
 #include "app/GameState.h"
 #include "assets/Catalogue.h"
 #include "battle/Board.h"
+#include "battle/MonsterSteps.h"
 #include "battle/Routing.h"
 #include "battle/Tick.h"
 #include "stage/Waves.h"
@@ -35,7 +36,7 @@ inline void deploy(GameState& g, int slot) {
   g.cells[c][r].occupant = slot;
   g.cells[c][r].occupantType = 1;
   g.roster[slot] = {1, 0, 1};
-  if (kind == Teto) applyAura(g, c, r, f.level, false);
+  if (kind == Teto) spreadAura(g, c, r, f.level);
 }
 
 inline void build(GameState& g, int slot, int kind, int c, int r) {

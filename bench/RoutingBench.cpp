@@ -5,6 +5,7 @@
 
 #include "app/GameState.h"
 #include "battle/Board.h"
+#include "battle/MonsterSteps.h"
 #include "battle/Routing.h"
 
 namespace {

@@ -50,7 +50,7 @@ void optionsFrame(GameState& g) {
   if (close) {
     g.optionsOpen = 0;
     writeConfig(g, "CONFIG.DAT");
-    g.gold = 25000 - 10000 * g.difficulty;
-    g.materials = 75 - 30 * g.difficulty;
+    g.gold = baseGold(g.difficulty);
+    g.materials = baseMaterials(g.difficulty);
   }
 }

@@ -9,6 +9,7 @@
 #include "menus/SaveCheck.h"
 #include "platform/Platform.h"
 #include "stage/Lifecycle.h"
+#include "stage/Snapshot.h"
 #include "stage/Roster.h"
 
 const char* const kSlotFiles[3] = {"SAVEDATA1.DAT", "SAVEDATA2.DAT", "SAVEDATA3.DAT"};

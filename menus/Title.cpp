@@ -9,6 +9,7 @@
 #include "menus/SaveWindow.h"
 #include "platform/Platform.h"
 #include "stage/Lifecycle.h"
+#include "stage/Snapshot.h"
 
 namespace {
 
@@ -94,9 +95,15 @@ void titleFrame(GameState& g) {
   if (g.extraModesUnlocked) {
     int yellow = MakeColor(255, 255, 0);
     BlitImage(257, 510, g.timeAttackButtonImage, 1);
-    DrawTextFormat(267, 560, yellow, "%u", g.bestTime / 3600u);
-    DrawTextFormat(302, 560, yellow, ":%u", (g.bestTime / 60u) % 60u);
-    DrawTextFormat(337, 560, yellow, ":%u", (g.bestTime * 5u / 3u) % 100u);
+    if (g.language == Language::English) {
+      // The Latin face's digits are narrower than the three pieces' fixed places: one clock reading, as in English.
+      DrawTextFormat(267, 560, yellow, "%u:%02u:%02u", g.bestTime / 3600u, (g.bestTime / 60u) % 60u,
+                     (g.bestTime * 5u / 3u) % 100u);
+    } else {
+      DrawTextFormat(267, 560, yellow, "%u", g.bestTime / 3600u);
+      DrawTextFormat(302, 560, yellow, ":%u", (g.bestTime / 60u) % 60u);
+      DrawTextFormat(337, 560, yellow, ":%u", (g.bestTime * 5u / 3u) % 100u);
+    }
     BlitImage(415, 510, g.enduranceButtonImage, 1);
     if (g.language == Language::English) DrawTextFormat(425, 560, yellow, "Level %d", g.bestLevel);
     else DrawTextFormat(425, 560, yellow, "%d\x83\x8c\x83\x78\x83\x8b", g.bestLevel);  // "%dレベル"

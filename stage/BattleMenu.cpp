@@ -3,10 +3,12 @@
 #include "app/GameState.h"
 #include "menus/SaveWindow.h"
 #include "platform/Platform.h"
+#include "stage/HitPointBar.h"
 #include "stage/Hud.h"
 #include "stage/Lifecycle.h"
 #include "stage/Number.h"
 #include "stage/Roster.h"
+#include "stage/Snapshot.h"
 
 namespace {
 
@@ -58,12 +60,7 @@ int rosterPlace(GameState& g, int i, int j, bool leftClick) {
   }
 
   drawNumber(g, 109 + 60 * i, 109 + 75 * j, f.level, 6, 2, 3);
-  DrawLineSegment(93 + 60 * i, 88 + 75 * j, 113 + 60 * i, 88 + 75 * j, argb(0xFF323232), 1);
-  if (f.hp > 0) {
-    int fill = static_cast<int>(f.hp * 20 / f.maxHp);
-    DrawLineSegment(93 + 60 * i, 88 + 75 * j, 92 + 60 * i + fill, 88 + 75 * j, argb(0xFFC8FF10), 1);
-  }
-  DrawRectangle(92 + 60 * i, 87 + 75 * j, 114 + 60 * i, 90 + 75 * j, argb(0xFF4705FA), 0);
+  drawFighterHitPointBar(93 + 60 * i, 88 + 75 * j, f.hp, f.maxHp);
   return picked;
 }
 

@@ -1,5 +1,5 @@
-// Board clicks: selecting what stands on a cell, putting reserve fighters and bought buildings down, and
-// taking them off again.
+#include "stage/BoardPlacement.h"
+
 #include "app/GameState.h"
 #include "battle/Board.h"
 #include "battle/Routing.h"
@@ -8,9 +8,6 @@
 #include "stage/Roster.h"
 
 namespace {
-
-struct BuildingPrice { int kind, gold, materials; };
-constexpr BuildingPrice kBuildingPrices[] = {{WoodenFence, 10, 1}, {IronFence, 100, 2}, {CastleWall, 550, 7}};
 
 // Occupies the cell for a trial route computation; gives it back when the village could no longer be reached.
 bool occupyKeepingARoute(GameState& g, BoardCell& cell) {
@@ -34,7 +31,7 @@ void placeFighter(GameState& g, BoardCell& cell, int cx, int cy) {
   Actor& f = g.fighters[slot];
   f.placeActor(cx, cy, slot, g.waveIndex == 0 ? 0 : 3, 1, f.kind, g.hoverCol, g.hoverRow, f.level);
   g.gold -= kDeployPrice;
-  if (f.kind == Teto) applyAura(g, g.hoverCol, g.hoverRow, f.level, false);
+  if (f.kind == Teto) spreadAura(g, g.hoverCol, g.hoverRow, f.level);
   g.roster[slot].inReserve = 0;
   cell.occupant = slot;
   cell.occupantType = 1;
@@ -72,20 +69,6 @@ void placeBuilding(GameState& g, BoardCell& cell, int cx, int cy) {
 }
 
 }  // namespace
-
-int buildingGoldPrice(int kind) {
-  for (const BuildingPrice& p : kBuildingPrices) {
-    if (p.kind == kind) return p.gold;
-  }
-  return 0;
-}
-
-int buildingMaterialsPrice(int kind) {
-  for (const BuildingPrice& p : kBuildingPrices) {
-    if (p.kind == kind) return p.materials;
-  }
-  return 0;
-}
 
 void boardClick(GameState& g) {
   // Columns 0 and 18 (the village and the entry) never take clicks.

@@ -7,6 +7,8 @@
 #include "menus/SaveWindow.h"
 #include "platform/Platform.h"
 #include "stage/BattleMenu.h"
+#include "stage/BoardPlacement.h"
+#include "stage/HitPointBar.h"
 #include "stage/Number.h"
 #include "stage/Waves.h"
 
@@ -25,19 +27,12 @@ const WaveEntry& entryAt(const GameState& g, int index) {
   return g.waveTable[g.stage][index];
 }
 
-void hitPointBar(int x1, int x2, int y, double hp, double maxHp) {
-  DrawLineSegment(x1, y, x2, y, argb(0xFF323232), 1);
-  int fill = maxHp > 0 ? static_cast<int>(hp * 20 / maxHp) : 0;
-  DrawLineSegment(x1, y, x1 - 1 + fill, y, argb(0xFFC8FF10), 1);
-}
-
 void placementInfo(GameState& g) {
   if (g.placingFighter) {
     const Actor& f = g.fighters[g.placingIndex];
     BlitImage(658, 195, g.frameTable[f.kind][0], 1);
     drawNumber(g, 757, 222, f.level, 3, 0, 1);
-    hitPointBar(718, 738, 215, f.hp, f.maxHp);
-    DrawRectangle(717, 214, 739, 217, argb(0xFF4705FA), 0);
+    drawFighterHitPointBar(718, 215, f.hp, f.maxHp);
     drawNumber(g, 769, 268, kDeployPrice, 4, 0, 2);
     DrawTextFormat(728, 292, argb(0xFF808080), " --");
   } else if (g.placingBuilding) {
@@ -52,6 +47,19 @@ double selectedHp(const GameState& g) {
   if (g.selectedType == 1 && g.selectedIndex < kFighterSlots) return g.fighters[g.selectedIndex].hp;
   if (g.selectedType == 3 && g.selectedIndex < kObstacleSlots) return g.obstacles[g.selectedIndex].hp;
   return 0;
+}
+
+// The level of the selected fighter or building and the gold its next level costs.
+struct Upgrade {
+  int level, price;
+};
+Upgrade selectedUpgrade(const GameState& g) {
+  if (g.selectedType == 1) {
+    const Actor& f = g.fighters[g.selectedIndex];
+    return {f.level, f.worth * f.level};
+  }
+  const Obstacle& o = g.obstacles[g.selectedIndex];
+  return {o.level, o.upgradeCost * o.level};
 }
 
 // The wave step of this frame has won the stage. Its reset forgot the buttons of the previous frame, so a button
@@ -129,9 +137,14 @@ void wavePanelFrame(GameState& g) {
   if (g.stage == kTimeAttackStage) {
     int colour = MakeColor(185, 255, 170);
     unsigned t = g.elapsedFrames;
-    DrawTextFormat(668, 470, colour, "%u", t / 3600);
-    DrawTextFormat(685, 470, colour, ":%u", (t / 60) % 60);
-    DrawTextFormat(710, 470, colour, ":%u", (t * 5 / 3) % 100);
+    if (g.language == Language::English) {
+      // As on the English title: one clock reading.
+      DrawTextFormat(668, 470, colour, "%u:%02u:%02u", t / 3600, (t / 60) % 60, (t * 5 / 3) % 100);
+    } else {
+      DrawTextFormat(668, 470, colour, "%u", t / 3600);
+      DrawTextFormat(685, 470, colour, ":%u", (t / 60) % 60);
+      DrawTextFormat(710, 470, colour, ":%u", (t * 5 / 3) % 100);
+    }
   }
 
   BlitImage(754, 399, g.nextWaveButtonImage, 1);
@@ -153,8 +166,7 @@ void hexFrameToggle(GameState& g) {
 void selectionPopup(GameState& g) {
   BlitImage(g.popupX, g.popupY, g.fighterPanelImage, 1);
   bool fighter = g.selectedType == 1;
-  int level = fighter ? g.fighters[g.selectedIndex].level : g.obstacles[g.selectedIndex].level;
-  int price = fighter ? g.fighters[g.selectedIndex].worth * level : g.obstacles[g.selectedIndex].upgradeCost * level;
+  auto [level, price] = selectedUpgrade(g);
 
   int bx = g.popupX + 8, by = g.popupY + 28;
   if (g.leftClicked() && insideStrict(g.mouseX, g.mouseY, bx, by, bx + 77, by + 50)) {
@@ -165,7 +177,7 @@ void selectionPopup(GameState& g) {
       if (fighter) {
         Actor& f = g.fighters[g.selectedIndex];
         f.levelUp();
-        if (f.kind == Teto) applyAura(g, f.col, f.row, f.level, false);
+        if (f.kind == Teto) spreadAura(g, f.col, f.row, f.level);
       } else {
         g.obstacles[g.selectedIndex].upgradeObstacle();
       }
@@ -182,10 +194,9 @@ void selectionPopup(GameState& g) {
   else BlitImage(bx, wy, g.sellButtonImage, 1);
 
   // The panel shows the state after this frame's click.
-  level = fighter ? g.fighters[g.selectedIndex].level : g.obstacles[g.selectedIndex].level;
-  price = fighter ? g.fighters[g.selectedIndex].worth * level : g.obstacles[g.selectedIndex].upgradeCost * level;
-  drawNumber(g, g.popupX + 81, g.popupY + 7, level, 3, 0, 1);
-  drawNumber(g, g.popupX + 55, g.popupY + 55, price, 4, 2, 2);
+  const Upgrade shown = selectedUpgrade(g);
+  drawNumber(g, g.popupX + 81, g.popupY + 7, shown.level, 3, 0, 1);
+  drawNumber(g, g.popupX + 55, g.popupY + 55, shown.price, 4, 2, 2);
 
   // The withdraw button closes the panel with its own click: what it showed is gone.
   if (withdrawn) {

@@ -1,6 +1,6 @@
 #pragma once
-// The battle HUD: cell marker, range circles, wave panel, grid toggle, side panel, and the board input
-// (placing fighters and buildings, the selection panel of a placed one).
+// The battle HUD: cell marker, range circles, wave panel, grid toggle, side panel and the selection panel of a
+// placed fighter or building; the side panel hands board clicks to stage/BoardPlacement.h.
 #include "assets/Sounds.h"  // the sounds the HUD and the battle menu play
 
 struct GameState;
@@ -13,16 +13,9 @@ void sidePanelFrame(GameState& game);
 // Nothing selected, nothing being placed, no popup, no hovered cell, the battle menu and its windows closed.
 void resetHudState(GameState& game);
 
-// Board input, called from the side panel.
-void boardClick(GameState& game);
+// The panel of the selected fighter or building: level-up and withdraw buttons.
 void selectionPopup(GameState& game);
-void withdrawSelected(GameState& game);
 
-// What a building costs (kinds 28..30; 0 for any other kind).
-int buildingGoldPrice(int kind);
-int buildingMaterialsPrice(int kind);
-// Gold to deploy a reserve fighter.
-constexpr int kDeployPrice = 100;
 constexpr int kMaxUnitLevel = 99;
 
 // 0xAARRGGBB literal as the int the drawing calls take.

@@ -9,6 +9,7 @@
 #include "stage/Hud.h"
 #include "stage/Render.h"
 #include "stage/Roster.h"
+#include "stage/Snapshot.h"
 #include "stage/Waves.h"
 
 namespace {

@@ -1,5 +1,5 @@
 #pragma once
-// Around the battle: new game, stage reset, stage clear, banners, game over and retry, the stage snapshot.
+// Around the battle: new game, stage reset, stage clear, banners, game over and retry.
 struct GameState;
 
 void newGameReset(GameState& game);
@@ -7,8 +7,6 @@ void resetStage(GameState& game);
 // The last wave is beaten: bonuses, companions, snapshot, and on to the clear banner.
 void stageClear(GameState& game);
 void retryStage(GameState& game);
-void takeSnapshot(GameState& game);
-void restoreSnapshot(GameState& game);
 // Forgets every removal still waiting for the battle tick; for resets that replace the board.
 void dropRemovalNotices(GameState& game);
 // Kyouka leaves the party after stage 6 (also when a save of that moment is loaded).

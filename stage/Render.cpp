@@ -6,6 +6,7 @@
 #include "app/GameState.h"
 #include "battle/Tick.h"
 #include "platform/Platform.h"
+#include "stage/HitPointBar.h"
 #include "stage/Hud.h"
 
 namespace {
@@ -32,10 +33,7 @@ void drawFighter(GameState& g, const Actor& f) {
   int x = x0 + f.shakeOffset() - g.queryW / 2, y = y0 - 48;
   if ((f.kind == Beastman || f.kind == Kyouka) && f.facing == kLeft) BlitImageMirrored(x, y, p, 1);
   else BlitImage(x, y, p, 1);
-  DrawLineSegment(x0 - 10, y0 - 40, x0 + 10, y0 - 40, kBarGrey, 1);
-  if (f.hp > 0) DrawLineSegment(x0 - 10, y0 - 40, x0 + static_cast<int>(f.hp * 20 / f.maxHp) - 11, y0 - 40,
-                                argb(0xFFC8FF10), 1);
-  barFrame(x0, y0, argb(0xFF4705FA));
+  drawFighterHitPointBar(x0 - 10, y0 - 40, f.hp, f.maxHp);
 }
 
 void drawMonster(GameState& g, const Actor& m) {

@@ -1,3 +1,5 @@
+#include "stage/Snapshot.h"
+
 #include "app/GameState.h"
 #include "battle/Board.h"
 #include "battle/Routing.h"
@@ -66,7 +68,7 @@ void restoreSnapshot(GameState& g) {
       a.withdraw();
     }
     for (int n = 1; n < p.level; ++n) a.levelUp();
-    if (p.onBoard && p.kind == Teto) applyAura(g, p.col, p.row, a.level, false);
+    if (p.onBoard && p.kind == Teto) spreadAura(g, p.col, p.row, a.level);
   }
   for (int j = 0; j < kObstacleSlots; ++j) {
     const GameState::StageSnapshot::Piece& p = s.obstacles[j];

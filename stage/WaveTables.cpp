@@ -1,4 +1,4 @@
-#include "stage/Waves.h"
+#include "stage/WaveTables.h"
 
 namespace {
 

@@ -1,14 +1,7 @@
 #pragma once
-// The wave lists of every stage block and the driver that spawns them, calls the next wave and
-// notices a won stage.
-#include "app/GameState.h"
+// The wave driver: it spawns the waves of the stage's list, calls the next wave and notices a won stage.
+#include "stage/WaveTables.h"
 
-using WaveEntry = GameState::WaveEntry;
-
-constexpr int kStageBlocks = 10;       // 0..7 campaign, 8 time attack, 9 endurance
-constexpr int kWaveSlots = 256;
-constexpr int kTimeAttackStage = 8;
-constexpr int kEnduranceStage = 9;
 constexpr int kWavePeriod = 1200;      // frames between automatic advances
 constexpr int kWaveTimerWrap = 12000;  // the wave timer counts 0..11999
 constexpr int kMaxMonsterLevel = 32750;
@@ -16,11 +9,6 @@ constexpr int kMaxWaveTotal = 32750;
 constexpr double kMaxEarlyCallSeconds = 1000000000.0;
 constexpr unsigned int kMaxElapsedFrames = 356400;  // 99 minutes
 constexpr int kEnduranceQueueDepth = 6;
-
-// All ten blocks from the fixed lists; entry 0 of each is the waiting slot.
-void buildWaveTables(GameState& game);
-// Extra level of the four boss waves, 0 for every other wave.
-int waveLevelBonus(int stage, int waveIndex);
 
 // 20 right after a wave started, counting down to 0.
 int secondsToNextWave(const GameState& game);

@@ -1,5 +1,9 @@
 #include "story/EnglishLines.h"
 
+#include "story/LinesEnAfter.h"
+#include "story/LinesEnBefore.h"
+#include "story/LinesEnEnding.h"
+#include "story/SceneLines.h"
 #include "story/StoryPlayer.h"
 
 namespace {

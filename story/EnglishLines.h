@@ -12,12 +12,6 @@ constexpr int kEnglishTextSize = 24;
 // the window's dark field, which runs to x 771.
 constexpr int kEnglishLineWidth = 690;
 
-// The English lines of a group of scenes as written (printable ASCII with marked codes); sets `lines` and returns
-// how many (0 for a scene the group does not hold).
-int englishBeforeStageLines(int scene, const char* const** lines);  // 1..8
-int englishAfterStageLines(int scene, const char* const** lines);   // 11..17
-int englishEndingLines(int scene, const char* const** lines);       // 18
-
 int englishLineCount(int scene);
 // Line `index` of a scene in English; "^E" past its lines and for a scene without lines.
 const char* englishLine(int scene, int index);

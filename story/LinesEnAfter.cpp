@@ -1,5 +1,7 @@
 // English lines of the scenes after the stages (codes as in LinesEnBefore.cpp).
-#include "story/EnglishLines.h"
+#include "story/LinesEnAfter.h"
+
+#include "story/LineTable.h"
 
 namespace {
 
@@ -103,23 +105,17 @@ const char* const kScene17[] = {
     "...Like hell I'll let it end like this.^E",
 };
 
-template <int N>
-int give(const char* const (&table)[N], const char* const** lines) {
-  *lines = table;
-  return N;
-}
-
 }  // namespace
 
 int englishAfterStageLines(int scene, const char* const** lines) {
   switch (scene) {
-    case 11: return give(kScene11, lines);
-    case 12: return give(kScene12, lines);
-    case 13: return give(kScene13, lines);
-    case 14: return give(kScene14, lines);
-    case 15: return give(kScene15, lines);
-    case 16: return give(kScene16, lines);
-    case 17: return give(kScene17, lines);
+    case 11: return giveLines(kScene11, lines);
+    case 12: return giveLines(kScene12, lines);
+    case 13: return giveLines(kScene13, lines);
+    case 14: return giveLines(kScene14, lines);
+    case 15: return giveLines(kScene15, lines);
+    case 16: return giveLines(kScene16, lines);
+    case 17: return giveLines(kScene17, lines);
     default: return 0;
   }
 }

@@ -1,6 +1,8 @@
 // English lines of the scenes before the stages. Codes follow the marker: ^@ new line, ^B wait, ^C wait and clear,
 // ^E wait and end the step, ^S next step at once. Lines break by themselves at spaces.
-#include "story/EnglishLines.h"
+#include "story/LinesEnBefore.h"
+
+#include "story/LineTable.h"
 
 namespace {
 
@@ -120,24 +122,18 @@ const char* const kScene8[] = {
     "Then I'll just have to stop you!^E",
 };
 
-template <int N>
-int give(const char* const (&table)[N], const char* const** lines) {
-  *lines = table;
-  return N;
-}
-
 }  // namespace
 
 int englishBeforeStageLines(int scene, const char* const** lines) {
   switch (scene) {
-    case 1: return give(kScene1, lines);
-    case 2: return give(kScene2, lines);
-    case 3: return give(kScene3, lines);
-    case 4: return give(kScene4, lines);
-    case 5: return give(kScene5, lines);
-    case 6: return give(kScene6, lines);
-    case 7: return give(kScene7, lines);
-    case 8: return give(kScene8, lines);
+    case 1: return giveLines(kScene1, lines);
+    case 2: return giveLines(kScene2, lines);
+    case 3: return giveLines(kScene3, lines);
+    case 4: return giveLines(kScene4, lines);
+    case 5: return giveLines(kScene5, lines);
+    case 6: return giveLines(kScene6, lines);
+    case 7: return giveLines(kScene7, lines);
+    case 8: return giveLines(kScene8, lines);
     default: return 0;
   }
 }

@@ -1,5 +1,7 @@
 // English lines of the ending (codes as in LinesEnBefore.cpp).
-#include "story/EnglishLines.h"
+#include "story/LinesEnEnding.h"
+
+#include "story/LineTable.h"
 
 namespace {
 
@@ -53,6 +55,5 @@ const char* const kScene18[] = {
 
 int englishEndingLines(int scene, const char* const** lines) {
   if (scene != 18) return 0;
-  *lines = kScene18;
-  return static_cast<int>(sizeof kScene18 / sizeof kScene18[0]);
+  return giveLines(kScene18, lines);
 }

@@ -1,5 +1,7 @@
 // Lines of the ending (codes as in LinesBefore.cpp).
-#include "story/SceneLines.h"
+#include "story/LinesEnding.h"
+
+#include "story/LineTable.h"
 
 namespace {
 
@@ -52,6 +54,5 @@ const char* const kScene18[] = {
 
 int endingLines(int scene, const char* const** lines) {
   if (scene != 18) return 0;
-  *lines = kScene18;
-  return static_cast<int>(sizeof kScene18 / sizeof kScene18[0]);
+  return giveLines(kScene18, lines);
 }

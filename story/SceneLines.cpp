@@ -4,6 +4,9 @@
 #include <vector>
 
 #include "platform/ShiftJis.h"
+#include "story/LinesAfter.h"
+#include "story/LinesBefore.h"
+#include "story/LinesEnding.h"
 #include "story/StoryPlayer.h"
 
 namespace {

@@ -6,6 +6,9 @@
 #include "platform/Platform.h"
 #include "platform/ShiftJis.h"
 #include "story/EnglishLines.h"
+#include "story/ScenesAfter.h"
+#include "story/ScenesBefore.h"
+#include "story/ScenesEnding.h"
 
 void applyPose(StoryPlayer& p, const Pose& s) {
   switch (s.who) {
@@ -61,7 +64,7 @@ void talkFrame(StoryPlayer& p, const ScriptStep& s) {
     if (s.name != Name::Keep) p.speakerName = speakerText(s.name, p.language);
     for (const Pose& pose : s.poses) applyPose(p, pose);
   }
-  if (p.stepFrames >= 1 || s.markFromFirst) drawMark(p, s.mark);
+  if (p.stepFrames >= 1 || s.markFrom == MarkFrom::FirstFrame) drawMark(p, s.mark);
   p.advanceText();
 }
 

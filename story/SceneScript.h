@@ -18,6 +18,8 @@ enum class Name : unsigned char { Keep, Kio, Kyouka, Ou, Sikenhani, Teto, Narrat
 
 // Overlay marks over the right portrait's head (630, 50) or the left one's (130, 160).
 enum class Mark : unsigned char { None, SweatRight, SweatLeft, AngerRight, AngerLeft };
+// The frame of a dialogue step from which its mark is drawn.
+enum class MarkFrom : unsigned char { SecondFrame, FirstFrame };
 
 enum class StepKind : unsigned char { WindowIn, BothIn, Pause, PauseText, Talk, Close, Own };
 
@@ -26,8 +28,8 @@ struct ScriptStep {
   int frames;                 // Pause, PauseText
   Name name;                  // Talk
   Pose poses[3];              // Talk: set in the first frame; WindowIn: the opening portraits
-  Mark mark;                  // Talk: drawn from the second frame on (or the first, with markFromFirst)
-  bool markFromFirst;
+  Mark mark;                  // Talk
+  MarkFrom markFrom;
   void (*own)(StoryPlayer&);  // Own: the whole step; WindowIn: more opening set-up
 };
 
@@ -37,6 +39,15 @@ struct SceneScript {
   const ScriptStep* steps;
   int count;                  // steps past the table end the scene
 };
+
+// What the window-in of a scene does besides rising.
+enum class ConversationMusic : unsigned char { Off, On };
+enum class StoryPictures : unsigned char { Loaded, LoadMissing };
+
+template <int N>
+constexpr SceneScript sceneScript(const ScriptStep (&steps)[N], ConversationMusic music, StoryPictures pictures) {
+  return {music == ConversationMusic::On, pictures == StoryPictures::LoadMissing, steps, N};
+}
 
 constexpr Pose kioL(int e, int y, int b, int m) { return {Who::KioL, (signed char)e, (signed char)y, (signed char)b, (signed char)m}; }
 constexpr Pose kioR(int e, int y, int b, int m) { return {Who::KioR, (signed char)e, (signed char)y, (signed char)b, (signed char)m}; }
@@ -51,22 +62,22 @@ constexpr Pose sikenhaniL() { return {Who::SikenhaniL, 0, 0, 0, 0}; }
 constexpr Pose sikenhaniC() { return {Who::SikenhaniC, 0, 0, 0, 0}; }
 
 constexpr ScriptStep windowIn(Pose a, Pose b, void (*more)(StoryPlayer&) = nullptr) {
-  return {StepKind::WindowIn, 100, Name::Keep, {a, b, {}}, Mark::None, false, more};
+  return {StepKind::WindowIn, 100, Name::Keep, {a, b, {}}, Mark::None, MarkFrom::SecondFrame, more};
 }
-constexpr ScriptStep bothIn() { return {StepKind::BothIn, 25, Name::Keep, {}, Mark::None, false, nullptr}; }
-constexpr ScriptStep pause(int frames) { return {StepKind::Pause, frames, Name::Keep, {}, Mark::None, false, nullptr}; }
+constexpr ScriptStep bothIn() { return {StepKind::BothIn, 25, Name::Keep, {}, Mark::None, MarkFrom::SecondFrame, nullptr}; }
+constexpr ScriptStep pause(int frames) { return {StepKind::Pause, frames, Name::Keep, {}, Mark::None, MarkFrom::SecondFrame, nullptr}; }
 constexpr ScriptStep pauseText(int frames) {
-  return {StepKind::PauseText, frames, Name::Keep, {}, Mark::None, false, nullptr};
+  return {StepKind::PauseText, frames, Name::Keep, {}, Mark::None, MarkFrom::SecondFrame, nullptr};
 }
 constexpr ScriptStep talk(Name name, Pose a = {}, Pose b = {}, Pose c = {}) {
-  return {StepKind::Talk, 0, name, {a, b, c}, Mark::None, false, nullptr};
+  return {StepKind::Talk, 0, name, {a, b, c}, Mark::None, MarkFrom::SecondFrame, nullptr};
 }
-constexpr ScriptStep talkMarked(Name name, Mark mark, Pose a = {}, Pose b = {}, bool fromFirst = false) {
-  return {StepKind::Talk, 0, name, {a, b, {}}, mark, fromFirst, nullptr};
+constexpr ScriptStep talkMarked(Name name, Mark mark, Pose a = {}, Pose b = {}, MarkFrom from = MarkFrom::SecondFrame) {
+  return {StepKind::Talk, 0, name, {a, b, {}}, mark, from, nullptr};
 }
-constexpr ScriptStep closeStep() { return {StepKind::Close, 50, Name::Keep, {}, Mark::None, false, nullptr}; }
+constexpr ScriptStep closeStep() { return {StepKind::Close, 50, Name::Keep, {}, Mark::None, MarkFrom::SecondFrame, nullptr}; }
 constexpr ScriptStep own(void (*step)(StoryPlayer&)) {
-  return {StepKind::Own, 0, Name::Keep, {}, Mark::None, false, step};
+  return {StepKind::Own, 0, Name::Keep, {}, Mark::None, MarkFrom::SecondFrame, step};
 }
 
 // One frame of a table step.
@@ -79,10 +90,3 @@ void drawMark(const StoryPlayer& p, Mark mark);
 void windowInFrame(StoryPlayer& p, const SceneScript& script, const ScriptStep& s);
 void talkFrame(StoryPlayer& p, const ScriptStep& s);
 void closeFrame(StoryPlayer& p);
-
-// The scripts of each group of scenes; nullptr for a scene the group does not hold.
-const SceneScript* scriptBeforeStage(int scene);  // 1..8
-const SceneScript* scriptAfterStage(int scene);   // 11..17
-void openingStep(StoryPlayer& p, int step);       // scene 0
-void staffRollStep(StoryPlayer& p, int step);     // scene 9
-void endingStep(StoryPlayer& p, int step);        // scene 18

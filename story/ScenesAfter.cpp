@@ -1,8 +1,8 @@
-// The scenes after the stages (scene = stage + 11). They rely on an earlier scene of the run for the pictures.
+// The scenes after the stages rely on an earlier scene of the run for the pictures.
+#include "story/ScenesAfter.h"
+
 #include "platform/Platform.h"
 #include "story/SceneScript.h"
-
-#define COUNT(a) static_cast<int>(sizeof(a) / sizeof((a)[0]))
 
 namespace {
 
@@ -140,7 +140,7 @@ const ScriptStep kScene14[] = {
     talk(Name::Kio, kioL(0, 1, 1, 0)),
     talk(Name::Teto),
     talkMarked(Name::Kio, Mark::SweatLeft, kioL(0, 3, 2, 1)),
-    talkMarked(Name::Narration, Mark::SweatLeft, {}, {}, true),
+    talkMarked(Name::Narration, Mark::SweatLeft, {}, {}, MarkFrom::FirstFrame),
     own(closeWithCentre),
 };
 
@@ -199,13 +199,13 @@ const ScriptStep kScene17[] = {
 };
 
 const SceneScript kScripts[7] = {
-    {true, false, kScene11, COUNT(kScene11)},
-    {true, false, kScene12, COUNT(kScene12)},
-    {true, false, kScene13, COUNT(kScene13)},
-    {true, false, kScene14, COUNT(kScene14)},
-    {true, false, kScene15, COUNT(kScene15)},
-    {true, false, kScene16, COUNT(kScene16)},
-    {true, false, kScene17, COUNT(kScene17)},
+    sceneScript(kScene11, ConversationMusic::On, StoryPictures::Loaded),
+    sceneScript(kScene12, ConversationMusic::On, StoryPictures::Loaded),
+    sceneScript(kScene13, ConversationMusic::On, StoryPictures::Loaded),
+    sceneScript(kScene14, ConversationMusic::On, StoryPictures::Loaded),
+    sceneScript(kScene15, ConversationMusic::On, StoryPictures::Loaded),
+    sceneScript(kScene16, ConversationMusic::On, StoryPictures::Loaded),
+    sceneScript(kScene17, ConversationMusic::On, StoryPictures::Loaded),
 };
 
 }  // namespace

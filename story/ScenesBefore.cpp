@@ -1,12 +1,10 @@
-// The opening crawl and the scenes before the stages (scene = stage + 1).
+#include "story/ScenesBefore.h"
+
 #include <cstring>
 
 #include "assets/Edition.h"
 #include "platform/Platform.h"
-#include "story/EnglishLines.h"
 #include "story/SceneScript.h"
-
-#define COUNT(a) static_cast<int>(sizeof(a) / sizeof((a)[0]))
 
 void openingStep(StoryPlayer& p, int step) {
   switch (step) {
@@ -48,12 +46,7 @@ void openingStep(StoryPlayer& p, int step) {
       p.waitFrames = p.stepFrames = p.step = 0;
       p.messageIndex = p.cursor = p.column = p.line = 0;
       std::memset(p.textLines, 0, sizeof p.textLines);
-      for (int i = 0; i < kMessageSlots; ++i) {
-        p.setupText = storyLine(p.language, 1, i);
-        const size_t length = strnlen(p.setupText, kMessageBytes - 1);
-        std::memcpy(p.messages[i], p.setupText, length);
-        p.messages[i][length] = 0;
-      }
+      p.loadSceneLines(1);
       break;
   }
 }
@@ -188,7 +181,8 @@ void kyoukaComesIn(StoryPlayer& p) {
   if (p.timedStep(25)) p.rightSlideX = 0;
 }
 
-void kioComesIn(StoryPlayer& p) {
+// The window's lines are not drawn while she slides in.
+void kioSlidesInHidingText(StoryPlayer& p) {
   p.leftSlideX += 20;
   if (p.timedStep(25)) p.leftSlideX = 0;
 }
@@ -200,7 +194,7 @@ const ScriptStep kScene8[] = {
     talk(Name::Kyouka),
     talk(Name::Keep, kyoukaR(0, 1, 1, 1)),
     talk(Name::Keep, kyoukaR(0, 1, 1, 0)),
-    own(kioComesIn),
+    own(kioSlidesInHidingText),
     pause(15),
     talk(Name::Kio, kioL(0, 1, 0, 3)),
     talk(Name::Kyouka, kyoukaR(0, 3, 2, 4)),
@@ -218,14 +212,14 @@ const ScriptStep kScene8[] = {
 
 // Scene 1 follows the opening, which has loaded the pictures; scene 8 plays without music.
 const SceneScript kScripts[8] = {
-    {true, false, kScene1, COUNT(kScene1)},
-    {true, true, kScene2, COUNT(kScene2)},
-    {true, true, kScene3, COUNT(kScene3)},
-    {true, true, kScene4, COUNT(kScene4)},
-    {true, true, kScene5, COUNT(kScene5)},
-    {true, true, kScene6, COUNT(kScene6)},
-    {true, true, kScene7, COUNT(kScene7)},
-    {false, true, kScene8, COUNT(kScene8)},
+    sceneScript(kScene1, ConversationMusic::On, StoryPictures::Loaded),
+    sceneScript(kScene2, ConversationMusic::On, StoryPictures::LoadMissing),
+    sceneScript(kScene3, ConversationMusic::On, StoryPictures::LoadMissing),
+    sceneScript(kScene4, ConversationMusic::On, StoryPictures::LoadMissing),
+    sceneScript(kScene5, ConversationMusic::On, StoryPictures::LoadMissing),
+    sceneScript(kScene6, ConversationMusic::On, StoryPictures::LoadMissing),
+    sceneScript(kScene7, ConversationMusic::On, StoryPictures::LoadMissing),
+    sceneScript(kScene8, ConversationMusic::Off, StoryPictures::LoadMissing),
 };
 
 }  // namespace

@@ -1,9 +1,8 @@
-// The ending (scene 18) and the staff roll (scene 9).
+#include "story/ScenesEnding.h"
+
 #include "assets/Edition.h"
 #include "platform/Platform.h"
 #include "story/SceneScript.h"
-
-#define COUNT(a) static_cast<int>(sizeof(a) / sizeof((a)[0]))
 
 void staffRollStep(StoryPlayer& p, int step) {
   BlitImage(0, 0, p.blackImage, 1);
@@ -121,7 +120,8 @@ void epilogueWait(StoryPlayer& p) {
   }
 }
 
-void kioComesIn(StoryPlayer& p) {
+// The window's lines stay while he slides in.
+void kioSlidesInUnderText(StoryPlayer& p) {
   p.drawText();
   p.leftSlideX += 20;
   if (p.timedStep(25)) p.leftSlideX = 0;
@@ -199,16 +199,16 @@ const ScriptStep kScene18[] = {
     own(fadeToBlack),
     own(epilogueWait),
     talk(Name::Keep),
-    own(kioComesIn),
+    own(kioSlidesInUnderText),
     pauseText(15),
     talk(Name::Kio, kioL(1, 2, 1, 2)),
     own(kyoukaRushesIn),
     pauseText(15),
     talk(Name::Kyouka, kyoukaR(0, 1, 0, 4)),
     talkMarked(Name::Kio, Mark::SweatLeft, kioL(0, 3, 0, 1)),
-    talkMarked(Name::Kyouka, Mark::SweatLeft, kyoukaR(0, 1, 0, 1), {}, true),
-    talkMarked(Name::Kio, Mark::SweatLeft, kioL(0, 1, 0, 3), {}, true),
-    talkMarked(Name::Kyouka, Mark::SweatLeft, kyoukaR(0, 1, 1, 1), {}, true),
+    talkMarked(Name::Kyouka, Mark::SweatLeft, kyoukaR(0, 1, 0, 1), {}, MarkFrom::FirstFrame),
+    talkMarked(Name::Kio, Mark::SweatLeft, kioL(0, 1, 0, 3), {}, MarkFrom::FirstFrame),
+    talkMarked(Name::Kyouka, Mark::SweatLeft, kyoukaR(0, 1, 1, 1), {}, MarkFrom::FirstFrame),
     talk(Name::Kio, kioL(0, 1, 0, 1)),
     own(kioRunsOff),
     talkMarked(Name::Kyouka, Mark::SweatRight, kyoukaR(0, 3, 0, 1)),
@@ -226,8 +226,8 @@ const ScriptStep kScene18[] = {
     own(closingFade),
 };
 
-static_assert(COUNT(kScene18) == 59, "the ending has steps 0 to 58 before its end");
-const SceneScript kEnding = {false, true, kScene18, COUNT(kScene18)};
+constexpr SceneScript kEnding = sceneScript(kScene18, ConversationMusic::Off, StoryPictures::LoadMissing);
+static_assert(kEnding.count == 59, "the ending has steps 0 to 58 before its end");
 
 }  // namespace
 

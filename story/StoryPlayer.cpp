@@ -235,6 +235,10 @@ void StoryPlayer::startScene(int n) {
   running = true;
   std::memset(textLines, 0, sizeof textLines);
   waiting = clearPending = endPending = false;
+  loadSceneLines(n);
+}
+
+void StoryPlayer::loadSceneLines(int n) {
   for (int i = 0; i < kMessageSlots; ++i) {
     setupText = storyLine(language, n, i);
     // Bytes after the NUL keep what an earlier scene left; nothing reads them.

@@ -90,6 +90,8 @@ struct StoryPlayer {
   bool runFrame();
   void resetStory();
   void startScene(int n);
+  // Fills the message store with the scene's lines in the player's edition.
+  void loadSceneLines(int scene);
   void endScene();
   void forgetImages() { imagesLoaded = false; }
   void setMusicHandle(int index, int handle) {
@@ -97,7 +99,7 @@ struct StoryPlayer {
   }
   void release() {}
 
-  // Used by the scene scripts.
+  // Used by the scene scripts; the pictures are loaded in story/Portraits.cpp.
   bool timedStep(int frames);
   void advanceText();
   void drawText();
@@ -105,7 +107,7 @@ struct StoryPlayer {
   void loadMissingImages(int from = 0);
   void clearWindow();
 
-  // Portraits.
+  // Portraits (story/Portraits.cpp).
   void showKioLeft(int effect, int eyes, int brows, int mouth);
   void showKioRight(int effect, int eyes, int brows, int mouth);
   void showKioCentre(int effect, int eyes, int brows, int mouth);
@@ -118,17 +120,17 @@ struct StoryPlayer {
   void showSikenhaniLeft();
   void showSikenhaniCentre();
 
-  // The typewriter, one unit at a time.
+  // The typewriter, one unit at a time (the English letters in story/LetterTypewriter.cpp).
   void feedCharacter();
   void noteTyped(const char* bytes, int length);
   void feedLetter();
   void takeCode(unsigned char code);
   void newLine();
 
-  // Provided by the scene scripts: one frame of the given step of a scene.
+  // One frame of the given step of a scene, by the scene scripts (story/SceneScript.cpp).
   void sceneStep(int sceneNumber, int stepNumber);
 
-  // Parts of runFrame and the typewriter.
+  // Parts of runFrame and the typewriter; the portraits' layers are picked in story/Portraits.cpp.
   void drawBackdrop();
   void drawPortraits();
   void drawEndingFade();
@@ -138,6 +140,3 @@ struct StoryPlayer {
   void ouLayers(int* layers, int effect, int eyes, int brows, int mouth) const;
   void singleLayers(int* layers, int picture) const;
 };
-
-// Text of line `index` of a scene, Shift-JIS, living for the whole run; "E" past the scene's lines.
-const char* sceneLine(int scene, int index);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -13,12 +14,26 @@
 
 namespace {
 
-// Pictures are read from the generated date/ folder of the working directory.
-std::string data(const char* name) { return std::string("date/") + name; }
+// Pictures are read from the generated date/ folder of the working directory; those of the English edition from
+// date/en/ where it has its own, as the game loads them. Every check holds for both editions.
+bool english = false;
+std::string data(const char* name) {
+  const std::string own = std::string("date/en/") + name;
+  if (english && std::filesystem::exists(own)) return own;
+  return std::string("date/") + name;
+}
+
+class InterfacePictures : public ::testing::TestWithParam<bool> {
+ protected:
+  void SetUp() override { english = GetParam(); }
+  void TearDown() override { english = false; }
+};
+INSTANTIATE_TEST_SUITE_P(Editions, InterfacePictures, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& info) { return info.param ? "English" : "Japanese"; });
 
 struct SameSize { const char* picture; const char* reference; bool widthMayBeSmaller; };
 
-TEST(InterfacePictures, PicturesHitTestedWithAnotherPicturesSizeMatchIt) {
+TEST_P(InterfacePictures, PicturesHitTestedWithAnotherPicturesSizeMatchIt) {
   const SameSize pairs[] = {
       {"load_title.png", "start_title.png", true},   {"option_title.png", "start_title.png", false},
       {"tittle_kaasoru.png", "start_title.png", false}, {"start_taikyu.png", "start_timeattack.png", false},
@@ -42,7 +57,7 @@ TEST(InterfacePictures, PicturesHitTestedWithAnotherPicturesSizeMatchIt) {
 
 struct Bounds { const char* picture; int minW, minH, maxW, maxH; };
 
-TEST(InterfacePictures, SizesStayWithinTheScreenLayout) {
+TEST_P(InterfacePictures, SizesStayWithinTheScreenLayout) {
   const Bounds bounds[] = {
       {"hex/hex_on.png", 1, 1, 120, 30},          // toggle at (680, 440), clock text at y 470
       {"start_title.png", 1, 1, 256, 70},         // buttons 70 apart, centred on x 400
@@ -75,7 +90,7 @@ TEST(InterfacePictures, SizesStayWithinTheScreenLayout) {
   }
 }
 
-TEST(InterfacePictures, OpaquePicturesHaveNoHoles) {
+TEST_P(InterfacePictures, OpaquePicturesHaveNoHoles) {
   // Drawn with the transparent flag off (or meant to hide what lies below): alpha would not show.
   const char* opaque[] = {"back1.png", "event/title.png", "option/option.png", "event/gameover.png", "kuro.png",
                           "option/meter_aru.png", "option/meter_nai.png", "tittle_kaasoru.png",
@@ -102,7 +117,7 @@ TEST(InterfacePictures, OpaquePicturesHaveNoHoles) {
   }
 }
 
-TEST(InterfacePictures, OverlappedPartsStayTransparent) {
+TEST_P(InterfacePictures, OverlappedPartsStayTransparent) {
   int lo, hi;
   // Purchase buttons sit 75 px apart in 114-px cells: only the left 70 px may show.
   Png shop(data("kounyu_botan.png"));
@@ -173,7 +188,7 @@ std::vector<int> lightGroupHeights(const Png& p, int x0, int y0, int x1, int y1)
 
 // The purchase buttons print their prices (10 and 1, 100 and 2, 550 and 7) below the name: every digit is a light
 // figure at least 11 pixels tall, so the prices read at 800 x 600.
-TEST(InterfacePictures, PurchasePricesAreTallEnoughToRead) {
+TEST_P(InterfacePictures, PurchasePricesAreTallEnoughToRead) {
   Png shop(data("kounyu_botan.png"));
   ASSERT_TRUE(shop.s);
   const int digits[3] = {3, 4, 4};
@@ -186,7 +201,7 @@ TEST(InterfacePictures, PurchasePricesAreTallEnoughToRead) {
 
 // The roster's level label (set 6 digits after the set-5 "Lv") is drawn across a standing fighter at his face's
 // height: its glyphs keep the upper half of their cells clear and are light figures on a dark outline.
-TEST(InterfacePictures, RosterLevelGlyphsLeaveTheFaceClearAndStandOut) {
+TEST_P(InterfacePictures, RosterLevelGlyphsLeaveTheFaceClearAndStandOut) {
   Png sheet(data("suuji/suuji_l.png"));
   ASSERT_TRUE(sheet.s);
   for (const cuts::Cut& c : cuts::digitCuts()) {

@@ -6,6 +6,7 @@
 
 #include "app/GameState.h"
 #include "battle/Board.h"
+#include "battle/MonsterSteps.h"
 #include "battle/Routing.h"
 #include "platform/Platform.h"
 #include "platform/PlatformHeadless.h"

@@ -1,4 +1,6 @@
 // Terrain, auras, fence and wall links, obstacles and hit effects.
+#include <cstring>
+
 #include "tests/battle/BattleFixture.h"
 
 namespace {
@@ -40,20 +42,20 @@ TEST_F(BoardTest, AuraCoversOnlyExistingNeighboursAndNeverTheCentre) {
   for (const Case& k : cases) {
     resetBoard(g);
     cell(k.c, k.r).aura = 4;
-    applyAura(g, k.c, k.r, 12, false);
+    spreadAura(g, k.c, k.r, 12);
     int covered = 0;
     for (auto& column : g.cells)
       for (BoardCell& x : column) covered += x.aura == 12;
     EXPECT_EQ(covered, k.covered) << k.c << "," << k.r;
     EXPECT_EQ(cell(k.c, k.r).aura, 4);
-    applyAura(g, k.c, k.r, 12, true);
+    liftAura(g, k.c, k.r);
     covered = 0;
     for (auto& column : g.cells)
       for (BoardCell& x : column) covered += x.aura != 0;
     EXPECT_EQ(covered, 1);  // only the centre's own value is left
   }
   resetBoard(g);
-  applyAura(g, 0, 16, 7, false);
+  spreadAura(g, 0, 16, 7);
   EXPECT_EQ(cell(1, 16).aura, 7);
   EXPECT_EQ(cell(0, 15).aura, 7);
   EXPECT_EQ(cell(1, 15).aura, 7);
@@ -175,6 +177,40 @@ TEST_F(BoardTest, HitEffectStartsInTheOverlapAndRunsSeventeenFrames) {
   for (HitEffect& h : g.hitEffects) h.active = true;
   EXPECT_EQ(firstFreeHitEffect(g), -1);
   spawnHitEffect(g, 0, 1, 0, 1, 0, 1, 0, 1, -1);  // nothing to show, nothing breaks
+}
+
+TEST_F(BoardTest, TerrainIsExactlyTheTable) {
+  // One string per row, '#' for terrain, columns 0..18.
+  const char* rows[kRows] = {
+      "###################",  // 0
+      "####............###",  // 1
+      "...............##.#",  // 2
+      "...................",  // 3
+      "...................",  // 4
+      "...................",  // 5
+      "...................",  // 6
+      "...................",  // 7
+      "...................",  // 8
+      "...................",  // 9
+      "...................",  // 10
+      "..................#",  // 11
+      "#................##",  // 12
+      "####............###",  // 13
+      "####............###",  // 14
+      "####...........####",  // 15
+      "#####..........####",  // 16
+  };
+  int terrain = 0;
+  for (int r = 0; r < kRows; ++r) {
+    ASSERT_EQ(std::strlen(rows[r]), static_cast<size_t>(kColumns));
+    for (int c = 0; c < kColumns; ++c) {
+      bool expected = rows[r][c] == '#';
+      terrain += expected;
+      EXPECT_EQ(cell(c, r).route == kRouteTerrain, expected) << c << "," << r;
+      EXPECT_EQ(isTerrain(c, r), expected) << c << "," << r;
+    }
+  }
+  EXPECT_EQ(terrain, 64);
 }
 
 }  // namespace

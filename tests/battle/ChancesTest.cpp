@@ -1,12 +1,16 @@
 // The battle's chances, checked draw by draw: the same seeded generator, replayed, says which draw each roll gets,
 // so a chance off by one value (3 in 100 against 4 in 100, or a draw from 0..100 instead of 0..99) shows at once.
+// Also which draws creating a monster and its step decisions take from the shared stream, in order.
 #include <vector>
 
+#include "battle/MonsterSteps.h"
+#include "tests/battle/BattleFixture.h"
 #include "tests/battle/TickFixture.h"
 
 namespace {
 
 using Chances = TickTest;
+using RandomDraws = BattleBoard;
 
 // The first n draws of RandomUpTo(bound) after seeding with `value`.
 std::vector<int> draws(unsigned value, int bound, int n) {
@@ -82,6 +86,54 @@ TEST_F(Chances, EnduranceQueuesARareWaveOneTimeInTen) {
     ASSERT_EQ(got.kind, expected[i].kind) << "refill " << i << ", roll " << rolls[i];
     ASSERT_EQ(got.count, expected[i].count) << "refill " << i;
   }
+}
+
+// Which draws a step decision or a creation takes from the shared stream, in order. A wrong count
+// shifts every later draw of the battle.
+TEST_F(RandomDraws, OfCreationAndStepDecisionsComeInTheirOrder) {
+  struct Case {
+    const char* name;
+    int kind, col;
+    bool create;  // the draws of placeActor instead of decideStep
+    std::vector<int> draws;
+  } cases[] = {
+      {"slime created", BlueSlime, 0, true, {10}},
+      {"large golem created", LargeGolem, 0, true, {5}},
+      {"rogue created", RogueKyouka, 0, true, {10}},
+      {"slime steps", BlueSlime, 10, false, {}},
+      {"yellow golem steps", YellowGolem, 10, false, {}},
+      {"red golem steps", RedGolem, 10, false, {}},
+      {"large golem steps", LargeGolem, 10, false, {}},
+      {"black bird steps", BlackBird, 10, false, {}},
+      {"purple bird steps", PurpleBird, 10, false, {100}},
+      {"purple bird off the board", PurpleBird, 19, false, {100}},
+      {"red bird steps", RedBird, 10, false, {100, 100}},
+      {"red bird off the board", RedBird, 18, false, {100, 100}},
+      {"rogue steps", RogueKyouka, 10, false, {20}},
+      {"rogue off the board", RogueKyouka, 19, false, {}},
+  };
+  for (const Case& k : cases) {
+    for (unsigned s = 1; s <= 6; ++s) {
+      seed(s);
+      for (int n : k.draws) RandomUpTo(n);
+      int probe = RandomUpTo(1000000);
+      seed(s);
+      if (k.create) {
+        spawn(0, k.kind, 1, 640, 5);
+      } else {
+        Actor& m = g.monsters[0];
+        m = Actor{};
+        m.placeActor(32 * k.col + 18, 32 * 5 + 34, 0, 0, 2, k.kind, 0, 0, 1);  // placing draws too
+        seed(s);
+        m.col = k.col;
+        m.row = 5;
+        decideStep(g, m);
+        releaseReservation(g, m);
+      }
+      ASSERT_EQ(RandomUpTo(1000000), probe) << k.name << " seed " << s;
+    }
+  }
+  EXPECT_TRUE(allCountsZero());
 }
 
 }  // namespace

@@ -1,4 +1,6 @@
-// The distance field, the decision points, each kind's step rule and the cell reservations.
+// The distance field (also against a plain pass-by-pass scan), the decision points, each kind's step rule and the
+// cell reservations.
+#include <random>
 #include <utility>
 #include <vector>
 
@@ -394,6 +396,62 @@ TEST_F(Routing, BirdsFlyOverEverythingAndReserveNothing) {
     EXPECT_FALSE(g.monsters[i].active);
     EXPECT_EQ(g.monsters[i].state, 0);
   }
+}
+
+// The field as the rules describe it: for d = 0, 1, ... visit the cells column by column and hand
+// d + 1 to every unreached neighbour (left, right, up, down) of a cell at d; stop at the first d
+// that no cell has.
+bool scanRoutes(int (&route)[kColumns][kRows]) {
+  for (auto& column : route)
+    for (int& v : column)
+      if (v >= -1) v = -1;
+  for (int r = 2; r <= 11; ++r) route[0][r] = 0;
+  for (int d = 0; d <= 322; ++d) {
+    bool any = false;
+    for (int c = 0; c < kColumns; ++c)
+      for (int r = 0; r < kRows; ++r) {
+        if (route[c][r] != d) continue;
+        any = true;
+        const int steps[4][2] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
+        for (const auto& s : steps) {
+          int nc = c + s[0], nr = r + s[1];
+          if (nc < 0 || nc >= kColumns || nr < 0 || nr >= kRows) continue;
+          if (route[nc][nr] == -1) route[nc][nr] = d + 1;
+        }
+      }
+    if (!any) break;
+  }
+  for (int r = 3; r <= 10; ++r)
+    if (route[18][r] >= 0) return true;
+  return false;
+}
+
+TEST_F(Routing, DistanceFieldMatchesThePassByPassScan) {
+  std::mt19937 random(20261218);
+  int closedBoards = 0;
+  for (int board = 0; board < 300; ++board) {
+    resetBoard(g);
+    // Stale values from an earlier computation must not survive; occupied cells must.
+    int density = 10 + board % 50;
+    for (int c = 0; c < kColumns; ++c)
+      for (int r = 0; r < kRows; ++r) {
+        if (isTerrain(c, r)) continue;
+        if (c >= 1 && c <= 17 && static_cast<int>(random() % 100) < density)
+          cell(c, r).route = kRouteOccupied;
+        else
+          cell(c, r).route = static_cast<int>(random() % 40) - 1;
+      }
+    int expected[kColumns][kRows];
+    for (int c = 0; c < kColumns; ++c)
+      for (int r = 0; r < kRows; ++r) expected[c][r] = cell(c, r).route;
+    bool open = scanRoutes(expected);
+    closedBoards += !open;
+    ASSERT_EQ(recomputeRoutes(g), open) << "board " << board;
+    for (int c = 0; c < kColumns; ++c)
+      for (int r = 0; r < kRows; ++r) ASSERT_EQ(cell(c, r).route, expected[c][r]) << "board " << board << " " << c << "," << r;
+  }
+  EXPECT_GT(closedBoards, 0);
+  EXPECT_LT(closedBoards, 300);
 }
 
 }  // namespace

@@ -61,7 +61,7 @@ struct TickTest : testing::Test {
     cell(c, r).occupant = slot;
     cell(c, r).occupantType = 1;
     g.roster[slot] = {1, 0, 1};
-    if (kind == Teto) applyAura(g, c, r, f.level, false);
+    if (kind == Teto) spreadAura(g, c, r, f.level);
     return f;
   }
   Obstacle& placeObstacle(int slot, int kind, int c, int r) {

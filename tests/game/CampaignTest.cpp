@@ -1,6 +1,7 @@
 // The whole campaign played by a bot through the real input path: title, options, every scene, all eight stages,
 // the save window after each, the ending and the staff roll; then a save loaded from the title; then time attack
-// and an endurance run until the village falls.
+// and an endurance run until the village falls. The campaign again in the English edition, through its own
+// pictures.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -9,6 +10,7 @@
 #include "tests/game/GameRun.h"
 #include "tests/game/Invariants.h"
 #include "tests/game/PlayerBot.h"
+#include "tests/support/Environment.h"
 
 namespace {
 
@@ -200,6 +202,61 @@ TEST(Campaign, BotPlaysEveryStageSavesLoadsAndReturnsToTheTitle) {
     run.click(whole::kMenuTitle.x, whole::kMenuTitle.y);
     run.run(2);
   }
+}
+
+// The bot clicks where the Japanese pictures are; the English pictures have their sizes, so the same clicks press the
+// same buttons, and the English game is played to its end the same way.
+TEST(Campaign, TheBotPlaysTheWholeCampaignInEnglishThroughTheEnglishPictures) {
+  EnvironmentVariable lang("KELMORA_LANG", "en");
+  GameRun run;
+  ASSERT_TRUE(run.running);
+  GameState& g = run.game();
+  ASSERT_EQ(g.language, Language::English);
+  PlayerBot bot;
+  CampaignLog log = playCampaign(run, bot);
+  headless::ReleaseAll();
+  headless::SetKey(KEY_SPACE, false);
+  run.run(2);
+  std::printf("English campaign: %ld frames, %d stages cleared, %ld presses\n", log.frames, log.clears, bot.actions);
+  EXPECT_EQ(log.clears, 8);
+  EXPECT_TRUE(log.sawEnding);
+  EXPECT_TRUE(log.sawStaffRoll);
+  ASSERT_EQ(g.titleActive, 1);
+  for (int slot = 1; slot <= 3; ++slot) EXPECT_GE(log.savedStage[slot], 0) << "nothing saved to slot " << slot;
+
+  // What the bot pressed and read was drawn from the English pictures.
+  const struct { int handle; const char* file; } pressed[] = {
+      {g.titleImage, "event/title.png"},
+      {g.storyButtonImage, "start_title.png"},
+      {g.loadButtonImage, "load_title.png"},
+      {g.optionsButtonImage, "option_title.png"},
+      {g.optionsWindowImage, "option/option.png"},
+      {g.startBannerImage, "event/boueikaisi.png"},
+      {g.clearBannerImage, "event/boueiseikou.png"},
+      {g.gameOverImage, "event/gameover.png"},
+      {g.slotButtonImages[0], "savedata1botan.png"},
+      {g.slotButtonImages[2], "savedata3botan.png"},
+      {g.saveCaptionImage, "intermission/seve_suru.png"},
+      {g.nextButtonImage, "intermission/next_intermission.png"},
+      {g.lifeBaseImage, "life_botan_dodai.png"},
+      {g.levelUpButtonImage, "char_botan_lv.png"},
+      {g.battleMenuImage, "hoyu_mado.png"},
+      {g.recruitSheet, "kanyu_botan.png"},
+      {g.purchaseSheet, "kounyu_botan.png"},
+      {g.sortieSheet, "syutugekityu.png"},
+      {g.returnTitleButtonImage, "return_title_mado.png"},
+      {g.unitInfoImages[0], "unit_setumei/sensi.png"},
+  };
+  for (const auto& p : pressed) EXPECT_EQ(headless::HandleSource(p.handle), std::string("date/en/") + p.file);
+  EXPECT_EQ(headless::HandleSource(g.backgroundImage), "date/back1.png") << "a picture without words is shared";
+
+  // A save loaded through the English load window opens on the save window of its stage.
+  run.click(whole::kLoadButton.x, whole::kLoadButton.y);
+  ASSERT_EQ(g.loadWindowOpen, 1);
+  run.click(665, 310);
+  EXPECT_EQ(g.titleActive, 0);
+  EXPECT_EQ(g.saveWindowActive, 1);
+  EXPECT_EQ(g.stage, log.savedStage[1]);
 }
 
 TEST(Campaign, TimeAttackStartsAndEnduranceRunsUntilItFallsAndKeepsItsRecord) {

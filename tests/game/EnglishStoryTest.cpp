@@ -87,7 +87,7 @@ TEST(EnglishStory, TheBriefingPlaysInEnglishThroughTheRealFrame) {
 namespace {
 
 // The title's record texts are drawn in the font the opening left in force, the Latin one in English: they must
-// be letters that font has.
+// be letters that font has, and the time reads as one clock.
 TEST(EnglishStory, TheTitleRecordsAreEnglishText) {
   EnvironmentVariable lang("KELMORA_LANG", "en");
   HeadlessGame run;
@@ -95,9 +95,19 @@ TEST(EnglishStory, TheTitleRecordsAreEnglishText) {
   GameState& g = run.game();
   g.extraModesUnlocked = 1;
   g.bestLevel = 7;
-  g.bestTime = 3600 * 12 + 60 * 34 + 30;
+  const struct { unsigned frames; const char* reads; } times[] = {
+      {3600 * 12 + 60 * 34 + 30, "12:34:50"}, {60 * 5 + 3, "0:05:05"}, {0, "0:00:00"}};
   headless::SetLogging(true);
-  run.frames(2);
+  for (const auto& t : times) {
+    g.bestTime = t.frames;
+    headless::ClearCalls();
+    run.frames(1);
+    const headless::Call* time = textAt(267, 560);
+    ASSERT_NE(time, nullptr);
+    EXPECT_EQ(time->text, t.reads);
+    EXPECT_EQ(textAt(302, 560), nullptr);
+    EXPECT_EQ(textAt(337, 560), nullptr);
+  }
   const headless::Call* level = textAt(425, 560);
   ASSERT_NE(level, nullptr);
   EXPECT_EQ(level->text, "Level 7");

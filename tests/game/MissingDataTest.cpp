@@ -5,6 +5,7 @@
 #include "assets/Catalogue.h"
 #include "menus/Title.h"
 #include "stage/Lifecycle.h"
+#include "stage/Snapshot.h"
 #include "tests/game/GameRun.h"
 #include "tests/game/Invariants.h"
 #include "tests/game/RandomPlayer.h"

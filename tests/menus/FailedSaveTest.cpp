@@ -12,6 +12,7 @@
 
 #include "menus/SaveFile.h"
 #include "stage/Lifecycle.h"
+#include "stage/Snapshot.h"
 #include "tests/support/HeadlessGame.h"
 
 namespace fs = std::filesystem;

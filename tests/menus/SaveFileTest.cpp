@@ -10,6 +10,7 @@
 #include "battle/Routing.h"
 #include "menus/SaveFile.h"
 #include "stage/Lifecycle.h"
+#include "stage/Snapshot.h"
 #include "tests/support/HeadlessGame.h"
 
 namespace {

@@ -1,5 +1,6 @@
 // The resets of the battle's pools (new game, retry, restart from the stage's snapshot) leave every monster, hit
-// effect and free building slot as a record never used, whatever its last user left in it.
+// effect and free building slot as a record never used, whatever its last user left in it; a building crumbling at
+// the defeat is whole again after the retry.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -7,17 +8,12 @@
 #include "battle/Board.h"
 #include "battle/Routing.h"
 #include "stage/Lifecycle.h"
-#include "tests/support/HeadlessGame.h"
+#include "stage/Snapshot.h"
+#include "tests/support/PastTheTitle.h"
 
 namespace {
 
-struct FreshPools : ::testing::Test {
-  HeadlessGame run;
-  GameState& g = run.game();
-  void SetUp() override {
-    ASSERT_TRUE(run.running);
-    g.titleActive = g.storyActive = g.startBannerActive = 0;
-  }
+struct FreshPools : PastTheTitle {
   // Every byte 1: every flag set (active, removedNotice, holdsCell ...), every number nonzero.
   template <class T, int N>
   static void leaveUsed(T (&pool)[N]) {
@@ -86,6 +82,36 @@ TEST_F(FreshPools, FenceRestoredOverACrumblingOneCrumblesForItsFullTime) {
     ++frames;
   }
   EXPECT_EQ(frames, 31);
+}
+
+TEST_F(FreshPools, AFenceCrumblingAtTheDefeatIsWholeAfterTheRetryAndCanBreakAgain) {
+  Obstacle& o = g.obstacles[0];
+  o.placeObstacle(32 * 9 + 16, 32 * 5 + 34, 0, 3, WoodenFence, 9, 5);
+  g.cells[9][5].route = kRouteOccupied;
+  g.cells[9][5].occupant = 0;
+  g.cells[9][5].occupantType = 3;
+  ASSERT_TRUE(recomputeRoutes(g));
+  takeSnapshot(g);
+  ASSERT_TRUE(o.damageObstacle(500));
+  for (int i = 0; i < 10; ++i) o.ruinStep();
+  g.villageLife = 0;
+  g.gameOverActive = 1;
+  run.click(200, 400);
+  ASSERT_EQ(g.gameOverActive, 0);
+  EXPECT_EQ(o.hp, o.maxHp);
+  EXPECT_EQ(o.box[0], -16);
+  EXPECT_EQ(o.box[1], -16);
+  EXPECT_EQ(o.ruinTimer, 0);
+  g.startBannerActive = 0;
+  run.frames(60);
+  EXPECT_TRUE(o.active) << "whole again, it stays";
+  // Broken once more, it crumbles for its full time and leaves.
+  ASSERT_TRUE(o.damageObstacle(500));
+  run.frames(20);
+  EXPECT_TRUE(o.active);
+  run.frames(20);
+  EXPECT_FALSE(o.active);
+  EXPECT_EQ(g.cells[9][5].route == kRouteOccupied, false);
 }
 
 }  // namespace

@@ -104,11 +104,18 @@ TEST_F(Hud, EnduranceShowsTheWavesStartedAndTimeAttackItsClock) {
   g.waveIndex = 0;
   g.elapsedFrames = 2 * 3600 + 5 * 60 + 30;
   loggedFrame();
-  std::vector<std::pair<int, std::string>> texts;
-  for (const headless::Call& c : calls()) {
-    if (c.op == Op::Text && c.y == 470) texts.push_back({c.x, c.text});
-  }
-  EXPECT_EQ(texts, (std::vector<std::pair<int, std::string>>{{668, "2"}, {685, ":5"}, {710, ":50"}}));
+  auto clock = [&] {
+    std::vector<std::pair<int, std::string>> texts;
+    for (const headless::Call& c : calls()) {
+      if (c.op == Op::Text && c.y == 470) texts.push_back({c.x, c.text});
+    }
+    return texts;
+  };
+  EXPECT_EQ(clock(), (std::vector<std::pair<int, std::string>>{{668, "2"}, {685, ":5"}, {710, ":50"}}));
+  // The English edition reads it as one clock, as its title does.
+  g.language = Language::English;
+  loggedFrame();
+  EXPECT_EQ(clock(), (std::vector<std::pair<int, std::string>>{{668, "2:05:50"}}));
 }
 
 TEST_F(Hud, ThePanelShowsTheFighterBeingPlaced) {

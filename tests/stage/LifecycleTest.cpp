@@ -1,5 +1,6 @@
-// Around the battle: stage clear with bonuses and companions, the companion's departure, retry and restart,
-// the banners and the ends of time attack and endurance.
+// Around the battle: stage clear with bonuses and companions, the companion's departure (also at the last stage's
+// restart), retry and restart with fallen fighters whole again, the banners, the village falling at exactly 0 life
+// and the ends of time attack and endurance.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -7,17 +8,13 @@
 #include "battle/Board.h"
 #include "battle/Routing.h"
 #include "stage/Lifecycle.h"
-#include "tests/support/HeadlessGame.h"
+#include "stage/Snapshot.h"
+#include "tests/stage/HudFixture.h"
+#include "tests/support/PastTheTitle.h"
 
 namespace {
 
-struct Lifecycle : ::testing::Test {
-  HeadlessGame run;
-  GameState& g = run.game();
-  void SetUp() override {
-    ASSERT_TRUE(run.running);
-    g.titleActive = g.storyActive = g.startBannerActive = 0;
-  }
+struct Lifecycle : PastTheTitle {
   void place(int slot, int c, int r) {
     g.fighters[slot].placeActor(32 * c + 16, 32 * r + 34, slot, 0, 1, g.fighters[slot].kind, c, r, 1);
     g.cells[c][r].route = kRouteOccupied;
@@ -202,6 +199,82 @@ TEST_F(Lifecycle, TimeAttackAndEnduranceEndWithTheirRecordsAndNoGameOverScreen) 
   }
   EXPECT_EQ(g.bestTime, 3930u);
   EXPECT_EQ(run.readFile("CONFIG.DAT"), "10\r\n10\r\n2\r\n1\r\n0\r\n0\r\n3930\r\n37\r\n");
+}
+
+TEST_F(Lifecycle, FallenFightersAreAtFullHitPointsAfterAClearOrARetry) {
+  struct Case { const char* what; double hp; bool retry; } cases[] = {
+      {"clear, hurt", 10, false},
+      {"clear, fell to exactly 0", 0, false},
+      {"clear, fell far below 0", -250, false},
+      {"retry, fell far below 0", -250, true},
+  };
+  for (const Case& c : cases) {
+    newGameReset(g);
+    g.titleActive = g.storyActive = g.startBannerActive = 0;
+    g.stage = 0;
+    takeSnapshot(g);
+    Actor& k = g.fighters[0];
+    ASSERT_GT(k.maxHp, 0);
+    k.hp = c.hp;
+    if (c.retry) {
+      g.villageLife = 0;
+      g.gameOverActive = 1;
+      run.click(200, 400);  // the game-over screen's retry area
+      ASSERT_EQ(g.gameOverActive, 0) << c.what;
+    } else {
+      stageClear(g);
+    }
+    EXPECT_EQ(k.hp, k.maxHp) << c.what;
+  }
+}
+
+TEST_F(Lifecycle, RestartingTheLastStageKeepsKyoukaGone) {
+  struct Case { int stage; bool kyoukaBack; } cases[] = {{5, true}, {7, false}};
+  for (const Case& c : cases) {
+    newGameReset(g);
+    g.titleActive = g.storyActive = g.startBannerActive = 0;
+    // Stage c.stage - 1 is cleared with Kyouka on the board; its clear takes the snapshot.
+    g.stage = c.stage - 1;
+    place(0, 6, 6);
+    ASSERT_TRUE(recomputeRoutes(g));
+    stageClear(g);
+    for (int i = 0; i < 400 && g.clearBannerActive; ++i) run.frames(1);
+    ASSERT_EQ(g.clearBannerActive, 0);
+    g.storyActive = 0;
+    g.endingActive = 0;
+    // The save window's Next starts the stage; its scene is skipped here.
+    run.click(620, 395);
+    ASSERT_EQ(g.stage, c.stage);
+    g.storyActive = g.startBannerActive = 0;
+    run.frames(1);
+
+    // She is off the board now in either case; the restart returns the board to the stage start.
+    g.fighters[0].withdraw();
+    g.cells[6][6].route = kRouteNone;
+    restoreSnapshot(g);  // the battle menu's restart
+    EXPECT_EQ(g.roster[0].owned, c.kyoukaBack ? 1 : 0) << c.stage;
+    EXPECT_EQ(g.fighters[0].active, c.kyoukaBack) << c.stage;
+    EXPECT_EQ(g.cells[6][6].route == kRouteOccupied, c.kyoukaBack) << c.stage;
+  }
+}
+
+using Defeat = BattleScreen;
+
+// A monster walking into the village with 1 life left ends the battle at 0, not only once life is below it (the
+// side panel clamps it at 0 anyway).
+TEST_F(Defeat, TheVillageFallsAtExactlyZeroLife) {
+  for (int life : {2, 1}) {
+    SCOPED_TRACE(life);
+    g.villageLife = life;
+    Actor& m = g.monsters[0];
+    m.placeActor(-46, cellY(6), 0, 0, 2, BlueSlime, 0, 6, 1);
+    m.pace = 1;
+    ++g.liveMonsters;
+    run.frames(4);
+    ASSERT_FALSE(m.active);
+    EXPECT_EQ(g.villageLife, life - 1);
+    EXPECT_EQ(g.gameOverActive, life == 1 ? 1 : 0);
+  }
 }
 
 } // namespace

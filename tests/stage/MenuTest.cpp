@@ -1,6 +1,8 @@
-// The battle menu: roster, recruiting, purchases, dismissal, descriptions and the bottom buttons.
+// The battle menu: roster, recruiting (with exactly the price too), purchases, dismissal, descriptions, the bottom
+// buttons, and its load window: clicks on it and the title after it.
 #include "stage/BattleMenu.h"
 #include "stage/Lifecycle.h"
+#include "stage/Snapshot.h"
 #include "tests/stage/HudFixture.h"
 
 namespace {
@@ -201,6 +203,75 @@ TEST_F(Menu, RestartGoesBackToTheStageStartAndTitleToTheTitle) {
   click(140, 570);  // title
   EXPECT_EQ(g.titleActive, 1);
   EXPECT_EQ(g.stage, 0);
+}
+
+constexpr int kMenuLoadX = 345, kMenuTitleX = 145, kMenuButtonY = 570;
+
+// The load window lies over the roster: slot button 1 over roster place (2, 1), the window's lower part over
+// place (2, 4). Clicks on it act on it alone; a click off it closes it with the menu.
+TEST_F(Menu, AClickOnTheBattleMenusLoadWindowStaysOnTheWindow) {
+  own(8, Archer);
+  own(26, Mage);
+  openMenu();
+  click(kMenuLoadX, kMenuButtonY);
+  ASSERT_EQ(g.loadWindowOpen, 1);
+  struct Case { const char* where; int x, y; } onWindow[] = {
+      {"an empty slot over a recruit", 220, 215},
+      {"the window below its slots, over a recruit", 220, 440},
+  };
+  for (const Case& c : onWindow) {
+    click(c.x, c.y);
+    EXPECT_EQ(g.battlePaused, 1) << c.where;
+    EXPECT_EQ(g.loadWindowOpen, 1) << c.where;
+    EXPECT_EQ(g.placingFighter, 0) << c.where;
+  }
+  click(500, 300);  // off the window, on nothing
+  EXPECT_EQ(g.battlePaused, 0);
+  EXPECT_EQ(g.loadWindowOpen, 0);
+  openMenu();
+  loggedFrame();
+  EXPECT_EQ(g.loadWindowOpen, 0);
+  EXPECT_EQ(blitsOf(g.saveFrameImage), 0) << "the menu opens without its load window";
+}
+
+// Left by its title button, the battle menu leaves no load window over the title, whether it was open or closed by
+// a click off it; the title's buttons answer at once.
+TEST_F(Menu, TheTitleStartsWithoutTheBattleMenusLoadWindow) {
+  struct Case { const char* how; bool closedFirst; } cases[] = {
+      {"load window open", false},
+      {"load window closed by a click off it", true},
+  };
+  for (const Case& c : cases) {
+    newGameReset(g);
+    g.titleActive = g.storyActive = g.startBannerActive = 0;
+    run.frames(1);
+    openMenu();
+    click(kMenuLoadX, kMenuButtonY);
+    ASSERT_EQ(g.loadWindowOpen, 1) << c.how;
+    if (c.closedFirst) {
+      click(500, 300);
+      openMenu();
+    }
+    click(kMenuTitleX, kMenuButtonY);
+    ASSERT_EQ(g.titleActive, 1) << c.how;
+    run.move(400, 330);
+    loggedFrame();
+    EXPECT_FALSE(blittedAt(g.saveFrameImage, 530, 250)) << c.how;
+    click(400, 330);  // the story button
+    EXPECT_EQ(g.titleActive, 0) << c.how;
+    EXPECT_EQ(g.storyActive, 1) << c.how;
+  }
+}
+
+TEST_F(Menu, RecruitingWithExactlyThePriceInGold) {
+  openMenu();
+  g.gold = recruitPrice(Mage);
+  clearLog();
+  click(617 + 35, 127 + 40 * Mage);  // the Mage's recruit button
+  EXPECT_EQ(g.roster[6].owned, 1);
+  EXPECT_EQ(g.fighters[6].kind, Mage);
+  EXPECT_EQ(g.gold, 0);
+  EXPECT_EQ(soundsPlayed(kSoundRecruit), 1);
 }
 
 }  // namespace

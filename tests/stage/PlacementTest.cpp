@@ -1,5 +1,8 @@
-// Putting fighters and buildings on the board with the mouse, selecting them, levelling them up and taking them off.
+// Putting fighters and buildings on the board with the mouse, selecting them, levelling them up and taking them off:
+// the board's first and last clickable pixels, the side switch of the selection panel, what a middle click and the
+// withdraw button take off and what they leave behind.
 #include "battle/Board.h"
+#include "stage/BoardPlacement.h"
 #include "tests/stage/HudFixture.h"
 
 namespace {
@@ -193,7 +196,7 @@ TEST_F(Placement, WithdrawingRefundsGoldOnlyBeforeTheFirstWave) {
 TEST_F(Placement, LevelUpRefusedWithTooLittleGoldOrAtLevelNinetyNine) {
   own(2, Teto, 3);
   putOnBoard(2, 8, 8);
-  applyAura(g, 8, 8, 3, false);
+  spreadAura(g, 8, 8, 3);
   clickCell(8, 8);
   ASSERT_EQ(g.selectedIndex, 2);
   int bx = g.popupX + 40, by = g.popupY + 50;
@@ -326,6 +329,160 @@ TEST_F(Placement, TheGridToggleFlipsTheSetting) {
   EXPECT_TRUE(blittedAt(g.hexFrameImage, 0, 0));
   click(690, 450);
   EXPECT_EQ(g.showHexFrame, 0);
+}
+
+// The hovered cell keeps its last value while the mouse is over the side panel; a middle click there must not
+// withdraw the fighter that was hovered last.
+TEST_F(Placement, AMiddleClickWithdrawsOnlyTheFighterUnderTheMouse) {
+  struct Case { const char* where; int x, y; bool withdrawn; } cases[] = {
+      {"on the fighter's cell", cellX(17), cellY(6), true},
+      {"last pixel column of the cell", 575, cellY(6), true},
+      {"entry column beside it", 607, cellY(6), false},
+      {"first pixel of the side panel, same row", 608, cellY(6), false},
+      {"side panel, same row", 700, cellY(6), false},
+      {"below the board", cellX(17), 565, false},
+  };
+  g.middleClickRemove = 1;
+  for (const Case& c : cases) {
+    if (!g.fighters[0].active) {
+      run.frames(1);  // the battle tick takes a withdrawn fighter back into the reserve
+      putOnBoard(0, 17, 6);
+    }
+    run.move(cellX(17), cellY(6));
+    run.frames(1);
+    ASSERT_EQ(g.hoverCol, 17) << c.where;
+    ASSERT_EQ(g.hoverRow, 6) << c.where;
+    click(c.x, c.y, 2);
+    EXPECT_EQ(!g.fighters[0].active, c.withdrawn) << c.where;
+    EXPECT_EQ(g.selectedIndex, -1) << c.where;
+  }
+}
+
+// A fence of level 1 in the slot on (c, r), joined to its neighbours, without the HUD.
+void putFence(GameState& g, int slot, int c, int r) {
+  g.obstacles[slot].placeObstacle(BattleScreen::cellX(c), BattleScreen::cellY(r), slot, 3, WoodenFence, c, r);
+  g.cells[c][r].route = kRouteOccupied;
+  g.cells[c][r].occupant = slot;
+  g.cells[c][r].occupantType = 3;
+  addFenceLinks(g, c, r);
+  ASSERT_TRUE(recomputeRoutes(g));
+}
+
+// The selected fence C falls; the player then clicks fence A and its panel's withdraw button twice, as if A's panel
+// had opened, and afterwards does it for real. A is withdrawn once: its neighbour B keeps right links and tile, and
+// a fence built on A's cell joins B again.
+TEST_F(Placement, AFenceIsWithdrawnOnceAndItsNeighbourKeepsItsLinks) {
+  putFence(g, 0, 9, 5);   // A
+  putFence(g, 1, 10, 5);  // B, joined to A on its left
+  putFence(g, 2, 5, 9);   // C
+  ASSERT_EQ(g.cells[10][5].fenceLinks, 1);
+  ASSERT_EQ(g.obstacles[1].tile, 4);
+  clickCell(5, 9);
+  ASSERT_EQ(g.selectedIndex, 2);
+  g.obstacles[2].damageObstacle(1000);
+  run.frames(1);
+  ASSERT_EQ(g.selectedIndex, -1) << "the panel closes as C falls";
+
+  const int materials = g.materials, gold = g.gold;
+  // A's panel would open at (334, 144), its withdraw button 77 x 25 at (342, 224).
+  const int withdrawX = 380, withdrawY = 236;
+  clickCell(9, 5);
+  EXPECT_EQ(g.selectedIndex, -1) << "the first click after the fall only clears the consumed click";
+  click(withdrawX, withdrawY);
+  click(withdrawX, withdrawY);
+  EXPECT_TRUE(g.obstacles[0].active);
+  EXPECT_EQ(g.materials, materials);
+
+  clearLog();
+  clickCell(9, 5);
+  ASSERT_EQ(g.selectedIndex, 0);
+  click(withdrawX, withdrawY);
+  EXPECT_EQ(g.selectedIndex, -1) << "the withdraw button closes the panel";
+  click(withdrawX, withdrawY);
+  run.frames(1);
+  EXPECT_FALSE(g.obstacles[0].active);
+  EXPECT_EQ(g.materials, materials + 1);
+  EXPECT_EQ(g.gold, gold + 10);
+  EXPECT_EQ(soundsPlayed(kSoundRemove), 1);
+  EXPECT_EQ(g.cells[10][5].fenceLinks, 0);
+  EXPECT_EQ(g.obstacles[1].tile, 0) << "B stands alone";
+
+  openMenu();
+  click(560, 492);  // buy a fence
+  clickCell(9, 5);
+  ASSERT_EQ(g.cells[9][5].route, kRouteOccupied);
+  EXPECT_EQ(g.cells[10][5].fenceLinks, 1);
+  EXPECT_EQ(g.obstacles[1].tile, 4) << "B joins the new fence on its left";
+  EXPECT_EQ(g.obstacles[g.cells[9][5].occupant].tile, 8);
+}
+
+TEST_F(Placement, WithdrawingWhatIsNoLongerOnTheBoardDoesNothing) {
+  struct Case { const char* what; int type, slot; } cases[] = {
+      {"a fighter in the reserve", 1, 0},
+      {"a building already taken off", 3, 4},
+  };
+  g.obstacles[4].kind = IronFence;  // what a removed iron fence leaves in its slot
+  g.obstacles[4].col = 9;
+  g.obstacles[4].row = 5;
+  for (const Case& c : cases) {
+    g.waveIndex = 0;
+    g.selectedType = c.type;
+    g.selectedIndex = c.slot;
+    const int gold = g.gold, materials = g.materials;
+    clearLog();
+    withdrawSelected(g);
+    EXPECT_EQ(g.gold, gold) << c.what;
+    EXPECT_EQ(g.materials, materials) << c.what;
+    EXPECT_FALSE(g.fighters[0].removedNotice) << c.what;
+    EXPECT_FALSE(g.obstacles[4].removedNotice) << c.what;
+    EXPECT_EQ(soundsPlayed(kSoundRemove), 0) << c.what;
+  }
+}
+
+// The board takes clicks for 32 < x < 576: x 32, the first pixel of column 1, belongs to the village's edge and
+// x 576, the first of column 18, to the entry; x 33 and x 575 are the first and last that place.
+TEST_F(Placement, BoardClicksStartPastTheFirstPixelOfColumnOne) {
+  struct Case {
+    int x, column;
+    bool places;
+  } cases[] = {{32, 1, false}, {33, 1, true}, {575, 17, true}, {576, 18, false}};
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.x);
+    own(6, Archer);
+    pickForDeployment(6);
+    const int gold = g.gold;
+    click(k.x, cellY(6));
+    EXPECT_EQ(g.hoverCol, k.column);
+    EXPECT_EQ(g.fighters[6].active, k.places);
+    EXPECT_EQ(g.gold, k.places ? gold - 100 : gold);
+    EXPECT_EQ(g.cells[k.column][6].route == kRouteOccupied, k.places);
+    // Take it back off for the next case.
+    if (k.places) {
+      g.fighters[6].withdraw();
+      g.cells[k.column][6].route = kRouteNone;
+      recomputeRoutes(g);
+    }
+    rightClick(cellX(9), cellY(8));  // ends the placement
+    g.placingFighter = 0;
+  }
+}
+
+// The panel opens right of the mouse up to x 400 and left of it from 401; above it from y 301.
+TEST_F(Placement, SelectionPanelSwitchesSidesAtItsBoundary) {
+  own(6, Swordsman);
+  putOnBoard(6, 12, 8);  // covers x 384..415 and y 274..305
+  struct Case {
+    int x, y, popupX, popupY;
+  } cases[] = {{400, 300, 430, 250}, {401, 300, 278, 250}, {400, 301, 430, 236}, {401, 301, 278, 236}};
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.x * 1000 + k.y);
+    g.selectedIndex = -1;
+    g.clickConsumed = 0;
+    click(k.x, k.y);
+    ASSERT_EQ(g.selectedIndex, 6);
+    EXPECT_EQ(g.popupX, k.popupX);
+    EXPECT_EQ(g.popupY, k.popupY);
+  }
 }
 
 }  // namespace

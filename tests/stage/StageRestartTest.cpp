@@ -1,6 +1,8 @@
 // What a stage hands on past its end: a withdrawal in the frame the village falls, the endurance wave count and the
-// clear countdown at a restart or a retry, a route recompute due and the wave timer in the frame the stage is won.
+// clear countdown at a restart or a retry, a route recompute due, the wave timer and a held button in the frame the
+// stage is won.
 #include "stage/Lifecycle.h"
+#include "stage/Snapshot.h"
 #include "tests/stage/HudFixture.h"
 
 namespace {
@@ -139,6 +141,35 @@ TEST(EnduranceRestart, TheRestartSetsTheWaveCountBackAndTheRecordCountsOnlyTheLa
   ASSERT_EQ(g.titleActive, 1);
   EXPECT_EQ(g.bestLevel, 1);
   EXPECT_EQ(run.readFile("CONFIG.DAT"), "10\r\n10\r\n2\r\n1\r\n0\r\n1\r\n0\r\n1\r\n");
+}
+
+// The stage clear of the wave step resets the remembered buttons mid-frame; the side panel and the grid toggle run
+// after it in the same frame and must not see the held button as a click.
+TEST_F(StageRestart, AButtonHeldAsTheStageIsWonPressesNothing) {
+  struct Case { const char* what; int bit, x, y; } cases[] = {
+      {"right button held over the board", 1, cellX(9), cellY(8)},
+      {"left button held over the grid toggle", 0, 690, 450},
+  };
+  for (const Case& c : cases) {
+    g.stage = 0;
+    g.clearBannerActive = g.saveWindowActive = g.battlePaused = 0;
+    g.waveIndex = g.stageWaveCount[0];  // the last wave, fully on the board and beaten
+    g.waveTable[0][g.waveIndex].count = 0;
+    g.liveMonsters = 0;
+    g.clearDelay = 0;
+    g.modeFrameCounter = 20;  // the wave step checks in this frame
+    g.showHexFrame = 0;
+    run.move(c.x, c.y);
+    headless::SetMouseButton(c.bit, true);
+    g.prevLeftDown = g.prevRightDown = g.prevMiddleDown = 1;  // held since before this frame
+    clearLog();
+    run.frames(1);
+    headless::SetMouseButton(c.bit, false);
+    ASSERT_EQ(g.clearBannerActive, 1) << c.what;
+    EXPECT_EQ(g.battlePaused, 0) << c.what;
+    EXPECT_EQ(soundsPlayed(kSoundMenuOpen), 0) << c.what;
+    EXPECT_EQ(g.showHexFrame, 0) << c.what;
+  }
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
-// Crawls, fades, entrances and the way from the ending through the staff roll back to the title.
+// Crawls, fades (their opacities frame by frame), entrances, the campaign's scenes in the order their triggers start
+// them, and the way from the ending through the staff roll back to the title.
 #include <gtest/gtest.h>
 
 #include "story/SceneLines.h"
@@ -286,6 +287,101 @@ TEST(SceneFlow, TheRightButtonHoldsTheStaffRoll) {
   headless::SetMouseButton(0, true);
   while (r.p.step == 1) r.frame();
   EXPECT_EQ(r.p.scrollPos, 2170);
+}
+
+// The opacity of every alpha blend the step draws, frame by frame (-1: the frame drew none).
+std::vector<int> blends(StoryRun& r, int scene, int step, int frames) {
+  r.p.loadMissingImages();
+  r.p.startScene(scene);
+  headless::SetKey(KEY_SPACE, true);
+  while (r.p.running && r.p.step != step) r.frame();
+  headless::SetKey(KEY_SPACE, false);
+  std::vector<int> out;
+  headless::SetLogging(true);
+  for (int i = 0; i < frames && r.p.step == step; ++i) {
+    headless::ClearCalls();
+    r.frame();
+    int alpha = -1;
+    for (const headless::Call& c : headless::Calls()) {
+      if (c.op == headless::Op::Blend && c.a == 1) alpha = c.b;
+    }
+    out.push_back(alpha);
+  }
+  headless::SetLogging(false);
+  return out;
+}
+
+int fromBlack(int f) { return f * 12.8 > 255 ? 0 : 255 - static_cast<int>(f * 12.8); }
+int intoBlack(int f) { return f <= 255 ? f : -1; }
+
+TEST(SceneFlow, FadesRunTheirOpacitiesFrameByFrame) {
+  struct Case {
+    int scene, step, frames;
+    int (*alpha)(int stepFrames);
+  } cases[] = {
+      {1, 0, 21, fromBlack},    // the briefing comes in from black
+      {9, 3, 21, fromBlack},    // the staff roll fades out
+      {18, 58, 321, intoBlack}, // the closing word sinks into black, which then holds
+  };
+  for (const Case& c : cases) {
+    StoryRun r;
+    std::vector<int> expected;
+    for (int f = 0; f < c.frames; ++f) expected.push_back(c.alpha(f));
+    EXPECT_EQ(blends(r, c.scene, c.step, c.frames + 5), expected) << "scene " << c.scene << " step " << c.step;
+  }
+}
+
+// Runs the real dispatch with Space held until the story mode ends; returns the scenes it played, in order.
+std::vector<int> scenesPlayed(HeadlessGame& run) {
+  GameState& g = run.game();
+  std::vector<int> scenes;
+  headless::SetKey(KEY_SPACE, true);
+  for (int i = 0; i < 10000 && g.storyActive; ++i) {
+    const int scene = g.storyPlayer.scene;
+    if (scenes.empty() || scenes.back() != scene) scenes.push_back(scene);
+    headless::SetMouseButton(0, scene == 0);  // hurries the crawl, which Space does not
+    run.frames(1);
+  }
+  headless::ReleaseAll();
+  return scenes;
+}
+
+// The campaign's scenes in order, each started by its trigger: the new-game reset, the end of each stage's clear
+// banner and the save window's Next button; after stage 7 the ending, then the staff roll and the title.
+TEST(SceneFlow, TheCampaignTellsItsScenesInOrder) {
+  HeadlessGame run;
+  GameState& g = run.game();
+  g.titleActive = 0;  // as the title's story button leaves it
+  EXPECT_EQ(scenesPlayed(run), (std::vector<int>{0, 1}));
+  EXPECT_EQ(g.startBannerActive, 1) << "the first stage's banner follows the briefing";
+  for (int stage = 0; stage < 8; ++stage) {
+    // The stage clear shows its banner with the save window behind it; the banner ends in the next frame.
+    g.startBannerActive = 0;
+    g.stage = stage;
+    g.clearBannerActive = 1;
+    g.saveWindowActive = stage < 7 ? 1 : 0;
+    g.bannerX = -990;
+    run.frames(1);
+    ASSERT_EQ(g.storyActive, 1) << "stage " << stage;
+    EXPECT_EQ(scenesPlayed(run), std::vector<int>{stage + 11}) << "after stage " << stage;
+    if (stage == 7) break;
+    ASSERT_EQ(g.saveWindowActive, 1) << "stage " << stage;
+    run.click(620, 395);  // the save window's Next
+    EXPECT_EQ(g.stage, stage + 1);
+    EXPECT_EQ(scenesPlayed(run), std::vector<int>{stage + 2}) << "before stage " << stage + 1;
+    EXPECT_EQ(g.startBannerActive, 1) << "stage " << stage + 1;
+  }
+  EXPECT_EQ(g.endingActive, 1);
+  headless::SetKey(KEY_SPACE, true);
+  int rollFrames = 0;
+  for (; rollFrames < 5000 && g.endingActive; ++rollFrames) {
+    EXPECT_EQ(g.storyPlayer.scene, rollFrames == 0 ? 18 : 9);
+    run.frames(1);
+  }
+  headless::ReleaseAll();
+  EXPECT_GT(rollFrames, 2170) << "the staff roll scrolls at its own pace";
+  EXPECT_EQ(g.titleActive, 1);
+  EXPECT_EQ(g.storyPlayer.scene, 0) << "the opening waits for the next story game";
 }
 
 }  // namespace

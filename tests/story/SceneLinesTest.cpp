@@ -1,4 +1,5 @@
-// The lines of every scene: their counts, their Shift-JIS form and that the story font can draw every character.
+// The lines of every scene: their counts, the codes each carries for the steps of its scene, their Shift-JIS form
+// and that the story font can draw every character.
 #include <fontconfig/fontconfig.h>
 #include <gtest/gtest.h>
 #include <iconv.h>
@@ -115,6 +116,83 @@ TEST(SceneLines, TheStoryFontHasEveryCharacter) {
   EXPECT_GT(checked, 3000);
   FcPatternDestroy(match);
   FcPatternDestroy(pattern);
+}
+
+// The codes of a line in order, and its characters without them.
+std::string codesOf(const char* utf8) {
+  std::string out;
+  for (const char* c = utf8; *c; ++c) {
+    if (static_cast<unsigned char>(*c) < 0x80) out += *c;
+  }
+  return out;
+}
+
+std::string textOf(const char* utf8) {
+  std::string out;
+  for (const char* c = utf8; *c; ++c) {
+    if (static_cast<unsigned char>(*c) >= 0x80) out += *c;
+  }
+  return out;
+}
+
+int characterCount(const std::string& utf8) {
+  int n = 0;
+  for (unsigned char c : utf8) n += (c & 0xc0) != 0x80;
+  return n;
+}
+
+// Per slot, the codes the scene tables give it: an 'S' for each dialogue step it ends, the final 'E', the named
+// 'C' pages, 'B' pauses, "B@" joins, '@' breaks and the mid-line "BS"; "CS" is the usual ending. A line too long
+// for one window line also has an '@' where it breaks naturally, instead of wherever 28 characters end.
+TEST(SceneLines, EveryLineCarriesTheCodesOfItsSteps) {
+  auto cs = [](int n) { return std::vector<std::string>(n, "CS"); };
+  auto join = [](std::initializer_list<std::vector<std::string>> parts) {
+    std::vector<std::string> out;
+    for (const auto& p : parts) out.insert(out.end(), p.begin(), p.end());
+    return out;
+  };
+  const std::vector<std::pair<int, std::vector<std::string>>> scenes = {
+      {1, join({{"BCS", "@CS", "@CS"}, cs(3), {"C", "C", "B@B@", "B@B@", "CS", "@CS", "B@E"}})},
+      {2, join({{"C"}, cs(3), {"@CS", "CS", "@CS"}, cs(2), {"B@CS", "CS", "E"}})},
+      {3, join({cs(3), {"@CS"}, cs(3), {"B@C", "B@B@CS", "C", "E"}})},
+      {4, join({{"CS", "@CS", "CS", "B@", "CS", "CS", "BSCS", "CS", "E"}})},
+      {5, join({{"@CS"}, cs(6), {"E"}})},
+      {6, join({cs(3), {"E"}})},
+      {7, join({{"B@CS", "@CS"}, cs(2), {"B@B@CS"}, cs(2), {"BE"}})},
+      {8, join({cs(13), {"E"}})},
+      {11, join({cs(5), {"B@E"}})},
+      {12, join({cs(12), {"E"}})},
+      {13, join({cs(5), {"BCS", "E"}})},
+      {14, join({cs(3), {"BCS"}, cs(3), {"B@CS"}, cs(5), {"E"}})},
+      {15, join({cs(3), {"B@C", "CS", "E"}})},
+      {16, join({cs(3), {"@BCS"}, cs(3), {"@BCS", "CS", "E"}})},
+      {17, join({{"BCS", "BCS", "CS", "BCS", "CS", "B@CS", "B@BCS", "CS", "BCS"}, cs(5), {"E"}})},
+      // The King's line breaks and stays; Kyouka's last word and the slang reply end their steps without a wait;
+      // the closing word is four steps on one line.
+      {18, join({cs(4), {"@CS", "CS", "BCS", "CS", "CS", "@S", "CS", "CS", "BCS"}, cs(3), {"@CS", "BCS"}, cs(6),
+                 {"S", "BC", "CS"}, cs(6), {"S", "CS", "CS", "SSSS"}})},
+  };
+  for (const auto& [scene, codes] : scenes) {
+    ASSERT_EQ(sceneLineCount(scene), static_cast<int>(codes.size())) << "scene " << scene;
+    for (int i = 0; i < sceneLineCount(scene); ++i) {
+      EXPECT_EQ(codesOf(sceneLineUtf8(scene, i)), codes[i]) << "scene " << scene << " line " << i << ": "
+                                                            << sceneLineUtf8(scene, i);
+    }
+  }
+  EXPECT_EQ(characterCount(textOf(sceneLineUtf8(18, 33))), 3) << "the slang reply";
+  // The closing word: four spaces before its first character, one before each later one, an 'S' after each.
+  const std::string word = sceneLineUtf8(18, 36);
+  size_t from = 0;
+  for (int k = 0; k < 4; ++k) {
+    const size_t s = word.find('S', from);
+    ASSERT_NE(s, std::string::npos);
+    const std::string part = word.substr(from, s - from);
+    const std::string spaces = k == 0 ? "　　　　" : "　";
+    EXPECT_EQ(part.find(spaces), 0u) << part;
+    EXPECT_EQ(characterCount(part), characterCount(spaces) + 1) << part;
+    EXPECT_NE(part.substr(part.size() - 3), "　") << part;
+    from = s + 1;
+  }
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "tools/assetgen/Common.h"
 
+#include "tools/assetgen/Edition.h"
+
 #include <cstdio>
 #include <filesystem>
 
@@ -19,8 +21,10 @@ std::string outPath(const std::string& relative) {
 }
 
 bool savePng(cairo_surface_t* surface, const std::string& relative) {
+  if (!keepPicture(relative)) return true;
   cairo_surface_flush(surface);
-  return cairo_surface_write_to_png(surface, outPath(relative).c_str()) == CAIRO_STATUS_SUCCESS;
+  const std::string path = outPath(english() ? "en/" + relative : relative);
+  return cairo_surface_write_to_png(surface, path.c_str()) == CAIRO_STATUS_SUCCESS;
 }
 
 bool saveBytes(const std::string& relative, const void* data, size_t size) {

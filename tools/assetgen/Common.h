@@ -12,7 +12,8 @@ void setOutRoot(const std::string& root);
 // Full path for a file under date/, creating its folders.
 std::string outPath(const std::string& relative);
 
-// Writes a cairo image surface as PNG under date/; returns false on failure.
+// Writes a cairo image surface as PNG under date/ (an English picture under date/en/, and only one with words);
+// returns false on failure.
 bool savePng(cairo_surface_t* surface, const std::string& relative);
 
 // Writes raw bytes under date/.

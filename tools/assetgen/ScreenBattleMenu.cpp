@@ -19,12 +19,6 @@ ui::TextStyle plain(double size, ui::Align a = ui::Align::Centre) {
   return st;
 }
 
-void verticalText(cairo_t* cr, const std::string& s, double x, double y, double w, double step, const ui::TextStyle& st) {
-  // One character per line; the labels are all kanji or kana of three bytes each.
-  for (size_t i = 0; i < s.size(); i += 3)
-    ui::text(cr, s.substr(i, 3), x, y + step * double(i / 3), w, step, st);
-}
-
 void menuWindow() {
   ui::Canvas c = ui::canvas(800, 600);
   cairo_t* cr = c.cr;
@@ -32,7 +26,7 @@ void menuWindow() {
 
   // Roster: place (i, j) spans 73 + 60i .. 133 + 60i, 80 + 75j .. 155 + 75j.
   ui::plate(cr, 140, 26, 206, 40, 10, ui::Tone::Red, 2);
-  ui::text(cr, "部隊", 140, 26, 206, 39, ui::labelStyle(ui::Tone::Red, 22));
+  ui::text(cr, {"部隊", "Troops"}, 140, 26, 206, 39, ui::labelStyle(ui::Tone::Red, 22));
   ui::inset(cr, 66, 74, 374, 462, 8);
   for (int j = 0; j < 6; ++j)
     for (int i = 0; i < 6; ++i) {
@@ -56,45 +50,46 @@ void menuWindow() {
     }
   ui::TextStyle side = plain(15);
   side.color = pal::woodDark;
-  verticalText(cr, "仲間", 24, 92, 40, 22, side);
-  verticalText(cr, "雇用兵", 24, 270, 40, 22, side);
+  ui::verticalText(cr, {"仲間", "Allies"}, 24, 92, 40, 22, side);
+  ui::verticalText(cr, {"雇用兵", "Hired"}, 24, 270, 40, 22, side);
 
   // Shop: recruit buttons at x 561/596, y 111 + 40b; price at (693..735, 399); purchases at y 476.
   ui::inset(cr, 470, 30, 300, 392, 8);
   ui::plate(cr, 540, 38, 160, 32, 9, ui::Tone::Wood, 2);
-  ui::text(cr, "兵士を雇う", 540, 38, 160, 31, ui::labelStyle(ui::Tone::Wood, 17));
+  ui::text(cr, {"兵士を雇う", "Recruit"}, 540, 38, 160, 31, ui::labelStyle(ui::Tone::Wood, 17));
   ui::TextStyle hint = plain(11);
   hint.color = ui::shade(pal::uiText, 1.4);
-  ui::text(cr, "左クリック：雇う　右クリック：説明", 470, 74, 300, 30, hint);
+  ui::text(cr, {"左クリック：雇う　右クリック：説明", "Left click: recruit   Right click: details"}, 470, 74, 300, 30, hint);
   ui::coinIcon(cr, 608, 414, 16);
-  ui::text(cr, "雇用費", 618, 400, 72, 28, plain(13, ui::Align::Left));
+  ui::text(cr, {"雇用費", "Cost"}, 618, 400, 72, 28, plain(13, ui::Align::Left));
   ui::text(cr, "G", 738, 400, 20, 28, plain(15, ui::Align::Left));
 
   ui::inset(cr, 470, 430, 300, 120, 8);
   ui::plate(cr, 540, 438, 160, 30, 9, ui::Tone::Wood, 2);
-  ui::text(cr, "建物を買う", 540, 438, 160, 29, ui::labelStyle(ui::Tone::Wood, 17));
+  ui::text(cr, {"建物を買う", "Buildings"}, 540, 438, 160, 29, ui::labelStyle(ui::Tone::Wood, 17));
   ui::lumberIcon(cr, 540, 539, 16);
-  ui::text(cr, "資材", 550, 530, 40, 18, plain(12, ui::Align::Left));
+  ui::text(cr, {"資材", "Wood"}, 550, 530, 40, 18, plain(12, ui::Align::Left));
   ui::coinIcon(cr, 650, 539, 15);
-  ui::text(cr, "資金", 660, 530, 44, 18, plain(12, ui::Align::Left));
+  ui::text(cr, {"資金", "Gold"}, 660, 530, 44, 18, plain(12, ui::Align::Left));
 
   ui::TextStyle foot = plain(11, ui::Align::Left);
   foot.color = ui::shade(pal::uiText, 1.4);
-  ui::text(cr, "部隊：左クリックで出撃　右クリックで解雇（仲間は説明）", 410, 552, 370, 16, foot);
-  ui::text(cr, "空いた所を左クリック、または右クリックで閉じる", 410, 568, 370, 16, foot);
+  ui::text(cr, {"部隊：左クリックで出撃　右クリックで解雇（仲間は説明）", "Troops: left click deploys, right click dismisses (allies: details)"}, 410, 552, 370, 16, foot);
+  ui::text(cr, {"空いた所を左クリック、または右クリックで閉じる", "Left click an empty spot or right click to close"}, 410, 568, 370, 16, foot);
   ui::finish(c, "hoyu_mado.png");
 }
 
 struct Recruit {
-  const char* name;
+  ui::Words name;
   int price;
   Rgb color;
 };
 
 const Recruit kRecruits[7] = {
-    {"剣士", 150, pal::rgb(0x7C8FB0)}, {"盾兵", 100, pal::rgb(0x9A7A52)}, {"弓兵", 200, pal::uiGreen},
-    {"魔法使い", 350, pal::birdPurple}, {"盗賊", 300, pal::rgb(0x5A5A66)}, {"道化師", 200, pal::rgb(0xF29AC2)},
-    {"獣人", 500, pal::slimeOrange},
+    {{"剣士", "Swordsman"}, 150, pal::rgb(0x7C8FB0)}, {{"盾兵", "Guard"}, 100, pal::rgb(0x9A7A52)},
+    {{"弓兵", "Archer"}, 200, pal::uiGreen},          {{"魔法使い", "Mage"}, 350, pal::birdPurple},
+    {{"盗賊", "Thief"}, 300, pal::rgb(0x5A5A66)},       {{"道化師", "Jester"}, 200, pal::rgb(0xF29AC2)},
+    {{"獣人", "Beastman"}, 500, pal::slimeOrange},
 };
 
 void classBadge(cairo_t* cr, double cx, double cy, int kind, Rgb color) {
@@ -147,9 +142,10 @@ void recruitButtons() {
     classBadge(cr, 17, y + 17, b, kRecruits[b].color);
     ui::TextStyle st = ui::labelStyle(ui::Tone::Wood, 14);
     st.align = ui::Align::Left;
+    // The name may run over the price's row, which is right-aligned below it.
     double w = ui::textWidth(kRecruits[b].name, st);
-    if (w > 56) st.size *= 56 / w;
-    ui::text(cr, kRecruits[b].name, 31, y + 1, 60, 20, st);
+    if (w > 74) st.size *= 74 / w;
+    ui::text(cr, kRecruits[b].name, 31, y + 1, 76, 20, st);
     ui::TextStyle pr = ui::labelStyle(ui::Tone::Wood, 11);
     pr.color = ui::shade(pal::gold, 1.15);
     pr.align = ui::Align::Right;
@@ -162,7 +158,7 @@ void purchaseButtons() {
   // Cells are 114 wide but sit 75 apart, so each button lives in the left 70 pixels: the name above, the price
   // below in digits as tall as the name's kana, with the coin and lumber pictograms of the legend under the shop
   // (words would not fit at a readable size).
-  const char* names[3] = {"木の柵", "鉄の柵", "城壁"};
+  const ui::Words names[3] = {{"木の柵", "Fence"}, {"鉄の柵", "Iron Fence"}, {"城壁", "Wall"}};
   const char* gold[3] = {"10", "100", "550"};
   const char* materials[3] = {"1", "2", "7"};
   ui::Canvas c = ui::canvas(114, 105);
@@ -214,13 +210,13 @@ void sortieTags() {
     ui::strokeRgb(cr, pal::gold, 1.5);
     ui::TextStyle st = ui::labelStyle(ui::Tone::Red, 9.5);
     st.outline = 1.1;
-    ui::text(cr, "出撃", x + 6, 17, 23, 11, st);
-    ui::text(cr, "中", x + 6, 27, 23, 11, st);
+    ui::text(cr, {"出撃", "OUT"}, x + 6, 17, 23, 11, st);
+    ui::text(cr, {"中", ""}, x + 6, 27, 23, 11, st);
   }
   ui::finish(c, "syutugekityu.png");
 }
 
-void smallButton(const char* label, ui::Tone tone, const char* path) {
+void smallButton(const ui::Words& label, ui::Tone tone, const char* path) {
   ui::Canvas c = ui::canvas(90, 40);
   ui::TextStyle st = ui::labelStyle(tone, 16);
   double size = ui::textWidth(label, st) > 74 ? 16 * 74 / ui::textWidth(label, st) : 16;
@@ -232,15 +228,15 @@ void dismissDialog() {
   ui::Canvas c = ui::canvas(240, 240);
   cairo_t* cr = c.cr;
   ui::window(cr, 0, 0, 240, 240, 9, 14);
-  ui::text(cr, "ユニットの解雇", 12, 8, 216, 22, plain(15));
+  ui::text(cr, {"ユニットの解雇", "Dismiss a Unit"}, 12, 8, 216, 22, plain(15));
   // Fighter picture at (50, 30) with its level at y 88..106; refund centred near x 164, y 72..90.
   ui::inset(cr, 30, 28, 76, 82, 6, pal::parchment);
   ui::inset(cr, 116, 38, 106, 60, 6, pal::parchment);
   ui::coinIcon(cr, 132, 55, 15);
-  ui::text(cr, "返金", 142, 44, 60, 22, plain(14));
+  ui::text(cr, {"返金", "Refund"}, 142, 44, 60, 22, plain(14));
   ui::TextStyle msg = plain(13);
   msg.wrap = true;
-  ui::text(cr, "このユニットを解雇して\nゴールドを受け取りますか？", 14, 116, 212, 44, msg);
+  ui::text(cr, {"このユニットを解雇して\nゴールドを受け取りますか？", "Dismiss this unit and\ntake the gold back?"}, 14, 116, 212, 44, msg);
   ui::finish(c, "mado/abayo_dodai.png");
 }
 
@@ -251,18 +247,18 @@ void battleMenu() {
   recruitButtons();
   purchaseButtons();
   sortieTags();
-  smallButton("タイトルへ", ui::Tone::Wood, "return_title_mado.png");
-  smallButton("やり直す", ui::Tone::Wood, "retry_mado.png");
-  smallButton("ロード", ui::Tone::Wood, "load_mado.png");
+  smallButton({"タイトルへ", "Title"}, ui::Tone::Wood, "return_title_mado.png");
+  smallButton({"やり直す", "Retry"}, ui::Tone::Wood, "retry_mado.png");
+  smallButton({"ロード", "Load"}, ui::Tone::Wood, "load_mado.png");
   dismissDialog();
   {
     ui::Canvas c = ui::canvas(97, 50);
-    ui::button(c.cr, 0, 0, 97, 50, "はい", ui::Tone::Green, 20, 10);
+    ui::button(c.cr, 0, 0, 97, 50, {"はい", "Yes"}, ui::Tone::Green, 20, 10);
     ui::finish(c, "mado/abayo_yes.png");
   }
   {
     ui::Canvas c = ui::canvas(97, 50);
-    ui::button(c.cr, 0, 0, 97, 50, "いいえ", ui::Tone::Red, 20, 10);
+    ui::button(c.cr, 0, 0, 97, 50, {"いいえ", "No"}, ui::Tone::Red, 20, 10);
     ui::finish(c, "mado/abayo_no.png");
   }
 }

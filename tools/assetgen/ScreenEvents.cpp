@@ -117,7 +117,7 @@ void shieldEmblem(cairo_t* cr, double cx, double top, double s, bool laurel) {
   ui::fillRgb(cr, pal::woodDark);
 }
 
-void banner(const char* word, const char* sub, bool clear, const char* path) {
+void banner(const ui::Words& word, const ui::Words& sub, bool clear, const char* path) {
   ui::Canvas c = ui::canvas(680, 500);
   cairo_t* cr = c.cr;
   // Soft light behind everything so the banner reads over any part of the battle.
@@ -151,7 +151,7 @@ void banner(const char* word, const char* sub, bool clear, const char* path) {
   ui::finish(c, path);
 }
 
-void bigChoice(cairo_t* cr, double x, double y, const char* label, const char* hint, bool retry) {
+void bigChoice(cairo_t* cr, double x, double y, const ui::Words& label, const ui::Words& hint, bool retry) {
   ui::window(cr, x, y, 320, 320, 12, 18);
   double cx = x + 160, cy = y + 130;
   cairo_arc(cr, cx, cy, 86, 0, 2 * M_PI);
@@ -244,9 +244,9 @@ void gameOver() {
   sub.color = pal::parchment;
   sub.outline = 2.5;
   sub.bold = 1;
-  ui::text(cr, "村は魔物の手に落ちた……", 0, 168, 800, 50, sub);
-  bigChoice(cr, 55, 260, "リトライ", "このステージを最初から", true);
-  bigChoice(cr, 430, 260, "タイトルへ", "タイトル画面にもどる", false);
+  ui::text(cr, {"村は魔物の手に落ちた……", "The village has fallen to the monsters…"}, 0, 168, 800, 50, sub);
+  bigChoice(cr, 55, 260, {"リトライ", "Retry"}, {"このステージを最初から", "Play this stage again from the start"}, true);
+  bigChoice(cr, 430, 260, {"タイトルへ", "To the Title"}, {"タイトル画面にもどる", "Back to the title screen"}, false);
   ui::finish(c, "event/gameover.png");
 }
 
@@ -273,7 +273,7 @@ void slotButton(int n) {
   num.color = pal::uiText;
   ui::text(cr, std::to_string(n), 15, 11, 38, 38, num);
   ui::TextStyle st = ui::labelStyle(ui::Tone::Wood, 24);
-  ui::text(cr, "データ " + std::to_string(n), 58, 0, 140, 59, st);
+  ui::text(cr, {"データ " + std::to_string(n), "Slot " + std::to_string(n)}, 58, 0, 140, 59, st);
   ui::finish(c, "savedata" + std::to_string(n) + "botan.png");
 }
 
@@ -287,7 +287,7 @@ void damagedSlotMark() {
   cairo_translate(cr, 128, 30);
   cairo_rotate(cr, -0.12);
   ui::plate(cr, -62, -14, 124, 28, 6, ui::Tone::Red, 1.5);
-  ui::text(cr, "読み込めません", -62, -14, 124, 27, ui::labelStyle(ui::Tone::Red, 16));
+  ui::text(cr, {"読み込めません", "Cannot load"}, -62, -14, 124, 27, ui::labelStyle(ui::Tone::Red, 16));
   cairo_restore(cr);
   ui::finish(c, "savedata_damaged.png");
 }
@@ -302,8 +302,8 @@ void black() {
 } // namespace
 
 void events() {
-  banner("防衛開始", "魔物の群れから村を守れ！", false, "event/boueikaisi.png");
-  banner("防衛成功", "村は守られた！", true, "event/boueiseikou.png");
+  banner({"防衛開始", "DEFEND!"}, {"魔物の群れから村を守れ！", "Keep the monsters out!"}, false, "event/boueikaisi.png");
+  banner({"防衛成功", "VICTORY!"}, {"村は守られた！", "The village is safe!"}, true, "event/boueiseikou.png");
   gameOver();
   slotFrame();
   for (int n = 1; n <= 3; ++n) slotButton(n);

@@ -457,7 +457,7 @@ void gridToggle(bool on) {
   }
   ui::TextStyle st = ui::labelStyle(ui::Tone::Wood, 12);
   st.outline = 1.0;
-  ui::text(cr, on ? "マス目 ON" : "マス目 OFF", 21, 0, 73, 23, st);
+  ui::text(cr, on ? ui::Words{"マス目 ON", "Grid ON"} : ui::Words{"マス目 OFF", "Grid OFF"}, 21, 0, 73, 23, st);
   ui::finish(c, on ? "hex/hex_on.png" : "hex/hex_off.png");
 }
 

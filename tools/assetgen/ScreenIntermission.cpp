@@ -20,7 +20,7 @@ void panel() {
   st.size = 20;
   st.bold = 0.8;
   st.color = ui::shade(pal::parchmentDark, 0.8);
-  ui::text(cr, "ステージクリア", 10, 40, 180, 40, st);
+  ui::text(cr, {"ステージクリア", "Stage Clear"}, 10, 40, 180, 40, st);
   ui::diamondRule(cr, 30, 170, 92);
   ui::finish(c, "intermission/intermission.png");
 }
@@ -37,9 +37,9 @@ void bonusPanel() {
   cairo_t* cr = c.cr;
   ui::inset(cr, 0.5, 0.5, 179, 129, 8, pal::parchment);
   ui::plate(cr, 14, 4, 152, 25, 8, ui::Tone::Red, 1.5);
-  ui::text(cr, "クリアボーナス", 14, 4, 152, 24, ui::labelStyle(ui::Tone::Red, 15));
+  ui::text(cr, {"クリアボーナス", "Clear Bonus"}, 14, 4, 152, 24, ui::labelStyle(ui::Tone::Red, 15));
   // Numbers are drawn right-aligned at x 140 on rows 32, 60 and 88; icons left, units right.
-  const char* units[3] = {"ライフ", "G", "資材"};
+  const ui::Words units[3] = {{"ライフ", "life"}, "G", {"資材", "wood"}};
   for (int i = 0; i < 3; ++i) {
     double y = 32 + 28 * i;
     cairo_rectangle(cr, 6, y + 27, 168, 1);
@@ -57,7 +57,7 @@ void bonusPanel() {
 
 // The panel that names a slot: a title plate, then "データ [n] に" with a flat box where the game paints the slot
 // digit (13 x 19, opaque) at (62, 33). Returns the style of the lines below.
-ui::TextStyle slotPanel(cairo_t* cr, const char* title, ui::Tone tone, pal::Rgb boxEdge) {
+ui::TextStyle slotPanel(cairo_t* cr, const ui::Words& title, ui::Tone tone, pal::Rgb boxEdge) {
   ui::inset(cr, 0.5, 0.5, 179, 129, 8, pal::parchment);
   ui::plate(cr, 14, 4, 152, 25, 8, tone, 1.5);
   ui::text(cr, title, 14, 4, 152, 24, ui::labelStyle(tone, 15));
@@ -67,9 +67,9 @@ ui::TextStyle slotPanel(cairo_t* cr, const char* title, ui::Tone tone, pal::Rgb 
   ui::strokeRgb(cr, boxEdge, 1.5);
   ui::TextStyle st = small(16);
   st.align = ui::Align::Right;
-  ui::text(cr, "データ", 0, 30, 54, 25, st);
+  ui::text(cr, {"データ", "Slot"}, 0, 30, 54, 25, st);
   st.align = ui::Align::Left;
-  ui::text(cr, "に", 84, 30, 40, 25, st);
+  ui::text(cr, {"に", ""}, 84, 30, 40, 25, st);
   st.align = ui::Align::Centre;
   return st;
 }
@@ -83,9 +83,9 @@ ui::TextStyle hintStyle() {
 void savedPanel() {
   ui::Canvas c = ui::canvas(180, 130);
   cairo_t* cr = c.cr;
-  ui::TextStyle st = slotPanel(cr, "セーブ完了", ui::Tone::Green, pal::goldDark);
-  ui::text(cr, "セーブしました", 0, 62, 180, 26, st);
-  ui::text(cr, "「次へ進む」で次のステージ", 0, 96, 180, 22, hintStyle());
+  ui::TextStyle st = slotPanel(cr, {"セーブ完了", "Saved"}, ui::Tone::Green, pal::goldDark);
+  ui::text(cr, {"セーブしました", "The game is saved"}, 0, 62, 180, 26, st);
+  ui::text(cr, {"「次へ進む」で次のステージ", "Next: on to the next stage"}, 0, 96, 180, 22, hintStyle());
   ui::finish(c, "intermission/intermission_saved.png");
 }
 
@@ -93,12 +93,12 @@ void savedPanel() {
 void failedPanel() {
   ui::Canvas c = ui::canvas(180, 130);
   cairo_t* cr = c.cr;
-  ui::TextStyle st = slotPanel(cr, "セーブ失敗", ui::Tone::Red, pal::uiRed);
+  ui::TextStyle st = slotPanel(cr, {"セーブ失敗", "Not Saved"}, ui::Tone::Red, pal::uiRed);
   st.size = 15;
   st.color = pal::uiRed;
-  ui::text(cr, "セーブできませんでした", 0, 62, 180, 26, st);
-  ui::text(cr, "前のデータはそのまま残っています", 0, 90, 180, 18, hintStyle());
-  ui::text(cr, "もう一度データを選んでください", 0, 107, 180, 18, hintStyle());
+  ui::text(cr, {"セーブできませんでした", "The save failed"}, 0, 62, 180, 26, st);
+  ui::text(cr, {"前のデータはそのまま残っています", "The slot keeps its old save"}, 0, 90, 180, 18, hintStyle());
+  ui::text(cr, {"もう一度データを選んでください", "Please choose a slot again"}, 0, 107, 180, 18, hintStyle());
   ui::finish(c, "intermission/intermission_failed.png");
 }
 
@@ -109,7 +109,7 @@ void caption() {
   ui::TextStyle st;
   st.size = 21;
   st.bold = 0.9;
-  ui::text(cr, "セーブするデータを選んでください", 4, 14, 382, 51, st);
+  ui::text(cr, {"セーブするデータを選んでください", "Choose a slot to save in"}, 4, 14, 382, 51, st);
   ui::finish(c, "intermission/seve_suru.png");
 }
 
@@ -117,7 +117,7 @@ void nextButton() {
   ui::Canvas c = ui::canvas(170, 50);
   cairo_t* cr = c.cr;
   ui::plate(cr, 0, 0, 170, 50, 12, ui::Tone::Green, 2.5);
-  ui::text(cr, "次へ進む", 8, 0, 130, 49, ui::labelStyle(ui::Tone::Green, 22));
+  ui::text(cr, {"次へ進む", "Next"}, 8, 0, 130, 49, ui::labelStyle(ui::Tone::Green, 22));
   cairo_move_to(cr, 136, 15);
   cairo_line_to(cr, 152, 25);
   cairo_line_to(cr, 136, 35);

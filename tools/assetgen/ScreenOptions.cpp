@@ -12,7 +12,7 @@ using pal::Rgb;
 // Meter segments are drawn opaque onto this track colour, so both must match.
 constexpr Rgb kTrack = pal::rgb(0x5C3A1E);
 
-void rowLabel(cairo_t* cr, double y, double h, const char* label, const char* hint) {
+void rowLabel(cairo_t* cr, double y, double h, const ui::Words& label, const ui::Words& hint) {
   ui::inset(cr, 34, y, 352, h, 8);
   ui::TextStyle st;
   st.size = 22;
@@ -32,7 +32,7 @@ void rowLabel(cairo_t* cr, double y, double h, const char* label, const char* hi
   ui::strokeRgb(cr, pal::goldDark, 1);
 }
 
-void choice(cairo_t* cr, double x0, double x1, double y0, double y1, const char* label) {
+void choice(cairo_t* cr, double x0, double x1, double y0, double y1, const ui::Words& label) {
   ui::plate(cr, x0 + 4, y0 + 3, x1 - x0 - 8, y1 - y0 - 12, 8, ui::Tone::Parchment, 1.8);
   ui::TextStyle st;
   st.size = 20;
@@ -51,7 +51,7 @@ void meterTrack(cairo_t* cr, double y) {
   ui::roundRect(cr, 400, y + 4, 27, 61, 5);
   ui::fillRgb(cr, ui::shade(kTrack, 1.25));
   ui::TextStyle st = ui::labelStyle(ui::Tone::Wood, 11);
-  ui::text(cr, "OFF", 397, y, 33, 69, st);
+  ui::text(cr, {"OFF", "OFF"}, 397, y, 33, 69, st);
 }
 
 void optionWindow() {
@@ -63,35 +63,35 @@ void optionWindow() {
   // Heading on a ribbon.
   ui::plate(cr, 290, 26, 220, 54, 12, ui::Tone::Red, 2.5);
   ui::TextStyle head = ui::labelStyle(ui::Tone::Red, 30);
-  ui::text(cr, "オプション", 290, 26, 220, 53, head);
+  ui::text(cr, {"オプション", "Options"}, 290, 26, 220, 53, head);
   ui::diamondRule(cr, 60, 270, 53);
   ui::diamondRule(cr, 530, 740, 53);
 
-  rowLabel(cr, 115, 69, "BGM 音量", "音楽の大きさ（左端で消音）");
+  rowLabel(cr, 115, 69, {"BGM 音量", "Music volume"}, {"音楽の大きさ（左端で消音）", "How loud the music plays (far left: silent)"});
   meterTrack(cr, 115);
-  rowLabel(cr, 195, 69, "効果音 音量", "効果音の大きさ（左端で消音）");
+  rowLabel(cr, 195, 69, {"効果音 音量", "Sound volume"}, {"効果音の大きさ（左端で消音）", "How loud the sounds play (far left: silent)"});
   meterTrack(cr, 195);
 
-  rowLabel(cr, 282, 48, "難易度", "やさしいほど資金と資材が多い");
-  choice(cr, 403, 528, 282, 330, "やさしい");
-  choice(cr, 534, 659, 282, 330, "ふつう");
-  choice(cr, 665, 790, 282, 330, "むずかしい");
+  rowLabel(cr, 282, 48, {"難易度", "Difficulty"}, {"やさしいほど資金と資材が多い", "Easier starts with more gold and wood"});
+  choice(cr, 403, 528, 282, 330, {"やさしい", "Easy"});
+  choice(cr, 534, 659, 282, 330, {"ふつう", "Normal"});
+  choice(cr, 665, 790, 282, 330, {"むずかしい", "Hard"});
 
-  rowLabel(cr, 362, 50, "中クリック撤去", "中クリックでユニットや建物を撤去");
-  choice(cr, 426, 557, 362, 412, "ON");
-  choice(cr, 574, 705, 362, 412, "OFF");
-  rowLabel(cr, 437, 50, "マス目表示", "戦場にマス目の線を表示");
-  choice(cr, 426, 557, 437, 487, "ON");
-  choice(cr, 574, 705, 437, 487, "OFF");
+  rowLabel(cr, 362, 50, {"中クリック撤去", "Middle-click removal"}, {"中クリックでユニットや建物を撤去", "A middle click removes a unit or building"});
+  choice(cr, 426, 557, 362, 412, {"ON", "ON"});
+  choice(cr, 574, 705, 362, 412, {"OFF", "OFF"});
+  rowLabel(cr, 437, 50, {"マス目表示", "Grid lines"}, {"戦場にマス目の線を表示", "Draws the grid lines on the battlefield"});
+  choice(cr, 426, 557, 437, 487, {"ON", "ON"});
+  choice(cr, 574, 705, 437, 487, {"OFF", "OFF"});
 
   ui::diamondRule(cr, 60, 740, 506);
-  ui::button(cr, 298, 526, 205, 56, "閉じる", ui::Tone::Wood, 26, 12);
+  ui::button(cr, 298, 526, 205, 56, {"閉じる", "Close"}, ui::Tone::Wood, 26, 12);
   ui::TextStyle hint;
   hint.size = 13;
   hint.bold = 0.2;
   hint.align = ui::Align::Right;
   hint.color = ui::shade(pal::uiText, 1.45);
-  ui::text(cr, "右クリックでも閉じます", 520, 552, 250, 24, hint);
+  ui::text(cr, {"右クリックでも閉じます", "A right click closes it too"}, 520, 552, 250, 24, hint);
   ui::finish(c, "option/option.png");
 }
 

@@ -11,16 +11,9 @@ namespace {
 
 constexpr pal::Rgb kNameColour = pal::rgb(0xDCC8FF);  // the name box's text colour in the game
 
-struct PanelWords {
-  const char* face;
-  const char* title;
-  const char* keys;
-  const char* file;
-};
-
 // 760 × 580 at (20, 10): a title plate as the window's name plate, rows from y 66 of the picture, and a bottom
 // strip from y 532 with the keys and, at its right, the game's scroll marks.
-void backlogPanel(const PanelWords& words) {
+void backlogPanel() {
   ui::Canvas c = ui::canvas(760, 580);
   cairo_t* cr = c.cr;
   storyframe::textPanel(cr, 0, 46, 760, 534);
@@ -29,21 +22,23 @@ void backlogPanel(const PanelWords& words) {
   cairo_line_to(cr, 736, 533.5);
   ui::strokeRgb(cr, pal::gold, 1, 0.45);
   ui::TextStyle hint;
-  hint.face = words.face;
   hint.size = 13;
   hint.color = pal::rgb(0xC8C0E0);
   hint.bold = 0.3;
   hint.align = ui::Align::Left;
-  ui::text(cr, words.keys, 30, 538, 660, 24, hint);
+  ui::text(cr,
+           {"ホイール・PageUp / PageDown：さかのぼる・もどる　　右クリック：閉じる",
+            "Wheel, Page Up / Page Down: back and forth      Right click: close"},
+           30, 538, 660, 24, hint);
   storyframe::namePlate(cr);
   ui::TextStyle title;
-  title.face = words.face == std::string("IPAGothic") ? "IPAPGothic" : words.face;
+  title.face = "IPAPGothic";
   title.size = 21;
   title.color = kNameColour;
   title.bold = 0.4;
   title.align = ui::Align::Left;
-  ui::text(cr, words.title, 22, 2, 270, 48, title);
-  ui::finish(c, words.file);
+  ui::text(cr, {"これまでの会話", "The story so far"}, 22, 2, 270, 48, title);
+  ui::finish(c, "event/backlog.png");
 }
 
 // 64 × 24, a tab on the text window's top edge at its right, in the name plate's colours.
@@ -92,11 +87,7 @@ void speedPlate(int speed) {
 namespace screens {
 
 void reading() {
-  backlogPanel({"IPAGothic", "これまでの会話", "ホイール・PageUp / PageDown：さかのぼる・もどる　　右クリック：閉じる",
-                "event/backlog.png"});
-  // The English edition's own, in its Latin face.
-  backlogPanel({"DejaVu Sans", "The story so far", "Wheel, Page Up / Page Down: back and forth      Right click: close",
-                "en/event/backlog.png"});
+  backlogPanel();
   autoMark();
   speedPlate(2);
   speedPlate(3);

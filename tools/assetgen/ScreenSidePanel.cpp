@@ -55,11 +55,11 @@ void panelFrame() {
 
   // Heading.
   ui::plate(cr, 34, 4, 124, 22, 7, ui::Tone::Red, 1.5);
-  ui::text(cr, "村の状況", 34, 4, 124, 21, ui::labelStyle(ui::Tone::Red, 13));
+  ui::text(cr, {"村の状況", "Village"}, 34, 4, 124, 21, ui::labelStyle(ui::Tone::Red, 13));
 
   // Life, gold and materials: digits are painted right-aligned at x 165 on rows 30, 58 and 86.
   ui::inset(cr, 8, 28, 176, 92, 6, pal::parchment);
-  const char* names[3] = {"ライフ", "資金", "資材"};
+  const ui::Words names[3] = {{"ライフ", "Life"}, {"資金", "Gold"}, {"資材", "Wood"}};
   for (int i = 0; i < 3; ++i) {
     double y = 30 + 28 * i, cy = y + 14;
     if (i > 0) {
@@ -76,39 +76,38 @@ void panelFrame() {
   // next-wave button, drawn small as it looks below.
   ui::TextStyle hint = smallText(11, ui::Align::Left);
   hint.color = ui::shade(pal::uiText, 1.35);
-  ui::text(cr, "左クリック：選択・配置", 14, 123, 170, 15, hint);
-  ui::text(cr, "右クリック：メニュー・取り消し", 14, 137, 170, 15, hint);
+  ui::text(cr, {"左クリック：選択・配置", "Left click: select, place"}, 14, 123, 170, 15, hint);
+  ui::text(cr, {"右クリック：メニュー・取り消し", "Right click: menu, cancel"}, 14, 137, 170, 15, hint);
   nextWaveMark(cr, 21, 158.5, 13);
-  ui::text(cr, "：次の波を呼ぶ", 29, 151, 155, 15, hint);
-  ui::text(cr, "（最初の波もこれで始まる）", 14, 166, 170, 15, hint);
+  ui::text(cr, {"：次の波を呼ぶ", ": call the next wave"}, 29, 151, 155, 15, hint);
+  ui::text(cr, {"（最初の波もこれで始まる）", "(the first wave waits for it)"}, 14, 166, 170, 15, hint);
 
   // Placement: picture at (50, 195), bar, level, and the price lines at y 268 and 287.
   ui::inset(cr, 8, 188, 176, 122, 6);
   ui::TextStyle tag = smallText(13);
-  ui::text(cr, "配", 10, 200, 30, 22, tag);
-  ui::text(cr, "置", 10, 222, 30, 22, tag);
+  ui::verticalText(cr, {"配置", "Place"}, 10, 200, 30, 22, tag);
   cairo_rectangle(cr, 12, 264, 168, 1);
   ui::fillRgb(cr, ui::shade(pal::parchmentDark, 0.85));
   ui::coinIcon(cr, 58, 277, 14);
-  ui::text(cr, "資金", 68, 268, 36, 18, smallText(12, ui::Align::Left));
+  ui::text(cr, {"資金", "Gold"}, 68, 268, 36, 18, smallText(12, ui::Align::Left));
   ui::lumberIcon(cr, 58, 296, 15);
-  ui::text(cr, "資材", 68, 287, 36, 18, smallText(12, ui::Align::Left));
+  ui::text(cr, {"資材", "Wood"}, 68, 287, 36, 18, smallText(12, ui::Align::Left));
 
   // Waves: labels at (17, 335) on a 15-px pitch, counter at y 345, seconds at y 383, next at (146, 399).
   ui::inset(cr, 8, 314, 176, 120, 6);
-  ui::text(cr, "次の敵", 15, 317, 68, 16, smallText(11));
-  ui::text(cr, "ウェーブ", 89, 326, 86, 16, smallText(11));
+  ui::text(cr, {"次の敵", "Next foes"}, 15, 317, 68, 16, smallText(11));
+  ui::text(cr, {"ウェーブ", "Wave"}, 89, 326, 86, 16, smallText(11));
   ui::roundRect(cr, 15, 333, 68, 96, 4);
   ui::fillRgb(cr, ui::shade(pal::parchmentDark, 0.82));
-  ui::text(cr, "次の波まで", 86, 366, 66, 16, smallText(10));
-  ui::text(cr, "秒", 134, 396, 12, 16, smallText(10));
+  ui::text(cr, {"次の波まで", "Next wave"}, 86, 366, 66, 16, smallText(10));
+  ui::text(cr, {"秒", "s"}, 134, 396, 12, 16, smallText(10));
   cairo_arc(cr, 162, 415, 18, 0, 2 * M_PI);
   ui::fillRgb(cr, ui::shade(pal::parchmentDark, 0.8));
 
   // Grid switch at (72, 440). The time-attack clock is written at (60..150, 470) in light green, so its place is a
   // dark plate; in the other modes it stays empty, so the plate is a finished piece of its own: bevelled, riveted,
   // with a faint gold rule through it that the clock's bright figures read over, its diamonds at the ends.
-  ui::text(cr, "表示", 12, 440, 56, 24, smallText(12));
+  ui::text(cr, {"表示", "View"}, 12, 440, 56, 24, smallText(12));
   ui::roundRect(cr, 8, 467, 176, 24, 6);
   ui::vgrad(cr, 467, 491, pal::rgb(0x3A2A1E), pal::rgb(0x22170F));
   cairo_fill(cr);
@@ -184,7 +183,7 @@ void levelUpButton() {
   ui::Canvas c = ui::canvas(77, 50);
   cairo_t* cr = c.cr;
   ui::plate(cr, 0, 0, 77, 50, 8, ui::Tone::Green, 1.8);
-  ui::text(cr, "レベルアップ", 0, 3, 77, 20, ui::labelStyle(ui::Tone::Green, 12));
+  ui::text(cr, {"レベルアップ", "Level Up"}, 0, 3, 77, 20, ui::labelStyle(ui::Tone::Green, 12));
   // The price is painted over this strip (y 27..45).
   ui::roundRect(cr, 6, 25, 65, 21, 4);
   ui::fillRgb(cr, pal::parchment);
@@ -195,7 +194,7 @@ void levelUpButton() {
 
 void withdrawButton() {
   ui::Canvas c = ui::canvas(77, 25);
-  ui::button(c.cr, 0, 0, 77, 25, "撤去", ui::Tone::Red, 14, 6);
+  ui::button(c.cr, 0, 0, 77, 25, {"撤去", "Remove"}, ui::Tone::Red, 14, 6);
   ui::finish(c, "char_botan_sell.png");
 }
 
@@ -206,18 +205,22 @@ void nextWaveButton() {
 }
 
 struct WaveTag {
-  const char* name;
+  ui::Words name;
   Rgb color;
 };
 
 void waveTags() {
   const WaveTag tags[18] = {
-      {"青スライム", pal::slimeBlue},   {"橙スライム", pal::slimeOrange}, {"緑スライム", pal::slimeGreen},
-      {"黄スライム", pal::slimeYellow}, {"白スライム", pal::slimeWhite},  {"黄ゴーレム", pal::golemYellow},
-      {"赤ゴーレム", pal::golemRed},    {"青ゴーレム", pal::golemBlue},   {"大ゴーレム", pal::golemBig},
-      {"黒い鳥", pal::birdBlack},       {"紫の鳥", pal::birdPurple},      {"赤い鳥", pal::birdRed},
-      {"黄ウィスプ", pal::wispYellow},  {"緑ウィスプ", pal::wispGreen},   {"青ウィスプ", pal::wispBlue},
-      {"キョウカ", pal::hairKyouka},    {"？ 魔物", pal::rock},           {"？ 強敵", pal::uiRed},
+      // In English the colour chip names the colour: the words would not fit the tag at a readable size.
+      {{"青スライム", "Slime"}, pal::slimeBlue},    {{"橙スライム", "Slime"}, pal::slimeOrange},
+      {{"緑スライム", "Slime"}, pal::slimeGreen},   {{"黄スライム", "Slime"}, pal::slimeYellow},
+      {{"白スライム", "Slime"}, pal::slimeWhite},   {{"黄ゴーレム", "Golem"}, pal::golemYellow},
+      {{"赤ゴーレム", "Golem"}, pal::golemRed},     {{"青ゴーレム", "Golem"}, pal::golemBlue},
+      {{"大ゴーレム", "Big Golem"}, pal::golemBig}, {{"黒い鳥", "Bird"}, pal::birdBlack},
+      {{"紫の鳥", "Bird"}, pal::birdPurple},        {{"赤い鳥", "Bird"}, pal::birdRed},
+      {{"黄ウィスプ", "Wisp"}, pal::wispYellow},    {{"緑ウィスプ", "Wisp"}, pal::wispGreen},
+      {{"青ウィスプ", "Wisp"}, pal::wispBlue},      {{"キョウカ", "Kyouka"}, pal::hairKyouka},
+      {{"？ 魔物", "? Monster"}, pal::rock},        {{"？ 強敵", "? Boss"}, pal::uiRed},
   };
   ui::Canvas c = ui::canvas(64, 288);
   cairo_t* cr = c.cr;

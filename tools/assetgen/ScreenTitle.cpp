@@ -110,7 +110,7 @@ void logo(cairo_t* cr) {
   ui::strokeRgb(cr, pal::gold, 1.5);
   ui::TextStyle sub = ui::labelStyle(ui::Tone::Red, 22);
   sub.color = pal::parchment;
-  ui::text(cr, "村を守る王子の物語", rx, ry, rw, rh, sub);
+  ui::text(cr, {"村を守る王子の物語", "A Prince Holds the Line"}, rx, ry, rw, rh, sub);
 }
 
 void titlePicture() {
@@ -193,7 +193,7 @@ void titlePicture() {
   ui::finish(c, "event/title.png");
 }
 
-void titleButton(int w, int h, const char* label, double size, const char* path) {
+void titleButton(int w, int h, const ui::Words& label, double size, const char* path) {
   ui::Canvas c = ui::canvas(w, h);
   ui::button(c.cr, 0, 0, w, h, label, ui::Tone::Wood, size, h / 4.0);
   ui::finish(c, path);
@@ -222,11 +222,11 @@ void highlight(int w, int h, const char* path) {
 
 void title() {
   titlePicture();
-  titleButton(256, 60, "ゲームスタート", 26, "start_title.png");
-  titleButton(246, 60, "ロード", 26, "load_title.png");
-  titleButton(256, 60, "オプション", 26, "option_title.png");
-  titleButton(128, 40, "タイムアタック", 16, "start_timeattack.png");
-  titleButton(128, 40, "耐久モード", 17, "start_taikyu.png");
+  titleButton(256, 60, {"ゲームスタート", "New Game"}, 26, "start_title.png");
+  titleButton(246, 60, {"ロード", "Load"}, 26, "load_title.png");
+  titleButton(256, 60, {"オプション", "Options"}, 26, "option_title.png");
+  titleButton(128, 40, {"タイムアタック", "Time Attack"}, 16, "start_timeattack.png");
+  titleButton(128, 40, {"耐久モード", "Endurance"}, 17, "start_taikyu.png");
   highlight(256, 60, "tittle_kaasoru.png");
   highlight(128, 40, "tittle_kaasoruB.png");
 }

@@ -1,8 +1,10 @@
 #include "tools/assetgen/StoryCrawl.h"
 
 #include "tools/assetgen/Common.h"
+#include "tools/assetgen/Edition.h"
 #include "tools/assetgen/Palette.h"
 #include "tools/assetgen/PortraitKit.h"
+#include "tools/assetgen/Ui.h"
 
 #include <cmath>
 #include <pango/pangocairo.h>
@@ -10,6 +12,7 @@
 namespace {
 
 constexpr int crawlW = 800;
+constexpr double kMargin = 40;  // the least room left and right of a line
 const pal::Rgb paper = pal::rgb(0xF6EEDC), heading = pal::gold;
 
 // Text is laid out with fixed font options, so the pictures come out the same on every machine.
@@ -29,8 +32,10 @@ struct Writer {
   ~Writer() { g_object_unref(layout); }
 
   // Centred on x = 400 with its top at y; returns the height used.
-  double centred(const char* text, double y, double px, pal::Rgb c, bool bold = false, double outline = 0) {
-    PangoFontDescription* fd = pango_font_description_from_string("IPAPGothic");
+  double centred(const ui::Words& words, double y, double px, pal::Rgb c, bool bold = false, double outline = 0) {
+    const bool latin = words.translated && gen::english();
+    const char* text = words.text().c_str();
+    PangoFontDescription* fd = pango_font_description_from_string(latin ? gen::kLatinFace : "IPAPGothic");
     pango_font_description_set_absolute_size(fd, px * PANGO_SCALE);
     if (bold) pango_font_description_set_weight(fd, PANGO_WEIGHT_BOLD);
     pango_layout_set_font_description(layout, fd);
@@ -38,6 +43,18 @@ struct Writer {
     pango_layout_set_text(layout, text, -1);
     int w, h;
     pango_layout_get_pixel_size(layout, &w, &h);
+    if (gen::english()) {
+      // Its box is the picture's width less the margins, as tall as the line.
+      gen::DrawnWords d;
+      d.text = words.en;
+      d.translated = words.translated;
+      d.size = px;
+      d.boxW = crawlW - 2 * kMargin;
+      d.boxH = d.bottom = h;
+      d.left = std::round(crawlW / 2.0 - w / 2.0) - kMargin;
+      d.right = d.left + w;
+      gen::noteWords(d);
+    }
     cairo_move_to(cr, std::round(crawlW / 2.0 - w / 2.0), y);
     if (outline > 0) {
       pango_cairo_layout_path(cr, layout);
@@ -116,44 +133,44 @@ void storycrawl::opening() {
   double y = 60;
   w.centred("Kelmora", y, 64, heading, true, 4);
   y += 100;
-  w.centred("― 序章 ―", y, 30, paper);
+  w.centred({"― 序章 ―", "— Prologue —"}, y, 30, paper);
   y += 60;
   ornament(cr, y, 160);
   y += 90;
   // One entry per line; "" starts a new paragraph.
-  const char* lines[] = {
-      "遠い昔、大陸の西の果てに",
-      "ケルモラという小さな王国があった。",
+  const ui::Words lines[] = {
+      {"遠い昔、大陸の西の果てに", "Long ago, at the western edge of the continent,"},
+      {"ケルモラという小さな王国があった。", "there lay a small kingdom called Kelmora."},
       "",
-      "豊かな森と澄んだ川に囲まれ、",
-      "人々は穏やかに暮らしていた。",
+      {"豊かな森と澄んだ川に囲まれ、", "Ringed by deep forests and clear rivers,"},
+      {"人々は穏やかに暮らしていた。", "its people lived in peace."},
       "",
-      "だがある年、東の荒れ野から",
-      "魔物の群れが押し寄せてきた。",
+      {"だがある年、東の荒れ野から", "But one year, out of the wastes to the east,"},
+      {"魔物の群れが押し寄せてきた。", "a horde of monsters came pouring in."},
       "",
-      "スライム、ゴーレム、怪鳥、ウィスプ……",
-      "群れは日ごとに数を増し、",
-      "国境の村を次々と呑み込んでいく。",
+      {"スライム、ゴーレム、怪鳥、ウィスプ……", "Slimes, golems, monstrous birds, wisps…"},
+      {"群れは日ごとに数を増し、", "The horde grew by the day,"},
+      {"国境の村を次々と呑み込んでいく。", "swallowing the border villages one by one."},
       "",
-      "王は民を守るため、都の手前の村に",
-      "最後の防衛線を敷くことを決めた。",
+      {"王は民を守るため、都の手前の村に", "To shield his people, the King resolved to make"},
+      {"最後の防衛線を敷くことを決めた。", "a last stand at the village before the capital."},
       "",
-      "その指揮を任されたのは、",
-      "王のひとり息子、キオ王子。",
-      "昼まで寝ていることで名高い、",
-      "国一番の怠け者である。",
+      {"その指揮を任されたのは、", "The command fell to"},
+      {"王のひとり息子、キオ王子。", "the King's only son, Prince Kio:"},
+      {"昼まで寝ていることで名高い、", "famous for sleeping until noon,"},
+      {"国一番の怠け者である。", "and the laziest man in the kingdom."},
       "",
-      "傍らに控えるのは、王子付きの侍女キョウカ。",
-      "投げナイフの名手にして、",
-      "王子をいちばんよく知る人。",
+      {"傍らに控えるのは、王子付きの侍女キョウカ。", "At his side stands Kyouka, the prince's attendant,"},
+      {"投げナイフの名手にして、", "a master of the throwing knife"},
+      {"王子をいちばんよく知る人。", "and the one who knows him best."},
       "",
-      "村の後ろには、守るべき人々がいる。",
-      "退くことは、許されない。",
+      {"村の後ろには、守るべき人々がいる。", "Behind the village live the people he must protect."},
+      {"退くことは、許されない。", "There can be no retreat."},
       "",
-      "いま、王子の初陣が始まる――。",
+      {"いま、王子の初陣が始まる――。", "And now, the prince's first battle begins."},
   };
-  for (const char* line : lines) {
-    if (*line == '\0') {
+  for (const ui::Words& line : lines) {
+    if (line.text().empty()) {
       y += 46;
       continue;
     }
@@ -171,20 +188,21 @@ void storycrawl::staffRoll() {
   cairo_t* cr = cairo_create(s);
   Writer w(cr);
   double y = 80;
-  w.centred("スタッフ", y, 40, heading, true, 3);
+  w.centred({"スタッフ", "Staff"}, y, 40, heading, true, 3);
   y += 70;
   ornament(cr, y, 140);
   y += 110;
   struct Credit {
-    const char* role;
-    const char* name;
+    ui::Words role;
+    ui::Words name;
   };
+  const ui::Words developers{"Kelmora の開発者たち", "The Kelmora developers"};
   const Credit credits[] = {
-      {"企画・開発", "「Kelmora」開発チーム"},
-      {"プログラム", "Kelmora の開発者たち"},
-      {"グラフィック", "Kelmora の開発者たち"},
-      {"音楽・効果音", "Kelmora の開発者たち"},
-      {"シナリオ", "Kelmora の開発者たち"},
+      {{"企画・開発", "Planning & Development"}, {"「Kelmora」開発チーム", "The Kelmora team"}},
+      {{"プログラム", "Programming"}, developers},
+      {{"グラフィック", "Graphics"}, developers},
+      {{"音楽・効果音", "Music & Sound"}, developers},
+      {{"シナリオ", "Story"}, developers},
   };
   for (const Credit& c : credits) {
     w.centred(c.role, y, 24, heading);
@@ -192,9 +210,11 @@ void storycrawl::staffRoll() {
     w.centred(c.name, y, 32, paper);
     y += 122;
   }
-  w.centred("出演", y, 24, heading);
+  w.centred({"出演", "Cast"}, y, 24, heading);
   y += 42;
-  for (const char* name : {"キオ", "キョウカ", "王様", "しけんはんいここまで", "テト"}) {
+  const ui::Words cast[] = {{"キオ", "Kio"}, {"キョウカ", "Kyouka"}, {"王様", "The King"},
+                            {"しけんはんいここまで", "Sikenhani"}, {"テト", "Teto"}};
+  for (const ui::Words& name : cast) {
     w.centred(name, y, 30, paper);
     y += 52;
   }
@@ -202,8 +222,8 @@ void storycrawl::staffRoll() {
   const double last = 1450;
   ornament(cr, last + 150, 160);
   w.centred("Kelmora", last + 200, 72, heading, true, 4);
-  w.centred("遊んでいただき、ありがとうございました", last + 330, 30, paper);
-  w.centred("Thank you for playing!", last + 385, 26, sketch::lighter(pal::gold, 0.4));
+  w.centred({"遊んでいただき、ありがとうございました", "Thank you for playing!"}, last + 330, 30, paper);
+  w.centred({"Thank you for playing!", "See you again, Your Highness."}, last + 385, 26, sketch::lighter(pal::gold, 0.4));
   ornament(cr, last + 460, 160);
   cairo_destroy(cr);
   gen::savePng(s, "event/staff_roll.png");

@@ -1,6 +1,7 @@
 #include "tools/assetgen/Ui.h"
 
 #include "tools/assetgen/Common.h"
+#include "tools/assetgen/Edition.h"
 
 #include <algorithm>
 #include <cmath>
@@ -98,12 +99,54 @@ PangoLayout* makeLayout(cairo_t* cr, const std::string& s, const TextStyle& st, 
   return layout;
 }
 
+// Wrapped lines that end inside a word: the layout had to break a word that did not fit the line.
+int brokenWords(PangoLayout* layout, const std::string& s) {
+  int broken = 0;
+  PangoLayoutIter* it = pango_layout_get_iter(layout);
+  while (pango_layout_iter_next_line(it)) {
+    const int start = pango_layout_iter_get_index(it);
+    if (start <= 0 || start >= int(s.size())) continue;
+    const char before = s[size_t(start - 1)];
+    if (before != ' ' && before != '\n') ++broken;
+  }
+  pango_layout_iter_free(it);
+  return broken;
+}
+
+// The layout drawn at (dx, dy) from the box's corner.
+void noteEnglish(PangoLayout* layout, const Words& words, const TextStyle& st, double w, double h, double dx,
+                 double dy) {
+  PangoRectangle ink;
+  pango_layout_get_extents(layout, &ink, nullptr);
+  gen::DrawnWords d;
+  d.text = words.en;
+  d.translated = words.translated;
+  d.size = st.size;
+  d.boxW = w;
+  d.boxH = h;
+  d.left = dx + double(ink.x) / PANGO_SCALE;
+  d.top = dy + double(ink.y) / PANGO_SCALE;
+  d.right = dx + double(ink.x + ink.width) / PANGO_SCALE;
+  d.bottom = dy + double(ink.y + ink.height) / PANGO_SCALE;
+  d.brokenWords = st.wrap ? brokenWords(layout, words.en) : 0;
+  gen::noteWords(d);
+}
+
 } // namespace
 
-double textWidth(const std::string& s, const TextStyle& st) {
+const std::string& Words::text() const { return gen::english() ? en : ja; }
+
+TextStyle styleFor(const Words& words, const TextStyle& st) {
+  TextStyle out = st;
+  if (words.translated && gen::english()) out.face = gen::kLatinFace;
+  return out;
+}
+
+double textWidth(const Words& words, const TextStyle& style) {
+  const TextStyle st = styleFor(words, style);
   cairo_surface_t* surf = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, 1);
   cairo_t* cr = cairo_create(surf);
-  PangoLayout* layout = makeLayout(cr, s, st, -1);
+  PangoLayout* layout = makeLayout(cr, words.text(), st, -1);
   PangoRectangle ink, logical;
   pango_layout_get_extents(layout, &ink, &logical);
   g_object_unref(layout);
@@ -112,13 +155,17 @@ double textWidth(const std::string& s, const TextStyle& st) {
   return double(logical.width) / PANGO_SCALE;
 }
 
-void text(cairo_t* cr, const std::string& s, double x, double y, double w, double h, const TextStyle& st) {
-  PangoLayout* layout = makeLayout(cr, s, st, w);
+void text(cairo_t* cr, const Words& words, double x, double y, double w, double h, const TextStyle& style) {
+  const TextStyle st = styleFor(words, style);
+  PangoLayout* layout = makeLayout(cr, words.text(), st, w);
   PangoRectangle ink, logical;
   pango_layout_get_extents(layout, &ink, &logical);
   double lw = double(logical.width) / PANGO_SCALE;
-  // Centre on the ink so that kana and kanji sit visually in the middle of the box.
-  double inkTop = double(ink.y) / PANGO_SCALE, inkH = double(ink.height) / PANGO_SCALE;
+  // Centre on the ink so that kana and kanji sit visually in the middle of the box; Latin words on their line, so
+  // that a word with a descender sits as high as one without.
+  const bool latin = words.translated && gen::english();
+  const PangoRectangle& centreOn = latin ? logical : ink;
+  double inkTop = double(centreOn.y) / PANGO_SCALE, inkH = double(centreOn.height) / PANGO_SCALE;
   double tx = x;
   if (!st.wrap) {
     if (st.align == Align::Centre) tx = x + (w - lw) / 2;
@@ -129,6 +176,7 @@ void text(cairo_t* cr, const std::string& s, double x, double y, double w, doubl
     double lh = double(logical.height) / PANGO_SCALE;
     ty = st.top ? y : y + (h - lh) / 2;
   }
+  if (gen::english()) noteEnglish(layout, words, st, w, h, tx - x, ty - y);
   cairo_save(cr);
   cairo_new_path(cr);
   cairo_move_to(cr, tx, ty);
@@ -146,6 +194,19 @@ void text(cairo_t* cr, const std::string& s, double x, double y, double w, doubl
   cairo_fill(cr);
   cairo_restore(cr);
   g_object_unref(layout);
+}
+
+void verticalText(cairo_t* cr, const Words& s, double x, double y, double w, double step, const TextStyle& st) {
+  if (!(s.translated && gen::english())) {
+    for (size_t i = 0; i < s.ja.size(); i += 3) text(cr, s.ja.substr(i, 3), x, y + step * double(i / 3), w, step, st);
+    return;
+  }
+  const double span = step * double(s.ja.size() / 3);
+  cairo_save(cr);
+  cairo_translate(cr, x, y + span);
+  cairo_rotate(cr, -M_PI / 2);
+  text(cr, s, 0, 0, span, w, st);
+  cairo_restore(cr);
 }
 
 void window(cairo_t* cr, double x, double y, double w, double h, double frame, double radius) {
@@ -263,7 +324,7 @@ TextStyle labelStyle(Tone tone, double size) {
   return st;
 }
 
-void button(cairo_t* cr, double x, double y, double w, double h, const std::string& label, Tone tone,
+void button(cairo_t* cr, double x, double y, double w, double h, const Words& label, Tone tone,
             double size, double radius) {
   plate(cr, x, y, w, h, radius, tone, h >= 40 ? 2.5 : 1.8);
   TextStyle st = labelStyle(tone, size);

@@ -6,6 +6,7 @@
 #include <cairo.h>
 #include <cstdint>
 #include <string>
+#include <utility>
 
 namespace ui {
 
@@ -58,9 +59,29 @@ struct TextStyle {
   bool top = false;    // wrapped text starts at the top of the box instead of its middle
 };
 
+// Words on a picture. Words given in both languages are drawn in the edition's language, the English ones in the
+// Latin face; words given once are the same in both editions and keep the style's face (the name, a coin's "G").
+struct Words {
+  std::string ja, en;
+  bool translated = false;
+  Words(const char* same) : ja(same), en(same) {}
+  Words(std::string same) : ja(same), en(std::move(same)) {}
+  Words(std::string japanese, std::string english)
+      : ja(std::move(japanese)), en(std::move(english)), translated(true) {}
+  // The text of the edition being drawn.
+  const std::string& text() const;
+};
+
+// The style the words are drawn in: in the English edition, translated words take the Latin face.
+TextStyle styleFor(const Words& words, const TextStyle& st);
+
 // Text laid into the box (x, y, w, h): aligned horizontally, centred vertically.
-void text(cairo_t* cr, const std::string& s, double x, double y, double w, double h, const TextStyle& st);
-double textWidth(const std::string& s, const TextStyle& st);
+void text(cairo_t* cr, const Words& s, double x, double y, double w, double h, const TextStyle& st);
+double textWidth(const Words& s, const TextStyle& st);
+// A label down a narrow column: the Japanese one character under another, `step` apart, each in a w-wide cell
+// (the labels are all kanji or kana of three bytes each); the English words turned to read upwards over the same
+// column.
+void verticalText(cairo_t* cr, const Words& s, double x, double y, double w, double step, const TextStyle& st);
 
 // A parchment window in a wooden frame with a gold line.
 void window(cairo_t* cr, double x, double y, double w, double h, double frame = 10, double radius = 14);
@@ -72,7 +93,7 @@ pal::Rgb toneBase(Tone t);
 // A raised button plate with its rim, without a label.
 void plate(cairo_t* cr, double x, double y, double w, double h, double radius, Tone tone, double rim = 2);
 // A plate and a centred label in the matching text colour.
-void button(cairo_t* cr, double x, double y, double w, double h, const std::string& label, Tone tone,
+void button(cairo_t* cr, double x, double y, double w, double h, const Words& label, Tone tone,
             double size = 18, double radius = 8);
 TextStyle labelStyle(Tone tone, double size);
 

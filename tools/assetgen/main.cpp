@@ -1,11 +1,14 @@
-// kelmora-assetgen DIR: writes every picture, sound and music track of the game into DIR (the date/ folder).
+// kelmora-assetgen DIR [REPORT]: writes every picture, sound and music track of the game into DIR (the date/
+// folder), the English edition's pictures with words into DIR/en/, and, if asked, the report of the English words
+// drawn (what the tests check for fit) into REPORT.
 #include "tools/assetgen/Common.h"
+#include "tools/assetgen/Edition.h"
 
 #include <cstdio>
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: kelmora-assetgen OUTPUT_DIR\n");
+  if (argc != 2 && argc != 3) {
+    std::fprintf(stderr, "usage: kelmora-assetgen OUTPUT_DIR [WORDS_REPORT]\n");
     return 2;
   }
   gen::setOutRoot(argv[1]);
@@ -13,5 +16,11 @@ int main(int argc, char** argv) {
   generateScreens();
   generateAudio();
   generateIcon();
+  gen::setEdition(gen::Edition::English);
+  generateScreens();
+  if (argc == 3 && !gen::writeWordsReport(argv[2])) {
+    std::fprintf(stderr, "assetgen: cannot write %s\n", argv[2]);
+    return 1;
+  }
   return 0;
 }

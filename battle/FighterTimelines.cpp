@@ -1,10 +1,5 @@
-// Fighter attack timelines and the rules of fighters' attack records. The monsters' side of these
-// hooks is in battle/Abilities.cpp.
-#include "battle/AttackHooks.h"
+#include "battle/FighterTimelines.h"
 
-#include <cmath>
-
-#include "battle/Abilities.h"
 #include "battle/Attack.h"
 #include "battle/Records.h"
 
@@ -157,10 +152,7 @@ void sikenhani(Actor& f, int t) {
   }
 }
 
-void fly(AttackRecord& r, double v) {
-  r.x += v * std::cos(r.heading);
-  r.y += v * std::sin(r.heading);
-}
+}  // namespace
 
 void fighterRecordRule(AttackRecord& r) {
   const int a = r.age;
@@ -172,7 +164,7 @@ void fighterRecordRule(AttackRecord& r) {
     case Archer:
       if (a == 0) r.striking = true;
       if (a > 9) r.clearAttack();
-      fly(r, 15);
+      r.fly(15);
       break;
     case Mage:
       if (a == 0) r.visible = r.striking = true;
@@ -196,7 +188,7 @@ void fighterRecordRule(AttackRecord& r) {
     case Kyouka:
       if (a == 0) r.striking = true;
       if (a > 6) r.clearAttack();
-      fly(r, 18);
+      r.fly(18);
       break;
     case Sikenhani:
       if (a == 0) r.visible = r.striking = true;
@@ -208,8 +200,6 @@ void fighterRecordRule(AttackRecord& r) {
       break;
   }
 }
-
-}  // namespace
 
 void fighterAttackTimeline(Actor& f) {
   const int t = f.stateTimer;
@@ -226,9 +216,4 @@ void fighterAttackTimeline(Actor& f) {
     default: recover(f); break;
   }
   if (f.strike.live) f.strike.stepAttack();
-}
-
-void attackRecordRule(AttackRecord& r) {
-  if (r.side == 1) fighterRecordRule(r);
-  else monsterRecordRule(r);
 }

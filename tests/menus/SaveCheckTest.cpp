@@ -1,5 +1,7 @@
-// Save files the game did not write: each is refused whole, exactly as if the slot were empty, and the load windows
-// mark the slot. Folders and FIFOs in a slot's place count as no file and never block.
+// Which save files load: the game's own at every extreme it can reach; any file the game did not write is refused
+// whole, exactly as if the slot were empty, and the load windows mark the slot; flags that only look valid after
+// wrapping into a byte and a stage without a next stage are refused too. Folders and FIFOs in a slot's place count
+// as no file and never block.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -16,8 +18,9 @@
 #include "menus/SaveFile.h"
 #include "menus/SaveWindow.h"
 #include "stage/Lifecycle.h"
+#include "stage/Snapshot.h"
 #include "stage/Waves.h"
-#include "tests/support/HeadlessGame.h"
+#include "tests/support/PastTheTitle.h"
 
 namespace {
 
@@ -48,7 +51,7 @@ Lines with(Lines l, int line, const char* value) {
 }
 
 // A game on the save window of a cleared stage 3, Kyouka on the board; its file is the one the game writes.
-struct HostileSave : ::testing::Test {
+struct SaveCheck : ::testing::Test {
   HeadlessGame run;
   GameState& g = run.game();
   std::string good;
@@ -107,7 +110,7 @@ struct HostileSave : ::testing::Test {
   }
 };
 
-TEST_F(HostileSave, TheGamesOwnFileLoadsAtEveryExtremeItCanReach) {
+TEST_F(SaveCheck, TheGamesOwnFileLoadsAtEveryExtremeItCanReach) {
   Lines l = split(good);
   l[kMonsterLevel] = std::to_string(kMaxMonsterLevel);
   l[kGold] = std::to_string(INT_MAX);
@@ -134,7 +137,7 @@ TEST_F(HostileSave, TheGamesOwnFileLoadsAtEveryExtremeItCanReach) {
   }
 }
 
-TEST_F(HostileSave, AnyOtherFileIsRefusedWholeAndMarkedOnTheLoadWindows) {
+TEST_F(SaveCheck, AnyOtherFileIsRefusedWholeAndMarkedOnTheLoadWindows) {
   const Lines l = split(good);
   std::string garbage;
   for (unsigned i = 0, x = 12345; i < 6000; ++i) garbage += static_cast<char>((x = x * 1103515245u + 12345u) >> 24);
@@ -192,7 +195,7 @@ TEST_F(HostileSave, AnyOtherFileIsRefusedWholeAndMarkedOnTheLoadWindows) {
   EXPECT_TRUE(loads("SAVEDATA2.DAT"));
 }
 
-TEST_F(HostileSave, TheBattleMenusLoadWindowMarksTheSameSlotsAndTreatsThemAsEmpty) {
+TEST_F(SaveCheck, TheBattleMenusLoadWindowMarksTheSameSlotsAndTreatsThemAsEmpty) {
   write("SAVEDATA1.DAT", good);
   write("SAVEDATA3.DAT", good.substr(0, 100));
   g.loadWindowOpen = 1;
@@ -212,7 +215,7 @@ TEST_F(HostileSave, TheBattleMenusLoadWindowMarksTheSameSlotsAndTreatsThemAsEmpt
   EXPECT_FALSE(loads("SAVEDATA3.DAT"));
 }
 
-TEST_F(HostileSave, AFolderOrAFifoInASlotsPlaceIsNoFileAndNeverBlocks) {
+TEST_F(SaveCheck, AFolderOrAFifoInASlotsPlaceIsNoFileAndNeverBlocks) {
   std::filesystem::create_directory(run.workdir / "SAVEDATA1.DAT");
   ASSERT_EQ(mkfifo((run.workdir / "SAVEDATA2.DAT").c_str(), 0644), 0);
   EXPECT_EQ(slotState(g, 0), SlotEmpty);
@@ -228,6 +231,47 @@ TEST_F(HostileSave, AFolderOrAFifoInASlotsPlaceIsNoFileAndNeverBlocks) {
   EXPECT_EQ(g.titleActive, 0);
   EXPECT_EQ(g.storyActive, 1);
   EXPECT_EQ(g.saveWindowActive, 0);
+}
+
+// A new game on the save window; its file is the one the game writes, changed a line at a time.
+struct NewGameSave : PastTheTitle {
+  Lines savedLines() {
+    takeSnapshot(g);
+    saveSlot(g, "SAVEDATA1.DAT");
+    return split(run.readFile("SAVEDATA1.DAT"));
+  }
+  void write(const char* name, const Lines& lines) {
+    std::ofstream(run.workdir / name, std::ios::binary) << join(lines);
+  }
+};
+
+TEST_F(NewGameSave, FlagsThatWrapToAByteAndAStageWithoutASuccessorAreRefused) {
+  std::vector<std::string> good = savedLines();
+  ASSERT_EQ(good.size(), 4544u);
+  const int owned0 = 4430, ready0 = 4432, onBoard0 = 1938 + 4, obstacleActive0 = 2190 + 4;
+  struct Case { int line; const char* value; bool accepted; } cases[] = {
+      {owned0, "1", true},
+      {owned0, "256", false},  // would wrap to 0
+      {owned0, "257", false},  // would wrap to 1
+      {ready0, "-255", false},
+      {onBoard0, "256", false},
+      {obstacleActive0, "512", false},
+      {4542, "8", true},
+      {4542, "9", false},  // its Next would start a stage 10, which has no wave list
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> lines = good;
+    lines[c.line] = c.value;
+    write("SAVEDATA2.DAT", lines);
+    g.saveWindowActive = 0;
+    g.titleActive = 0;
+    g.modeFrameCounter = 9;
+    loadSlot(g, "SAVEDATA2.DAT");
+    EXPECT_EQ(g.saveWindowActive, c.accepted ? 1 : 0) << "line " << c.line + 1 << " = " << c.value;
+    if (!c.accepted) {
+      EXPECT_EQ(g.modeFrameCounter, 0) << c.line;
+    }
+  }
 }
 
 } // namespace

@@ -1,21 +1,14 @@
-#include "battle/Abilities.h"
+#include "battle/MonsterTimelines.h"
 
-#include <cmath>
 #include <numbers>
 
 #include "battle/Attack.h"
-#include "battle/AttackHooks.h"
 #include "battle/Records.h"
 #include "platform/Platform.h"
 
 namespace {
 
 constexpr double kPi = std::numbers::pi;
-
-bool isSlime(int kind) { return kind >= BlueSlime && kind <= WhiteSlime; }
-bool isGolem(int kind) { return kind >= YellowGolem && kind <= LargeGolem; }
-bool isBird(int kind) { return kind >= BlackBird && kind <= RedBird; }
-bool isWisp(int kind) { return kind >= YellowWisp && kind <= BlueWisp; }
 
 // Heading of a shot thrown in a facing direction.
 double facingHeading(int facing) {
@@ -90,11 +83,6 @@ void rogueTimeline(Actor& m) {
   if (t >= 20) m.setState(0);
 }
 
-void fly(AttackRecord& r, double v) {
-  r.x += v * std::cos(r.heading);
-  r.y += v * std::sin(r.heading);
-}
-
 }  // namespace
 
 void monsterAttackTimeline(Actor& m) {
@@ -135,7 +123,7 @@ void monsterRecordRule(AttackRecord& r) {
     }
     if (a >= 200) r.clearAttack();
     // The shot hangs by the wisp for about ten frames, jumps, drifts back a little, then flies.
-    fly(r, a >= 30 ? 1.5 : 1.5 / (301 - 30 * a));
+    r.fly(a >= 30 ? 1.5 : 1.5 / (301 - 30 * a));
     r.effectFrame = a / 2 % 2 + 21;
   } else if (r.kind == GreenWisp || r.kind == BlueWisp) {
     if (a == 0) {
@@ -147,7 +135,7 @@ void monsterRecordRule(AttackRecord& r) {
   } else if (r.kind == RogueKyouka) {
     if (a == 0) r.striking = true;
     if (a > 6) r.clearAttack();
-    fly(r, 18);
+    r.fly(18);
   }
 }
 

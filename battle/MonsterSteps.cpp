@@ -1,4 +1,6 @@
 // Per-frame walking of monsters and the step rule each kind applies at its decision points.
+#include "battle/MonsterSteps.h"
+
 #include <cmath>
 
 #include "app/GameState.h"
@@ -12,8 +14,8 @@ int floorMod(int a, int m) { return ((a % m) + m) % m; }
 
 int routeAt(const GameState& game, int c, int r) { return game.cells[c][r].route; }
 
-// Left of the gate or still right of the board: the monster only keeps heading left.
-bool offBoard(const Actor& m) { return m.col > 18 || m.col <= 0; }
+// In the gate column or left of it, or still right of the board: the monster only keeps heading left.
+bool keepsHeadingLeft(const Actor& m) { return m.col > 18 || m.col <= 0; }
 
 void attack(Actor& m) { m.setState(1); }
 
@@ -92,6 +94,32 @@ void followRoute(GameState& game, Actor& m) {
   reserveCell(game, m, choice.c, choice.r);
 }
 
+// Red, blue and large golems walk straight left and break what stands in the way; the large golem's body also
+// meets what stands in the row above.
+enum class Body { OneCell, TwoCells };
+
+void walkStraightLeft(GameState& game, Actor& m, Body body) {
+  if (keepsHeadingLeft(m)) {
+    m.facing = kLeft;
+    return;
+  }
+  Reservation old = letGo(game, m);
+  m.facing = kLeft;
+  int c = m.col, r = m.row;
+  if (!onBoard(c - 1, r)) {
+    takeBack(game, m, old);
+    return;
+  }
+  bool blocked = routeAt(game, c - 1, r) == kRouteOccupied ||
+                 (body == Body::TwoCells && r > 0 && routeAt(game, c - 1, r - 1) == kRouteOccupied);
+  if (blocked) {
+    attack(m);
+    takeBack(game, m, old);
+  } else {
+    reserveCell(game, m, c - 1, r);
+  }
+}
+
 }  // namespace
 
 void walk(Actor& m) {
@@ -133,7 +161,7 @@ void decideStep(GameState& game, Actor& m) {
 }
 
 void stepAlongRoute(GameState& game, Actor& m) {
-  if (offBoard(m)) {
+  if (keepsHeadingLeft(m)) {
     m.facing = kLeft;
     return;
   }
@@ -141,7 +169,7 @@ void stepAlongRoute(GameState& game, Actor& m) {
 }
 
 void stepRogueKyouka(GameState& game, Actor& m) {
-  if (offBoard(m)) {
+  if (keepsHeadingLeft(m)) {
     m.facing = kLeft;
     return;
   }
@@ -154,7 +182,7 @@ void stepRogueKyouka(GameState& game, Actor& m) {
 }
 
 void stepAlongSnapshot(GameState& game, Actor& m) {
-  if (offBoard(m)) {
+  if (keepsHeadingLeft(m)) {
     m.facing = kLeft;
     return;
   }
@@ -175,47 +203,9 @@ void stepAlongSnapshot(GameState& game, Actor& m) {
   if (holdsReservation(m) && routeAt(game, m.auxA, m.auxB) == kRouteOccupied) attack(m);
 }
 
-void stepStraight(GameState& game, Actor& m) {
-  if (offBoard(m)) {
-    m.facing = kLeft;
-    return;
-  }
-  Reservation old = letGo(game, m);
-  m.facing = kLeft;
-  int c = m.col, r = m.row;
-  if (!onBoard(c - 1, r)) {
-    takeBack(game, m, old);
-    return;
-  }
-  if (routeAt(game, c - 1, r) == kRouteOccupied) {
-    attack(m);
-    takeBack(game, m, old);
-  } else {
-    reserveCell(game, m, c - 1, r);
-  }
-}
+void stepStraight(GameState& game, Actor& m) { walkStraightLeft(game, m, Body::OneCell); }
 
-void stepStraightLarge(GameState& game, Actor& m) {
-  if (offBoard(m)) {
-    m.facing = kLeft;
-    return;
-  }
-  Reservation old = letGo(game, m);
-  m.facing = kLeft;
-  int c = m.col, r = m.row;
-  if (!onBoard(c - 1, r)) {
-    takeBack(game, m, old);
-    return;
-  }
-  bool blocked = routeAt(game, c - 1, r) == kRouteOccupied ||
-                 (r > 0 && routeAt(game, c - 1, r - 1) == kRouteOccupied);
-  if (blocked) {
-    attack(m);
-    takeBack(game, m, old);
-  } else {
-    reserveCell(game, m, c - 1, r);
-  }
-}
+void stepStraightLarge(GameState& game, Actor& m) { walkStraightLeft(game, m, Body::TwoCells); }
 
 void stepBlackBird(GameState&, Actor& m) { m.facing = kLeft; }
 
