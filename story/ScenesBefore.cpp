@@ -20,7 +20,7 @@ void openingStep(StoryPlayer& p, int step) {
       if (p.timedStep(0)) {
         p.scrollImage = loadEditionImage(p.language, "date/event/hajimari.png");
         p.scrollPos = 0;
-        PlaySoundHandle(p.music[1], 3, 1);
+        PlaySoundHandle(p.music[kMusicOpening], 3, 1);
       }
       break;
     case 2:
@@ -33,7 +33,7 @@ void openingStep(StoryPlayer& p, int step) {
         p.step += 1;
         p.waitFrames = p.stepFrames = -1;
         FreeImage(p.scrollImage, 0);
-        StopSoundHandle(p.music[1]);
+        StopSoundHandle(p.music[kMusicOpening]);
       }
       break;
     case 3:
@@ -59,7 +59,7 @@ void fadeInFromBlack(StoryPlayer& p) {
   SetBlend(1, alpha);
   BlitImage(0, 0, p.blackImage, 1);
   SetBlend(0, 255);
-  if (p.timedStep(20)) PlaySoundHandle(p.music[3], 3, 1);
+  if (p.timedStep(20)) PlaySoundHandle(p.music[kMusicConversation], 3, 1);
 }
 
 void pauseNamingKyouka(StoryPlayer& p) {

@@ -27,7 +27,7 @@ void staffRollStep(StoryPlayer& p, int step) {
       break;
     case 2:
       BlitImage(0, 720 - p.scrollPos, p.scrollImage, 1);
-      if (p.timedStep(150)) StopSoundHandle(p.music[2]);
+      if (p.timedStep(150)) StopSoundHandle(p.music[kMusicEnding]);
       break;
     case 3: {
       int alpha = 255 - static_cast<int>(p.stepFrames * 12.8);
@@ -109,7 +109,7 @@ void fadeToBlack(StoryPlayer& p) {
     p.centreVisible = false;
     p.showKioLeft(0, 1, 2, 0);
     p.showKyoukaRight(0, 1, 2, 0);
-    PlaySoundHandle(p.music[2], 3, 1);
+    PlaySoundHandle(p.music[kMusicEnding], 3, 1);
   }
 }
 
