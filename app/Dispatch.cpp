@@ -32,6 +32,11 @@ void initialise(GameState& game) {
   applySoundVolume(game, game.soundVolume * 10);
 }
 
+// The lines read reach the settings file when a scene ends (and when the program stops), not at every line.
+void keepWhatWasRead(GameState& game) {
+  if (game.settings.story.unsaved && !game.storyPlayer.running) writeSettings(game, kSettingsFile);
+}
+
 namespace {
 
 void battleFrame(GameState& game) {
@@ -64,6 +69,7 @@ void endingFrame(GameState& game) {
     game.modeFrameCounter = 1;
   }
   if (!game.storyPlayer.runFrame()) {
+    keepWhatWasRead(game);
     game.endingActive = 0;
     StopSoundHandle(game.music[kMusicEnding]);
     newGameReset(game);
@@ -85,6 +91,7 @@ void dispatchFrame(GameState& game) {
   } else if (game.storyActive) {
     drawBattleScene(game);
     game.storyActive = storyReadingFrame(game) ? 1 : 0;
+    keepWhatWasRead(game);
   } else if (game.endingActive) {
     endingFrame(game);
   } else if (game.startBannerActive) {

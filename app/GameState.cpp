@@ -18,6 +18,9 @@ void GameState::allocate() {
       resetCell(cells[c][r]);
     }
   }
+  // The story reads and records the reader's part of the settings where the settings file is read into.
+  settings.story = defaultStoryReading();
+  storyPlayer.reading = &settings.story;
   // Room for every actor and obstacle, so sorting the draw order never allocates during play.
   drawList.reserve(kDrawListCapacity);
 }

@@ -3,6 +3,7 @@
 #include "app/Dispatch.h"
 #include "app/GameState.h"
 #include "assets/Catalogue.h"
+#include "menus/Settings.h"
 #include "platform/Platform.h"
 
 int startProgram(Program& p) {
@@ -48,6 +49,8 @@ bool stepProgram(Program& p) {
 
 void stopProgram(Program& p) {
   if (p.game) {
+    // A scene left by quitting still keeps what was read of it.
+    if (p.game->settings.story.unsaved) writeSettings(*p.game, kSettingsFile);
     p.game->release();
     delete p.game;
   }
