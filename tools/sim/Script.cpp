@@ -23,6 +23,7 @@ bool parseKey(const std::string& s, int& code) {
   else if (s == "f12") code = KEY_F12;
   else if (s == "pageup") code = KEY_PAGEUP;
   else if (s == "pagedown") code = KEY_PAGEDOWN;
+  else if (s == "ctrl") code = KEY_LCONTROL;
   else return false;
   return true;
 }
@@ -73,7 +74,7 @@ bool parseScript(const std::string& text, std::vector<ScriptEvent>& events, std:
       e.type = op == "press" ? ScriptEvent::Press : ScriptEvent::Release;
       events.push_back(e);
     } else if (op == "keydown" || op == "keyup") {
-      if (!(in >> arg) || !parseKey(arg, e.code)) return fail("expected escape, space, f, a, f12, pageup or pagedown");
+      if (!(in >> arg) || !parseKey(arg, e.code)) return fail("expected escape, space, f, a, f12, pageup, pagedown or ctrl");
       e.type = op == "keydown" ? ScriptEvent::KeyDown : ScriptEvent::KeyUp;
       events.push_back(e);
     } else if (op == "clock") {
