@@ -97,8 +97,8 @@ struct SoundCase {
 
 const SoundCase kSounds[] = {
     {"hit", 0.25},        {"levelup", 1.5},   {"error", 0.8},      {"tekkyo", 1.0},    {"yarare", 1.2},
-    {"syutugen", 2.0},    {"setti", 0.6},     {"kanyu", 1.5},      {"gameover", 4.0},  {"go_to_next", 2.0},
-    {"life_minus", 1.2},  {"menu_open", 0.8}, {"save_load", 1.5},  {"click", 0.2},     {"jokyo", 1.2},
+    {"syutugen", 2.0},    {"setti", 0.6},     {"kanyu", 1.5},      {"gameover", 5.0},  {"go_to_next", 2.0},
+    {"life_minus", 1.2},  {"menu_open", 0.8}, {"save_load", 1.5},  {"click", 0.2},     {"jokyo", 1.6},
 };
 
 void PrintTo(const SoundCase& c, std::ostream* os) { *os << c.file; }
