@@ -31,11 +31,10 @@ inline const std::vector<PlanCell>& wallPlan() {
   static const std::vector<PlanCell> plan = {{15, 6}, {15, 7}, {14, 6}, {14, 7}};
   return plan;
 }
-constexpr int kWallGold = 550, kWallMaterials = 7;
+constexpr int kWallGold = buildingGoldPrice(CastleWall), kWallMaterials = buildingMaterialsPrice(CastleWall);
 
 // Kinds recruited in turn: archers and mages for reach, swordsmen for the close rows.
 constexpr int kRecruitOrder[] = {2, 3, 0, 2, 3, 2, 0, 3, 2, 2, 3, 0};
-constexpr int kRecruitPrice[7] = {150, 100, 200, 350, 300, 200, 500};
 
 struct PlayerBot {
   int heldBit = -1;    // a button held for this frame; let go in the next
@@ -149,7 +148,7 @@ struct PlayerBot {
   int nextRecruitKind() const { return kRecruitOrder[recruits % (sizeof kRecruitOrder / sizeof kRecruitOrder[0])]; }
   bool wantsRecruit(const GameState& g) const {
     return freeRecruitSlot(g) >= 0 && readyReserve(g) < 0 && freePlanCell(g) >= 0 &&
-           g.gold >= kRecruitPrice[nextRecruitKind()] + kDeploy;
+           g.gold >= recruitPrice(nextRecruitKind()) + kDeploy;
   }
   bool wantsDeploy(const GameState& g) const { return readyReserve(g) >= 0 && freePlanCell(g) >= 0 && g.gold >= kDeploy; }
   static constexpr int kDeploy = 100;
