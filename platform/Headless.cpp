@@ -25,6 +25,8 @@ void UseHeadless(const Options& options) {
   s.calls.clear();
 }
 
+void UseWindow() { state().headless = false; }
+
 bool Active() { return state().headless; }
 
 void SetMouse(int x, int y) {

@@ -16,6 +16,7 @@ struct Options {
 };
 
 void UseHeadless(const Options& options);
+void UseWindow();  // the next LibInitialize opens a real window again
 bool Active();
 
 // Input, as the next frame will read it.
