@@ -11,6 +11,7 @@
 #include "battle/Tick.h"
 #include "menus/Config.h"
 #include "menus/SaveWindow.h"
+#include "menus/Settings.h"
 #include "menus/Title.h"
 #include "platform/Platform.h"
 #include "stage/Hud.h"
@@ -22,6 +23,7 @@ void initialise(GameState& game) {
   game.storyPlayer.language = game.language;
   SetCursorVisible(1);
   readConfig(game, "CONFIG.DAT");
+  readSettings(game, kSettingsFile);
   resetStage(game);
   newGameReset(game);
   game.kindImagesLoaded = 0;

@@ -6,6 +6,7 @@
 
 #include "app/Language.h"
 #include "battle/Records.h"
+#include "menus/Settings.h"
 #include "story/StoryPlayer.h"
 
 constexpr int kColumns = 19;
@@ -54,6 +55,7 @@ struct GameState {
 #include "stage/HudFields.inc"
 #include "stage/GameFields.inc"
 #include "menus/GameFields.inc"
+#include "menus/SettingsFields.inc"
 #include "app/ExtrasFields.inc"
 #include "app/PadFields.inc"
 
