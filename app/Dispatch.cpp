@@ -22,6 +22,7 @@ void initialise(GameState& game) {
   game.language = languageFromEnvironment();
   game.storyPlayer.language = game.language;
   SetCursorVisible(1);
+  game.settingsWriter = [](GameState& g) { writeConfig(g, "CONFIG.DAT"); };
   readConfig(game, "CONFIG.DAT");
   readSettings(game, kSettingsFile);
   resetStage(game);
@@ -48,7 +49,7 @@ void battleFrame(GameState& game) {
     wavePanelFrame(game);
     hexFrameToggle(game);
   }
-  sidePanelFrame(game);
+  sidePanelFrame(game, battleLoadWindowFrame);
   if (game.routesDirty) {
     recomputeRoutes(game);
     game.routesDirty = 0;
