@@ -3,6 +3,7 @@
 #include "app/BattleSpeed.h"
 #include "app/ExtraInput.h"
 #include "app/GameState.h"
+#include "app/PadInput.h"
 #include "app/StoryReading.h"
 #include "assets/Catalogue.h"
 #include "assets/Sounds.h"
@@ -21,6 +22,7 @@ void initialise(GameState& game) {
   game.language = languageFromEnvironment();
   game.storyPlayer.language = game.language;
   SetCursorVisible(1);
+  game.settingsWriter = [](GameState& g) { writeConfig(g, "CONFIG.DAT"); };
   readConfig(game, "CONFIG.DAT");
   readSettings(game, kSettingsFile);
   resetStage(game);
@@ -52,7 +54,7 @@ void battleFrame(GameState& game) {
     wavePanelFrame(game);
     hexFrameToggle(game);
   }
-  sidePanelFrame(game);
+  sidePanelFrame(game, battleLoadWindowFrame);
   if (game.routesDirty) {
     recomputeRoutes(game);
     game.routesDirty = 0;
@@ -83,6 +85,7 @@ void dispatchFrame(GameState& game) {
   ReadMousePosition(&game.mouseX, &game.mouseY);
   game.mouseButtons = ReadMouseButtons();
   readExtraInput(game);
+  readPadInput(game);
   BlitImage(0, 0, game.backgroundImage, 1);
   if (game.showHexFrame == 1) BlitImage(0, 0, game.hexFrameImage, 1);
 
@@ -108,6 +111,7 @@ void dispatchFrame(GameState& game) {
     drawBattleScene(game);
     gameOverFrame(game);
   } else {
+    padOpensBattleMenu(game);
     runBattleAtSpeed(game, battleFrame);
   }
 

@@ -4,7 +4,6 @@
 
 #include "app/GameState.h"
 #include "battle/Board.h"
-#include "menus/SaveWindow.h"
 #include "platform/Platform.h"
 #include "stage/BattleMenu.h"
 #include "stage/BoardPlacement.h"
@@ -66,11 +65,11 @@ Upgrade selectedUpgrade(const GameState& g) {
 // merely held now would count as a new press: a held right button would open the battle menu into the next stage.
 bool stageWonThisFrame(const GameState& g) { return g.clearBannerActive != 0; }
 
-void battleMenuAndWindows(GameState& g) {
+void battleMenuAndWindows(GameState& g, void (*loadWindowFrame)(GameState&)) {
   battleMenuFrame(g);
   if (g.dismissOpen) dismissDialogFrame(g);
   if (g.infoOpen) infoPopupFrame(g);
-  if (g.loadWindowOpen) battleLoadWindowFrame(g);
+  if (g.loadWindowOpen) loadWindowFrame(g);
 }
 
 }  // namespace
@@ -120,7 +119,7 @@ void wavePanelFrame(GameState& g) {
   for (int q = 1; q <= 6; ++q) {
     const WaveEntry& e = entryAt(g, g.waveIndex + q);
     if (e.count < 0) break;
-    int tag = e.kind - 12;
+    int tag = waveTag(e.kind);
     if (tag >= 0 && tag < 18) BlitImage(625, 335 + 15 * (q - 1), g.nextWaveTags[tag], 1);
   }
 
@@ -205,7 +204,7 @@ void selectionPopup(GameState& g) {
   }
 }
 
-void sidePanelFrame(GameState& g) {
+void sidePanelFrame(GameState& g, void (*loadWindowFrame)(GameState&)) {
   g.villageLife = std::clamp(g.villageLife, 0, kMaxShown);
   g.gold = std::clamp(g.gold, 0, kMaxShown);
   g.materials = std::min(g.materials, kMaxMaterials);
@@ -225,7 +224,7 @@ void sidePanelFrame(GameState& g) {
   }
 
   if (g.battlePaused) {
-    battleMenuAndWindows(g);
+    battleMenuAndWindows(g, loadWindowFrame);
     return;
   }
   if (stageWonThisFrame(g)) return;
