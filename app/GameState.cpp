@@ -18,7 +18,7 @@ void GameState::allocate() {
     }
   }
   // The story reads and records the reader's part of the settings where the settings file is read into.
-  settings.story = defaultStoryReading();
+  settings.story = StoryReading{};
   storyPlayer.reading = &settings.story;
   // Room for every actor and obstacle, so sorting the draw order never allocates during play.
   drawList.reserve(kDrawListCapacity);

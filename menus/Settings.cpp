@@ -129,7 +129,7 @@ bool isHeader(const std::string& line) {
 
 Settings defaultSettings() {
   Settings s{};
-  s.story = defaultStoryReading();
+  s.story = StoryReading{};
   for (const IntSetting& k : kIntSettings) valueOf(s, k) = k.fallback;
   return s;
 }
