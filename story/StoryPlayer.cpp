@@ -252,12 +252,16 @@ void StoryPlayer::drawText() {
   }
 }
 
-void StoryPlayer::startScene(int n) {
-  scene = n;
+void useStoryFont(Language language) {
   const bool english = language == Language::English;
   SetTextSize(english ? kEnglishTextSize : 26);
   SetTextStyle(2);
   SetTextFace(english ? kEnglishFontFace : kStoryFontFace, -1);
+}
+
+void StoryPlayer::startScene(int n) {
+  scene = n;
+  useStoryFont(language);
   waitFrames = stepFrames = step = 0;
   messageIndex = cursor = column = line = 0;
   running = true;

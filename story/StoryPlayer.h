@@ -162,3 +162,6 @@ struct StoryPlayer {
   void ouLayers(int* layers, int effect, int eyes, int brows, int mouth) const;
   void singleLayers(int* layers, int picture) const;
 };
+
+// The story's font of an edition, which a scene start puts in force (and which stays in force on the title).
+void useStoryFont(Language language);
