@@ -19,12 +19,12 @@
 #include "stage/Render.h"
 
 void initialise(GameState& game) {
-  game.language = languageFromEnvironment();
+  readSettings(game, kSettingsFile);
+  game.language = chosenLanguage(game.settings.language);
   game.storyPlayer.language = game.language;
   SetCursorVisible(1);
   game.settingsWriter = [](GameState& g) { writeConfig(g, "CONFIG.DAT"); };
   readConfig(game, "CONFIG.DAT");
-  readSettings(game, kSettingsFile);
   resetStage(game);
   newGameReset(game);
   game.kindImagesLoaded = 0;

@@ -32,7 +32,7 @@ void GameState::release() {
 }
 
 int GameState::meterSuppressed() const {
-  if (endingActive || saveWindowActive) return 1;
+  if (!settings.meter || endingActive || saveWindowActive) return 1;
   return storyActive;
 }
 

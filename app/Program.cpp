@@ -15,7 +15,7 @@ int startProgram(Program& p) {
   ChangeWindowMode(1);
   if (SetLogEnabled(0) == -1) return -1;
   // The pictures of the six loading steps decode while the library starts.
-  prefetchStartupImages(languageFromEnvironment());
+  prefetchStartupImages(chosenLanguage(languageChoiceIn(kSettingsFile)));
   if (LibInitialize() == -1) return -1;
   PumpMessages();
   p.game = new GameState{};

@@ -198,6 +198,13 @@ void readSettings(GameState& game, const char* path) {
   if (foreign || cut) game.settingsDamaged = 1;
 }
 
+int languageChoiceIn(const char* path) {
+  std::string text;
+  bool cut = false;
+  if (readRegularFile(path, kSettingsBytesLimit, text, cut) != FileRead::Read) return kLanguageSystem;
+  return parseSettings(text).language;
+}
+
 void writeSettings(GameState& game, const char* path) {
   if (game.settingsDamaged) {
     if (!keepBeside(path)) return;

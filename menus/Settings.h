@@ -36,5 +36,8 @@ std::string formatSettings(const Settings& settings);
 // Read once at start-up into game.settings; a file that is not ours or cannot be read is kept beside as
 // SETTINGS.DAT.bad before it is first replaced.
 void readSettings(GameState& game, const char* path);
+// The player's language choice in the settings file at path (kLanguageSystem without one), for the start-up
+// pictures decoded before the game reads its settings.
+int languageChoiceIn(const char* path);
 // Written whole, through the safe replace, whenever a setting changes.
 void writeSettings(GameState& game, const char* path);
