@@ -23,8 +23,8 @@ const char* const kLabelled[] = {
     // title
     "event/title.png", "start_title.png", "load_title.png", "option_title.png", "start_timeattack.png",
     "start_taikyu.png",
-    // options, banners, game over
-    "option/option.png", "event/boueikaisi.png", "event/boueiseikou.png", "event/gameover.png",
+    // options and the reading window with its button, banners, game over
+    "option/option.png", "option/reading.png", "option/reading_button.png", "event/boueikaisi.png", "event/boueiseikou.png", "event/gameover.png",
     // save and load windows and their notices (the slot buttons carry no words: the game writes on them)
     "savedata_damaged.png",
     "intermission/intermission.png", "intermission/intermission_bonus.png", "intermission/intermission_saved.png",
