@@ -143,6 +143,46 @@ TEST(EnduranceRestart, TheRestartSetsTheWaveCountBackAndTheRecordCountsOnlyTheLa
   EXPECT_EQ(run.readFile("CONFIG.DAT"), "10\r\n10\r\n2\r\n1\r\n0\r\n1\r\n0\r\n1\r\n");
 }
 
+// Time attack: the menu's restart begins the run again, and its clock with it: the replayed run reads what the
+// first one read at the same moment, and only the last run's time can become the record.
+TEST(TimeAttackRestart, TheRestartSetsTheClockBackToZero) {
+  HeadlessGame run(true, "10\r\n10\r\n1\r\n1\r\n0\r\n1\r\n0\r\n0\r\n");
+  ASSERT_TRUE(run.running);
+  GameState& g = run.game();
+  run.frames(2);
+  run.click(321, 530);  // time attack
+  ASSERT_EQ(g.stage, 8);
+  auto firstWaveFor300Frames = [&] {
+    waitOutBanner(run);
+    EXPECT_EQ(g.elapsedFrames, 0u);
+    run.frames(125);  // the button takes a call from 18 seconds before the wave on
+    run.click(kNextWaveX, kNextWaveY);
+    run.frames(300);
+    return g.elapsedFrames;
+  };
+  const unsigned first = firstWaveFor300Frames();
+  ASSERT_GT(first, 250u);
+  run.click(300, 300, 1);
+  run.click(kMenuRestartX, kMenuButtonY);
+  EXPECT_EQ(g.elapsedFrames, 0u);
+  EXPECT_EQ(firstWaveFor300Frames(), first);
+}
+
+// The seconds saved by calling waves early in an attempt the restart threw away do not count towards the life
+// bonus: the restart returns them to what they were when the stage began, as it does the gold.
+TEST_F(StageRestart, TheRestartTakesBackTheSecondsTheAbandonedAttemptSaved) {
+  g.earlyCallSeconds = 120;
+  takeSnapshot(g);
+  run.frames(125);
+  run.click(kNextWaveX, kNextWaveY);  // the first wave
+  run.frames(125);
+  run.click(kNextWaveX, kNextWaveY);  // the second, early
+  ASSERT_GT(g.earlyCallSeconds, 130);
+  openMenu();
+  click(kMenuRestartX, kMenuButtonY);
+  EXPECT_EQ(g.earlyCallSeconds, 120);
+}
+
 // The stage clear of the wave step resets the remembered buttons mid-frame; the side panel and the grid toggle run
 // after it in the same frame and must not see the held button as a click.
 TEST_F(StageRestart, AButtonHeldAsTheStageIsWonPressesNothing) {
