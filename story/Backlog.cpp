@@ -122,6 +122,15 @@ void Backlog::endEntry() {
   unsettledFrom = -1;
 }
 
+void Backlog::clear() {
+  count = 0;
+  newest = 0;
+  entryOpen = false;
+  shown = false;
+  scroll = 0;
+  unsettledFrom = -1;
+}
+
 const BacklogEntry* Backlog::entry(int age) const {
   if (age < 0 || age >= count) return nullptr;
   return &entries[(newest - age + kBacklogEntries) % kBacklogEntries];

@@ -1,6 +1,6 @@
 #pragma once
-// The story's backlog: every line typed into the text window since the program started, with its speaker's name,
-// kept in a ring of the newest entries. The mouse wheel up or Page Up during a scene opens it over the frozen
+// The story's backlog: every line typed into the text window in this game, with its speaker's name, kept in a ring
+// of the newest entries; a new game (and a loaded one) starts it empty. The mouse wheel up or Page Up during a scene opens it over the frozen
 // scene, newest at the bottom; the wheel and Page Up/Down scroll it; the wheel down past the end, Page Down at the
 // bottom or a right click close it.
 //
@@ -39,6 +39,7 @@ struct Backlog {
   void addCharacter(const char* bytes, int length, const char* speaker, int scene, bool settled);
   void addBreak(bool settled);  // the window went on to a new line
   void endEntry();  // the window was cleared
+  void clear();     // nothing said yet; the panel picture stays loaded
 
   // Reading.
   const BacklogEntry* entry(int age) const;  // 0 is the newest; nullptr past the oldest kept

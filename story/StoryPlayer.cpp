@@ -265,6 +265,7 @@ void StoryPlayer::resetStory() {
   waitFrames = stepFrames = 0;
   std::memset(textLines, 0, sizeof textLines);
   std::memset(messages, 0, sizeof messages);
+  backlog.clear();  // what the game before said is not this game's
   textColour = MakeColor(255, 255, 255);
   startScene(0);
   showKioLeft(0, 1, 2, 0);

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "menus/SaveFile.h"
+#include "stage/Snapshot.h"
 #include "tests/story/StoryFixture.h"
 
 namespace {
@@ -278,6 +280,73 @@ TEST(Backlog, OpenedMidSceneShowsTheLinesTypedSoFarAndTheSceneStandsStill) {
   EXPECT_FALSE(r.p.backlog.shown);
   r.run.frames(3);
   EXPECT_GT(r.p.cursor, before.cursor);
+}
+
+// The centre of a picture drawn at (x, y).
+void clickPicture(HeadlessGame& run, int x, int y, int image) {
+  int w = 0, h = 0;
+  QueryImageSize(image, &w, &h);
+  run.click(x + w / 2, y + h / 2);
+}
+
+// Runs frames until the scene is typing into its window; the wheel then opens the backlog over it.
+void openBacklogAtTheFirstLine(HeadlessGame& run, int scene) {
+  StoryPlayer& p = run.game().storyPlayer;
+  headless::SetMouse(5, 5);
+  for (int i = 0; i < 5000 && !(p.scene == scene && p.column >= 2); ++i) {
+    headless::SetMouseButton(0, p.scene == 0 && i % 2 == 0);  // the crawl runs faster with the button
+    run.frames(1);
+  }
+  headless::ReleaseAll();
+  ASSERT_EQ(p.scene, scene);
+  ASSERT_GE(p.column, 2);
+  headless::TurnWheel(1);
+  run.frames(1);
+  ASSERT_TRUE(p.backlog.shown);
+}
+
+// Kyouka's farewell is told, and the player goes back to the title from the save window. A new game, or a loaded
+// one, is not that game: its backlog holds only what was said since.
+TEST(Backlog, ANewGameOrALoadedGameStartsWithAnEmptyBacklog) {
+  struct Case { const char* how; bool load; int firstScene; } cases[] = {
+      {"new game", false, 1},
+      {"a save of stage 0 loaded", true, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.how);
+    HeadlessGame run;
+    ASSERT_TRUE(run.running);
+    GameState& g = run.game();
+    StoryPlayer& p = g.storyPlayer;
+    takeSnapshot(g);
+    ASSERT_TRUE(saveSlot(g, kSlotFiles[0]));  // the new game's stage start, as if stage 0 were cleared
+    g.titleActive = 0;
+    g.storyActive = 1;
+    g.startBannerActive = 0;
+    g.stage = 6;
+    g.saveWindowActive = 1;
+    p.startScene(17);
+    headless::SetKey(KEY_SPACE, true);
+    for (int i = 0; i < 5000 && g.storyActive; ++i) run.frames(1);
+    headless::ReleaseAll();
+    ASSERT_EQ(g.storyActive, 0);
+    ASSERT_GT(p.backlog.count, 3);
+    clickPicture(run, 30, 550, g.returnTitleButtonImage);
+    ASSERT_EQ(g.titleActive, 1);
+    if (c.load) {
+      clickPicture(run, 277, 370, g.loadButtonImage);
+      clickPicture(run, 563, 280, g.slotButtonImages[0]);
+      ASSERT_EQ(g.saveWindowActive, 1);
+      clickPicture(run, 610, 385, g.nextButtonImage);
+    } else {
+      clickPicture(run, 272, 300, g.storyButtonImage);
+    }
+    openBacklogAtTheFirstLine(run, c.firstScene);
+    ASSERT_GE(p.backlog.count, 1);
+    int earlier = 0;
+    for (int age = 0; age < p.backlog.count; ++age) earlier += p.backlog.entry(age)->scene != c.firstScene;
+    EXPECT_EQ(earlier, 0) << "entries of the game before, the oldest: " << text(*p.backlog.entry(p.backlog.count - 1));
+  }
 }
 
 }  // namespace
