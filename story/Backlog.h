@@ -32,13 +32,16 @@ struct Backlog {
   int panelImage;   // loaded the first time the panel opens
   bool panelLoaded;
   // Where text typed for a step that has not had its first frame yet begins in the newest entry (-1: none). Such
-  // text (typed past an 'S' in the same frame) may be the next speaker's, who is named in that first frame.
+  // text (typed past an 'S' by a click or Space) is the next dialogue step's speaker's, who is named only in that
+  // step's first frame, which may come after the window has been cleared.
   int unsettledFrom;
 
   // Typing, called by the typewriter; `settled`: the step typing it has had its first frame.
   void addCharacter(const char* bytes, int length, const char* speaker, int scene, bool settled);
   void addBreak(bool settled);  // the window went on to a new line
   void endEntry();  // the window was cleared
+  // A dialogue step has named its speaker: text typed for it before (past an 'S') moves under that name.
+  void settle(const char* speaker);
   void clear();     // nothing said yet; the panel picture stays loaded
 
   // Reading.

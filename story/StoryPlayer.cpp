@@ -80,6 +80,8 @@ void StoryPlayer::clearWindow() {
 }
 
 void StoryPlayer::advanceText() {
+  // Text a click or Space typed past an 'S' into this step belongs to the speaker its first frame has named.
+  if (stepFrames >= 0) backlog.settle(speakerName);
   const bool leftPressed = (mouseButtons & 1) && !prevLeft;
   if (waiting) {
     if (spaceHeld() || (waitFrames >= 10 && leftPressed) || autoAdvance.waitOver(waitFrames)) {

@@ -349,4 +349,91 @@ TEST(Backlog, ANewGameOrALoadedGameStartsWithAnEmptyBacklog) {
   }
 }
 
+// How the player goes through a scene: reading (a click at each wait once it takes one), clicking all the time (each
+// click shows the text up to the next wait, past any step code), or holding Space.
+enum class Pace { Reading, Clicking, SpaceHeld };
+
+struct Said {
+  std::string name, text;
+  bool operator==(const Said&) const = default;
+};
+
+// Plays the scene through the game's frame and returns its backlog, oldest first, as who said what: the window's
+// breaks and spaces left out and one speaker's consecutive entries joined, since how the window split its pages
+// differs with the pace.
+std::vector<Said> playedBacklog(Language language, int scene, Pace pace) {
+  StoryRun r;
+  GameState& g = r.run.game();
+  g.language = r.p.language = language;
+  g.titleActive = g.startBannerActive = 0;
+  g.storyActive = 1;
+  r.p.loadMissingImages();
+  r.p.startScene(scene);
+  headless::SetKey(KEY_SPACE, pace == Pace::SpaceHeld);
+  bool pressed = false;
+  for (int i = 0; i < 20000 && r.p.running; ++i) {
+    const bool press = pace == Pace::Clicking ? !pressed : pace == Pace::Reading && !pressed && r.p.waiting &&
+                                                                r.p.waitFrames >= 10;
+    headless::SetMouseButton(0, press);
+    pressed = press;
+    r.run.frames(1);
+  }
+  headless::ReleaseAll();
+  EXPECT_FALSE(r.p.running);
+  std::vector<Said> said;
+  const Backlog& b = r.p.backlog;
+  for (int age = b.count - 1; age >= 0; --age) {
+    std::string words;
+    for (const char* c = b.entry(age)->text; *c; ++c)
+      if (*c != '\n' && *c != ' ') words += *c;
+    const std::string who = toUtf8(b.entry(age)->name);
+    if (!said.empty() && said.back().name == who) said.back().text += words;
+    else said.push_back({who, words});
+  }
+  for (Said& s : said) s.text = toUtf8(s.text.c_str());
+  return said;
+}
+
+// However fast a scene is shown, the backlog files each line under the one who says it, as it does when the scene is
+// read line by line. The ending's lines run on past a step code into the next speaker's: the King's words with
+// Kio's answer below them, Kyouka's last words into the narration (across the fade that clears the window), Kio's
+// slang reply into Kyouka's shout (across his dash that clears it).
+TEST(Backlog, EveryLineIsFiledUnderItsSpeakerHoweverFastItWasShown) {
+  struct Edition {
+    Language language;
+    const char *kioFirst, *kioAnswer, *narration;  // words of the ending, as played back
+  } editions[] = {
+      {Language::Japanese, "キョウカ。お前のことが好きだ。", "ち、父上！？", "こうして、王子とキョウカは結ばれた。"},
+      {Language::English, "Kyouka.Iloveyou.", "F-Father?!", "Andso,theprinceandKyoukawerejoined."},
+  };
+  for (const Edition& e : editions) {
+    SCOPED_TRACE(e.language == Language::English ? "English" : "Japanese");
+    for (int scene : {18, 1, 2, 3, 4, 5, 6, 7, 8, 11, 12, 13, 14, 15, 16, 17}) {
+      SCOPED_TRACE(testing::Message() << "scene " << scene);
+      const std::vector<Said> read = playedBacklog(e.language, scene, Pace::Reading);
+      if (scene == 18) {
+        auto saying = [&](const char* words) -> const Said* {
+          for (const Said& s : read)
+            if (s.text.find(words) != std::string::npos) return &s;
+          return nullptr;
+        };
+        ASSERT_TRUE(saying(e.kioFirst) && saying(e.kioAnswer) && saying(e.narration));
+        EXPECT_EQ(saying(e.kioAnswer)->name, saying(e.kioFirst)->name);
+        EXPECT_EQ(saying(e.narration)->name, "");
+      }
+      for (Pace pace : {Pace::Clicking, Pace::SpaceHeld}) {
+        SCOPED_TRACE(pace == Pace::Clicking ? "clicking" : "Space held");
+        const std::vector<Said> hurried = playedBacklog(e.language, scene, pace);
+        for (size_t i = 0; i < std::max(read.size(), hurried.size()); ++i) {
+          const Said none{"(none)", ""};
+          const Said& a = i < read.size() ? read[i] : none;
+          const Said& h = i < hurried.size() ? hurried[i] : none;
+          ASSERT_TRUE(h == a) << "entry " << i << ": [" << h.name << "] " << h.text << "\n  read: [" << a.name
+                              << "] " << a.text;
+        }
+      }
+    }
+  }
+}
+
 }  // namespace
