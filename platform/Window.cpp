@@ -236,7 +236,10 @@ int LibShutdown() {
 int PumpMessages() {
   State& s = state();
   if (!s.headless && s.initialised) inputPump();
-  else if (s.headless) s.mouseButtons = takeButtons(s, s.heldButtons);
+  else if (s.headless) {
+    s.mouseButtons = takeButtons(s, s.heldButtons);
+    takeKeys(s, s.heldKeys);
+  }
   return s.closing ? -1 : 0;
 }
 
