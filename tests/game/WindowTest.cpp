@@ -366,4 +366,31 @@ TEST_F(RealWindow, ComesBackWithTheSizeAndPlaceItWasLeftWith) {
   EXPECT_TRUE(quitWithEscape());
 }
 
+// A key pressed and let go within one frame, as xdotool's taps are, is not lost: each tap of F12 leaves a screenshot.
+TEST_F(RealWindow, QuickKeyTapsAreNotLost) {
+  startGame({"SDL_AUDIODRIVER=dummy"});
+  ASSERT_TRUE(findWindow()) << gameLog();
+  Picture picture;
+  ASSERT_TRUE(waitForPicture(60, [](const Picture& p) {
+    return channelDistance(p.at(p.w / 2, p.h / 3), 0xFF000000) > 30;
+  }, picture)) << gameLog();
+  int x = 0, y = 0;
+  position(x, y);
+  run("timeout 20 xdotool mousemove " + std::to_string(x + 700) + " " + std::to_string(y + 80));
+  constexpr int kTaps = 12;
+  for (int i = 0; i < kTaps; ++i) {
+    run("timeout 20 xdotool key --delay 0 F12");
+    std::this_thread::sleep_for(150ms);
+  }
+  auto shots = [&] {
+    int n = 0;
+    std::error_code ec;
+    for (const auto& f : fs::directory_iterator(workdir / "screenshots", ec)) n += f.path().extension() == ".png";
+    return n;
+  };
+  for (int i = 0; i < 50 && shots() < kTaps; ++i) std::this_thread::sleep_for(100ms);
+  EXPECT_EQ(shots(), kTaps);
+  EXPECT_TRUE(quitWithEscape());
+}
+
 }  // namespace

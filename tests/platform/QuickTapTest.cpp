@@ -76,7 +76,8 @@ TEST(QuickTap, AKeyTappedBetweenTwoFramesIsNotLost) {
   }
   int shots = 0;
   std::error_code ec;
-  for (const auto& f : std::filesystem::directory_iterator(run.workdir / "screenshots", ec)) shots += f.is_regular_file();
+  for (const auto& f : std::filesystem::directory_iterator(run.workdir / "screenshots", ec))
+    shots += f.is_regular_file();
   EXPECT_EQ(shots, 3);
 
   // In a story scene: A, Page Up and Page Down, and Space at a wait.
