@@ -15,16 +15,29 @@ bool parseButton(const std::string& s, int& bit) {
   return true;
 }
 
+// The keys a script names, by the names --help lists.
+constexpr struct {
+  const char* name;
+  int code;
+} kKeys[] = {
+    {"space", KEY_SPACE}, {"escape", KEY_ESCAPE}, {"f", KEY_F},           {"a", KEY_A},
+    {"f12", KEY_F12},     {"pageup", KEY_PAGEUP}, {"pagedown", KEY_PAGEDOWN},
+};
+
 bool parseKey(const std::string& s, int& code) {
-  if (s == "escape") code = KEY_ESCAPE;
-  else if (s == "space") code = KEY_SPACE;
-  else if (s == "f") code = KEY_F;
-  else if (s == "a") code = KEY_A;
-  else if (s == "f12") code = KEY_F12;
-  else if (s == "pageup") code = KEY_PAGEUP;
-  else if (s == "pagedown") code = KEY_PAGEDOWN;
-  else return false;
-  return true;
+  for (const auto& k : kKeys) {
+    if (s == k.name) {
+      code = k.code;
+      return true;
+    }
+  }
+  return false;
+}
+
+std::string keyNames(const char* between) {
+  std::string names;
+  for (const auto& k : kKeys) names += (names.empty() ? "" : between) + std::string(k.name);
+  return names;
 }
 
 } // namespace
@@ -73,7 +86,7 @@ bool parseScript(const std::string& text, std::vector<ScriptEvent>& events, std:
       e.type = op == "press" ? ScriptEvent::Press : ScriptEvent::Release;
       events.push_back(e);
     } else if (op == "keydown" || op == "keyup") {
-      if (!(in >> arg) || !parseKey(arg, e.code)) return fail("expected escape, space, f, a, f12, pageup or pagedown");
+      if (!(in >> arg) || !parseKey(arg, e.code)) return fail(("expected one of " + keyNames(", ")).c_str());
       e.type = op == "keydown" ? ScriptEvent::KeyDown : ScriptEvent::KeyUp;
       events.push_back(e);
     } else if (op == "clock") {
@@ -96,4 +109,15 @@ bool parseScript(const std::string& text, std::vector<ScriptEvent>& events, std:
     if (in >> arg) return fail("unexpected text after the event");
   }
   return true;
+}
+
+std::string scriptForms() {
+  return "  F move X Y                 the mouse to X, Y of the 800 x 600 picture\n"
+         "  F click X Y                move there, press the left button in frame F and let go in the next\n"
+         "  F press|release left|right|middle\n"
+         "  F keydown|keyup " + keyNames("|") + "\n"
+         "  F wheel up|down            one notch\n"
+         "  F clock MS                 the virtual clock reads MS (0..2147483647) from then on; it wraps after\n"
+         "                             2147483647 as the real one does\n"
+         "  F close                    the window is closed\n";
 }
