@@ -1,6 +1,6 @@
-// What a stage hands on past its end: a withdrawal in the frame the village falls, the endurance wave count and the
-// clear countdown at a restart or a retry, a route recompute due, the wave timer and a held button in the frame the
-// stage is won.
+// What a stage hands on past its end: a withdrawal in the frame the village falls or just before a restore, the
+// endurance wave count, the time-attack clock, the early calls' seconds and the clear countdown at a restart or a
+// retry, a route recompute due, the wave timer and a held button in the frame the stage is won.
 #include "stage/Lifecycle.h"
 #include "stage/Snapshot.h"
 #include "tests/stage/HudFixture.h"
@@ -141,6 +141,35 @@ TEST(EnduranceRestart, TheRestartSetsTheWaveCountBackAndTheRecordCountsOnlyTheLa
   ASSERT_EQ(g.titleActive, 1);
   EXPECT_EQ(g.bestLevel, 1);
   EXPECT_EQ(run.readFile("CONFIG.DAT"), "10\r\n10\r\n2\r\n1\r\n0\r\n1\r\n0\r\n1\r\n");
+}
+
+// A fighter withdrawn by a middle click leaves its cell in the next battle tick. The stage began with a fence on
+// that cell and Kyouka in the reserve; restored before that tick, the withdrawal goes with the board it belongs to
+// and the fence the snapshot puts back keeps its cell.
+TEST_F(StageRestart, AWithdrawalJustBeforeTheRestoreDoesNotFreeARestoredCell) {
+  g.obstacles[0].placeObstacle(cellX(9), cellY(5), 0, 3, WoodenFence, 9, 5);
+  g.cells[9][5].route = kRouteOccupied;
+  g.cells[9][5].occupant = 0;
+  g.cells[9][5].occupantType = 3;
+  recomputeRoutes(g);
+  takeSnapshot(g);
+  g.middleClickRemove = 1;
+  click(cellX(9), cellY(5), 2);  // the fence goes
+  ASSERT_FALSE(g.obstacles[0].active);
+  pickForDeployment(0);
+  clickCell(9, 5);  // Kyouka takes its place
+  ASSERT_TRUE(g.fighters[0].active);
+  headless::SetMouseButton(2, true);
+  run.frames(1);  // withdrawn by the side panel, after this frame's tick
+  headless::SetMouseButton(2, false);
+  ASSERT_FALSE(g.fighters[0].active);
+  restoreSnapshot(g);
+  waitOutBanner(run);
+  run.frames(3);
+  EXPECT_TRUE(g.obstacles[0].active);
+  EXPECT_EQ(g.cells[9][5].route, kRouteOccupied);
+  EXPECT_EQ(g.cells[9][5].occupantType, 3);
+  EXPECT_EQ(g.roster[0].inReserve, 1);
 }
 
 // Time attack: the menu's restart begins the run again, and its clock with it: the replayed run reads what the
