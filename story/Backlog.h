@@ -1,8 +1,8 @@
 #pragma once
 // The story's backlog: every line typed into the text window in this game, with its speaker's name, kept in a ring
-// of the newest entries; a new game (and a loaded one) starts it empty. The mouse wheel up or Page Up during a scene opens it over the frozen
-// scene, newest at the bottom; the wheel and Page Up/Down scroll it; the wheel down past the end, Page Down at the
-// bottom or a right click close it.
+// of the newest entries; a new game (and a loaded one) starts it empty. The mouse wheel up or Page Up during a
+// scene opens it over the frozen scene, newest at the bottom; the wheel and Page Up/Down scroll it; the wheel down
+// past the end, Page Down at the bottom or a right click close it.
 //
 // An entry is what one speaker says between two clearings of the window: the characters as the window shows them
 // (two-byte Shift-JIS, or the English edition's letters) and '\n' wherever the window began a new line, so the

@@ -72,7 +72,8 @@ TEST(SimArguments, TheHelpListsEveryLineFormTheScriptTakes) {
     for (std::string word; in >> word;) {
       std::vector<std::string> choices;
       std::istringstream alternatives(word);
-      for (std::string a; std::getline(alternatives, a, '|');) choices.push_back(a == "X" || a == "Y" || a == "MS" ? "300" : a);
+      for (std::string a; std::getline(alternatives, a, '|');)
+        choices.push_back(a == "X" || a == "Y" || a == "MS" ? "300" : a);
       words.push_back(choices);
     }
     ASSERT_FALSE(words.empty()) << line;

@@ -403,7 +403,8 @@ TEST(Backlog, EveryLineIsFiledUnderItsSpeakerHoweverFastItWasShown) {
     Language language;
     const char *kioFirst, *kioAnswer, *narration;  // words of the ending, as played back
   } editions[] = {
-      {Language::Japanese, "キョウカ。お前のことが好きだ。", "ち、父上！？", "こうして、王子とキョウカは結ばれた。"},
+      {Language::Japanese, "キョウカ。お前のことが好きだ。", "ち、父上！？",
+       "こうして、王子とキョウカは結ばれた。"},
       {Language::English, "Kyouka.Iloveyou.", "F-Father?!", "Andso,theprinceandKyoukawerejoined."},
   };
   for (const Edition& e : editions) {
