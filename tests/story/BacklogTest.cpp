@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "menus/SaveFile.h"
+#include "story/EnglishLines.h"
 #include "stage/Snapshot.h"
 #include "tests/story/StoryFixture.h"
 
@@ -399,32 +400,38 @@ std::vector<Said> playedBacklog(Language language, int scene, Pace pace) {
 // Kio's answer below them, Kyouka's last words into the narration (across the fade that clears the window), Kio's
 // slang reply into Kyouka's shout (across his dash that clears it).
 TEST(Backlog, EveryLineIsFiledUnderItsSpeakerHoweverFastItWasShown) {
-  struct Edition {
-    Language language;
-    const char *kioFirst, *kioAnswer, *narration;  // words of the ending, as played back
-  } editions[] = {
-      {Language::Japanese, "キョウカ。お前のことが好きだ。", "ち、父上！？",
-       "こうして、王子とキョウカは結ばれた。"},
-      {Language::English, "Kyouka.Iloveyou.", "F-Father?!", "Andso,theprinceandKyoukawerejoined."},
-  };
-  for (const Edition& e : editions) {
-    SCOPED_TRACE(e.language == Language::English ? "English" : "Japanese");
+  for (Language language : {Language::Japanese, Language::English}) {
+    SCOPED_TRACE(language == Language::English ? "English" : "Japanese");
+    // The words of a line of the ending up to its first code, as played back.
+    const bool english = language == Language::English;
+    auto words = [&](int slot) {
+      const std::string line = english ? storyLine(language, 18, slot) : toUtf8(storyLine(language, 18, slot));
+      std::string out;
+      for (char c : line) {
+        if (english ? c == kCodeMarker : std::string("@BCES").find(c) != std::string::npos) break;
+        if (c != ' ') out += c;
+      }
+      return out;
+    };
+    const std::string kioFirst = words(0), kioAnswer = words(10), narration = words(25);
+    ASSERT_TRUE(kioFirst.size() > 6 && kioAnswer.size() > 6 && narration.size() > 6);
     for (int scene : {18, 1, 2, 3, 4, 5, 6, 7, 8, 11, 12, 13, 14, 15, 16, 17}) {
       SCOPED_TRACE(testing::Message() << "scene " << scene);
-      const std::vector<Said> read = playedBacklog(e.language, scene, Pace::Reading);
+      const std::vector<Said> read = playedBacklog(language, scene, Pace::Reading);
       if (scene == 18) {
-        auto saying = [&](const char* words) -> const Said* {
+        auto saying = [&](const std::string& w) -> const Said* {
           for (const Said& s : read)
-            if (s.text.find(words) != std::string::npos) return &s;
+            if (s.text.find(w) != std::string::npos) return &s;
           return nullptr;
         };
-        ASSERT_TRUE(saying(e.kioFirst) && saying(e.kioAnswer) && saying(e.narration));
-        EXPECT_EQ(saying(e.kioAnswer)->name, saying(e.kioFirst)->name);
-        EXPECT_EQ(saying(e.narration)->name, "");
+        ASSERT_TRUE(saying(kioFirst) && saying(kioAnswer) && saying(narration))
+            << kioFirst << " / " << kioAnswer << " / " << narration;
+        EXPECT_EQ(saying(kioAnswer)->name, saying(kioFirst)->name);
+        EXPECT_EQ(saying(narration)->name, "");
       }
       for (Pace pace : {Pace::Clicking, Pace::SpaceHeld}) {
         SCOPED_TRACE(pace == Pace::Clicking ? "clicking" : "Space held");
-        const std::vector<Said> hurried = playedBacklog(e.language, scene, pace);
+        const std::vector<Said> hurried = playedBacklog(language, scene, pace);
         for (size_t i = 0; i < std::max(read.size(), hurried.size()); ++i) {
           const Said none{"(none)", ""};
           const Said& a = i < read.size() ? read[i] : none;
