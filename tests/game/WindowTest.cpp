@@ -383,12 +383,14 @@ TEST_F(RealWindow, QuickKeyTapsAreNotLost) {
     for (const auto& f : fs::directory_iterator(workdir / "screenshots", ec)) n += f.path().extension() == ".png";
     return n;
   };
-  // One tap at a time, each after the last one's picture: two taps within one frame would be one press.
+  // One tap at a time, each some frames after the last one's picture: a key tapped in two frames running, or twice
+  // within one frame, is one press.
   constexpr int kTaps = 12;
   for (int i = 0; i < kTaps; ++i) {
     run("timeout 20 xdotool key --delay 0 F12");
     for (int wait = 0; wait < 50 && shots() <= i; ++wait) std::this_thread::sleep_for(100ms);
     ASSERT_EQ(shots(), i + 1) << "tap " << i + 1 << " of " << kTaps << " left no screenshot";
+    std::this_thread::sleep_for(250ms);
   }
   EXPECT_TRUE(quitWithEscape());
 }
