@@ -73,7 +73,7 @@ TEST(SimArguments, TheHelpListsEveryLineFormTheScriptTakes) {
       std::vector<std::string> choices;
       std::istringstream alternatives(word);
       for (std::string a; std::getline(alternatives, a, '|');)
-        choices.push_back(a == "X" || a == "Y" || a == "MS" ? "300" : a);
+        choices.push_back(a == "X" || a == "Y" || a == "MS" ? "300" : a == "DX" || a == "DY" ? "0.5" : a);
       words.push_back(choices);
     }
     ASSERT_FALSE(words.empty()) << line;
@@ -87,8 +87,8 @@ TEST(SimArguments, TheHelpListsEveryLineFormTheScriptTakes) {
     for (const std::string& l : lines) (l.rfind(" close", 0) == 0 ? closing : script) += "1" + l + "\n";
     for (const std::string& e : words[0]) events.insert(e);
   }
-  EXPECT_EQ(events, (std::set<std::string>{"move", "click", "press", "release", "keydown", "keyup", "wheel", "clock",
-                                           "close"}));
+  EXPECT_EQ(events, (std::set<std::string>{"move", "click", "press", "release", "keydown", "keyup", "wheel", "pad",
+                                           "stick", "clock", "close"}));
   for (const char* key : {"space", "escape", "f", "a", "f12", "pageup", "pagedown"})
     EXPECT_NE(script.find("keydown " + std::string(key) + "\n"), std::string::npos) << key;
   std::ofstream(dir / "script.txt") << script << closing;

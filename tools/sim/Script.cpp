@@ -40,6 +40,30 @@ std::string keyNames(const char* between) {
   return names;
 }
 
+// The pad's buttons, by the names --help lists.
+constexpr struct {
+  const char* name;
+  int bit;
+} kPadButtons[] = {{"a", PAD_A},       {"b", PAD_B},       {"x", PAD_X},         {"y", PAD_Y},   {"start", PAD_START},
+                   {"back", PAD_BACK}, {"lb", PAD_LB},     {"rb", PAD_RB},       {"rt", PAD_RT}, {"up", PAD_UP},
+                   {"down", PAD_DOWN}, {"left", PAD_LEFT}, {"right", PAD_RIGHT}};
+
+bool parsePadButton(const std::string& s, int& bit) {
+  for (const auto& b : kPadButtons) {
+    if (s == b.name) {
+      bit = b.bit;
+      return true;
+    }
+  }
+  return false;
+}
+
+std::string padButtonNames(const char* between) {
+  std::string names;
+  for (const auto& b : kPadButtons) names += (names.empty() ? "" : between) + std::string(b.name);
+  return names;
+}
+
 } // namespace
 
 bool parseScript(const std::string& text, std::vector<ScriptEvent>& events, std::string& error) {
@@ -100,6 +124,25 @@ bool parseScript(const std::string& text, std::vector<ScriptEvent>& events, std:
       e.type = ScriptEvent::Wheel;
       e.code = arg == "up" ? 1 : -1;
       events.push_back(e);
+    } else if (op == "pad") {
+      if (!(in >> arg)) return fail("expected a pad button, connect or disconnect");
+      if (arg == "connect" || arg == "disconnect") {
+        e.type = arg == "connect" ? ScriptEvent::PadPlug : ScriptEvent::PadUnplug;
+      } else {
+        std::string how;
+        if (!parsePadButton(arg, e.code))
+          return fail(("expected one of " + padButtonNames(", ") + ", connect or disconnect").c_str());
+        if (!(in >> how) || (how != "down" && how != "up")) return fail("expected down or up");
+        e.type = how == "down" ? ScriptEvent::PadDown : ScriptEvent::PadUp;
+      }
+      events.push_back(e);
+    } else if (op == "stick") {
+      double x, y;
+      if (!(in >> x >> y) || !(x >= -1 && x <= 1 && y >= -1 && y <= 1)) return fail("expected X Y, each -1..1");
+      e.type = ScriptEvent::Stick;
+      e.stickX = x;
+      e.stickY = y;
+      events.push_back(e);
     } else if (op == "close") {
       e.type = ScriptEvent::Close;
       events.push_back(e);
@@ -117,6 +160,9 @@ std::string scriptForms() {
          "  F press|release left|right|middle\n"
          "  F keydown|keyup " + keyNames("|") + "\n"
          "  F wheel up|down            one notch\n"
+         "  F pad " + padButtonNames("|") + " down|up\n"
+         "  F stick DX DY              the pad's left stick, each -1..1, right and down positive\n"
+         "  F pad connect|disconnect   (a pad or stick line plugs a pad in first if none is)\n"
          "  F clock MS                 the virtual clock reads MS (0..2147483647) from then on; it wraps after\n"
          "                             2147483647 as the real one does\n"
          "  F close                    the window is closed\n";

@@ -32,7 +32,8 @@ std::string usage() {
          "screenshots (PNG) at frame F and the sounds played to --calls. DIR must hold date/.\n"
          "The script has one event a line, frames F counted from 1 ('#' starts a comment):\n" +
          scriptForms() +
-         "A press and a release in the same frame (of a button or a key) still count once, as a quick tap does.\n";
+         "A press and a release in the same frame (of a mouse button, a key or a pad button) still count once,\n"
+         "as a quick tap does.\n";
 }
 
 int refuse(const std::string& why) {
@@ -84,6 +85,18 @@ void applyEvent(const ScriptEvent& e) {
     case ScriptEvent::Close: headless::RequestClose(); break;
     case ScriptEvent::Clock: headless::SetNow(e.code); break;
     case ScriptEvent::Wheel: headless::TurnWheel(e.code); break;
+    case ScriptEvent::PadPlug: headless::ConnectPad(true); break;
+    case ScriptEvent::PadUnplug: headless::ConnectPad(false); break;
+    // A pad line with no pad in plugs one in first.
+    case ScriptEvent::PadDown:
+    case ScriptEvent::PadUp:
+      if (PadsConnected() == 0) headless::ConnectPad(true);
+      headless::SetPadButton(e.code, e.type == ScriptEvent::PadDown);
+      break;
+    case ScriptEvent::Stick:
+      if (PadsConnected() == 0) headless::ConnectPad(true);
+      headless::SetPadStick(e.stickX, e.stickY);
+      break;
   }
 }
 
