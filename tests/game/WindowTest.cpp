@@ -108,8 +108,10 @@ class RealWindow : public ::testing::Test {
     return "display " + display + ", game status " + std::to_string(gameStatus) + ", its output:\n" + text;
   }
 
+  // A deadline, not a count of tries: under a sanitizer on a loaded machine the game takes long to map its window.
   bool findWindow() {
-    for (int i = 0; i < 200 && gameRunning(); ++i) {
+    const auto deadline = std::chrono::steady_clock::now() + 120s;
+    while (gameRunning() && std::chrono::steady_clock::now() < deadline) {
       std::string found = run("timeout 20 xdotool search --name '^Kelmora$' 2>/dev/null");
       if (!found.empty()) {
         window = found.substr(0, found.find('\n'));
