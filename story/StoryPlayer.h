@@ -84,7 +84,7 @@ struct StoryPlayer {
   void* releasePollContext;
   Language language;       // English lines type letter by letter with their own codes (story/LetterTypewriter.cpp)
 
-  Backlog backlog;          // every line typed since the program started
+  Backlog backlog;          // every line typed since this game began
   AutoAdvance autoAdvance;  // click waits that end by themselves
   // The reader's choices and what they have read, kept in the game's settings (the record points it there); with
   // none, the story plays as it always has and remembers nothing.
