@@ -36,6 +36,7 @@ constexpr Mapping kMappings[] = {
     {PAD_RB, 0, {KEY_PAGEDOWN, KEY_F}},  // the backlog down in a story scene, the speed in a battle
     {PAD_START, 0, {KEY_F1, 0}},
     {PAD_RT, 0, {KEY_SPACE, 0}},
+    {PAD_LT, 0, {KEY_LCONTROL, 0}},  // skips what was read in a story scene
 };
 
 constexpr struct {
@@ -70,10 +71,10 @@ double axis(SDL_GameController* c, SDL_GameControllerAxis a) {
   return std::clamp(SDL_GameControllerGetAxis(c, a) / 32767.0, -1.0, 1.0);
 }
 
-// The open controllers as the pump sees them: buttons held, the stick tilted furthest, the trigger.
+// The open controllers as the pump sees them: buttons held, the stick tilted furthest, the triggers.
 void readControllers(Pad& p) {
   int held = 0;
-  double sx = 0, sy = 0, trigger = 0;
+  double sx = 0, sy = 0, right = 0, left = 0;
   for (SDL_GameController* c : p.open) {
     if (!c) continue;
     for (const auto& b : kButtons)
@@ -83,10 +84,12 @@ void readControllers(Pad& p) {
       sx = x;
       sy = y;
     }
-    trigger = std::max(trigger, axis(c, SDL_CONTROLLER_AXIS_TRIGGERRIGHT));
+    right = std::max(right, axis(c, SDL_CONTROLLER_AXIS_TRIGGERRIGHT));
+    left = std::max(left, axis(c, SDL_CONTROLLER_AXIS_TRIGGERLEFT));
   }
-  p.triggerHeld = trigger > (p.triggerHeld ? kTriggerOff : kTriggerOn);
-  p.held = held | (p.triggerHeld ? PAD_RT : 0);
+  p.rightTrigger = right > (p.rightTrigger ? kTriggerOff : kTriggerOn);
+  p.leftTrigger = left > (p.leftTrigger ? kTriggerOff : kTriggerOn);
+  p.held = held | (p.rightTrigger ? PAD_RT : 0) | (p.leftTrigger ? PAD_LT : 0);
   p.stickX = sx;
   p.stickY = sy;
 }

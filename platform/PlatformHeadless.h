@@ -28,7 +28,7 @@ void RequestClose();                      // PumpMessages reports a closing wind
 void ReleaseAll();                        // every button and key up, the pad's stick at rest
 // A pad plugged in (true) or pulled out; LibInitialize starts with none. Its input counts only while it is in.
 void ConnectPad(bool connected);
-void SetPadButton(int button, bool down);  // a PAD_* bit (PAD_RT is the right trigger pulled past half)
+void SetPadButton(int button, bool down);  // a PAD_* bit (PAD_RT, PAD_LT: a trigger pulled past half)
 void SetPadStick(double x, double y);      // the left stick, -1..1 each, right and down positive
 
 // Clock

@@ -89,7 +89,7 @@ struct Pad {
   int tapped = 0;           // pressed since the last pump: shown by it even when let go before it
   int shown = 0;            // what the last pump reports
   double stickX = 0, stickY = 0;  // the left stick, -1..1 (headless: injected)
-  bool triggerHeld = false;       // the right trigger past its threshold, with some hysteresis
+  bool rightTrigger = false, leftTrigger = false;  // pulled past their threshold, with some hysteresis
   double x = 400, y = 300;  // the cursor in picture pixels, with its fraction
   bool pointer = false;     // the pad moved the pointer last
   int lastMs = 0;           // clock at the last pump; 0 before the first

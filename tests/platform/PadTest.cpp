@@ -159,7 +159,8 @@ TEST_F(Pad, TheMouseAndThePadAreOnePointerWhicheverMovedLast) {
 }
 
 TEST_F(Pad, EachButtonStandsForItsMouseButtonOrKeys) {
-  const int kKeys[] = {KEY_SPACE, KEY_A, KEY_P, KEY_F, KEY_F1, KEY_PAGEUP, KEY_PAGEDOWN, KEY_ESCAPE, KEY_F12};
+  const int kKeys[] = {KEY_SPACE, KEY_A,        KEY_P,      KEY_F,          KEY_F1,
+                       KEY_PAGEUP, KEY_PAGEDOWN, KEY_ESCAPE, KEY_LCONTROL, KEY_F12};
   struct Case {
     int button, mouse;
     std::vector<int> keys;
@@ -172,6 +173,7 @@ TEST_F(Pad, EachButtonStandsForItsMouseButtonOrKeys) {
       {PAD_RB, 0, {KEY_PAGEDOWN, KEY_F}},
       {PAD_START, 0, {KEY_F1}},
       {PAD_RT, 0, {KEY_SPACE}},
+      {PAD_LT, 0, {KEY_LCONTROL}},
       {PAD_BACK, 0, {}},
       {PAD_UP, 0, {}},
   };

@@ -45,7 +45,7 @@ constexpr struct {
   const char* name;
   int bit;
 } kPadButtons[] = {{"a", PAD_A},       {"b", PAD_B},       {"x", PAD_X},         {"y", PAD_Y},   {"start", PAD_START},
-                   {"back", PAD_BACK}, {"lb", PAD_LB},     {"rb", PAD_RB},       {"rt", PAD_RT}, {"up", PAD_UP},
+                   {"back", PAD_BACK}, {"lb", PAD_LB},     {"rb", PAD_RB},       {"rt", PAD_RT}, {"lt", PAD_LT}, {"up", PAD_UP},
                    {"down", PAD_DOWN}, {"left", PAD_LEFT}, {"right", PAD_RIGHT}};
 
 bool parsePadButton(const std::string& s, int& bit) {
