@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/Language.h"
+#include "assets/Layout.h"
 #include "battle/Records.h"
 #include "story/StoryPlayer.h"
 

@@ -252,7 +252,7 @@ void loadImageStep(GameState& g, int step) {
       g.clearBannerImage = loadStartup(BOUEISEIKOU);
       g.gameOverImage = loadStartup(GAMEOVER);
       g.saveFrameImage = loadStartup(SAVEDATA_MADO);
-      for (int i = 0; i < 3; ++i) g.slotButtonImages[i] = loadStartup(SAVEDATA1BOTAN + i);
+      for (int i = 0; i < layout::kSaveSlots; ++i) g.slotButtonImages[i] = loadStartup(SAVEDATA1BOTAN + i);
       g.blankImage = CreateBlankImage(2, 2, 0);
       g.blackImage = loadStartup(KURO);
       g.damagedSlotImage = loadStartup(SAVEDATA_DAMAGED);
@@ -261,7 +261,10 @@ void loadImageStep(GameState& g, int step) {
       g.intermissionImage = loadStartup(INTERMISSION);
       g.intermissionSavedImage = loadStartup(INTERMISSION_SAVED);
       g.intermissionDigitsImage = loadStartup(INTERMISSION_SUUJI);
-      for (int i = 0; i < 3; ++i) g.slotDigits[i] = CutSubImage(13 * i, 0, 13, 19, g.intermissionDigitsImage);
+      for (int i = 0; i < layout::kSaveSlots; ++i) {
+        const layout::Size d = layout::kSlotDigit;
+        g.slotDigits[i] = CutSubImage(d.w * i, 0, d.w, d.h, g.intermissionDigitsImage);
+      }
       g.intermissionBonusImage = loadStartup(INTERMISSION_BONUS);
       g.saveCaptionImage = loadStartup(SEVE_SURU);
       g.nextButtonImage = loadStartup(NEXT_INTERMISSION);
@@ -320,7 +323,7 @@ void cutSheets(GameState& g) {
   cutDigits(g);
   for (int i = 0; i < 4; ++i) g.hitEffectFrames[i] = CutSubImage(32 * i, 0, 32, 32, g.hitEffectSheet);
   for (int i = 0; i < 7; ++i) g.recruitButtons[i] = CutSubImage(0, 35 * i, 114, 35, g.recruitSheet);
-  for (int i = 0; i < 3; ++i) g.purchaseButtons[i] = CutSubImage(0, 35 * i, 114, 35, g.purchaseSheet);
+  for (int i = 0; i < kBuildingKindCount; ++i) g.purchaseButtons[i] = CutSubImage(0, 35 * i, 114, 35, g.purchaseSheet);
   for (int i = 0; i < 10; ++i) g.sortieTags[i] = CutSubImage(32 * i, 0, 32, 64, g.sortieSheet);
 }
 
