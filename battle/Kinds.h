@@ -191,6 +191,14 @@ constexpr int kFighterKindCount = sizeof kFighterKinds / sizeof kFighterKinds[0]
 constexpr int kMonsterKindCount = sizeof kMonsterKinds / sizeof kMonsterKinds[0];
 constexpr int kBuildingKindCount = sizeof kBuildingKinds / sizeof kBuildingKinds[0];
 
+// The recruit buttons: the fighter kinds with a price.
+constexpr int recruitKindCount() {
+  int n = 0;
+  for (const FighterKind& k : kFighterKinds) n += k.recruitPrice > 0;
+  return n;
+}
+constexpr int kRecruitKinds = recruitKindCount();
+
 // --- Looking a kind up ---
 
 // For each kind number, its row in one of the tables, or -1.

@@ -119,7 +119,7 @@ void wavePanelFrame(GameState& g) {
     const WaveEntry& e = entryAt(g, g.waveIndex + q);
     if (e.count < 0) break;
     int tag = waveTag(e.kind);
-    if (tag >= 0 && tag < 18) BlitImage(kFirstWaveTag.x, kFirstWaveTag.y + kWaveTagStep * (q - 1), g.nextWaveTags[tag], 1);
+    if (tag >= 0 && tag < kWaveTags) BlitImage(kFirstWaveTag.x, kFirstWaveTag.y + kWaveTagStep * (q - 1), g.nextWaveTags[tag], 1);
   }
 
   if (g.stage == kEnduranceStage) {
