@@ -3,6 +3,7 @@
 #include "app/BattleSpeed.h"
 #include "app/ExtraInput.h"
 #include "app/GameState.h"
+#include "app/PadInput.h"
 #include "app/StoryReading.h"
 #include "assets/Catalogue.h"
 #include "assets/Sounds.h"
@@ -10,6 +11,7 @@
 #include "battle/Tick.h"
 #include "menus/Config.h"
 #include "menus/SaveWindow.h"
+#include "menus/Settings.h"
 #include "menus/Title.h"
 #include "platform/Platform.h"
 #include "stage/Hud.h"
@@ -22,6 +24,7 @@ void initialise(GameState& game) {
   SetCursorVisible(1);
   game.settingsWriter = [](GameState& g) { writeConfig(g, "CONFIG.DAT"); };
   readConfig(game, "CONFIG.DAT");
+  readSettings(game, kSettingsFile);
   resetStage(game);
   newGameReset(game);
   game.kindImagesLoaded = 0;
@@ -76,6 +79,7 @@ void dispatchFrame(GameState& game) {
   ReadMousePosition(&game.mouseX, &game.mouseY);
   game.mouseButtons = ReadMouseButtons();
   readExtraInput(game);
+  readPadInput(game);
   BlitImage(0, 0, game.backgroundImage, 1);
   if (game.showHexFrame == 1) BlitImage(0, 0, game.hexFrameImage, 1);
 
@@ -100,6 +104,7 @@ void dispatchFrame(GameState& game) {
     drawBattleScene(game);
     gameOverFrame(game);
   } else {
+    padOpensBattleMenu(game);
     runBattleAtSpeed(game, battleFrame);
   }
 

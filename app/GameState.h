@@ -7,6 +7,7 @@
 #include "app/Language.h"
 #include "assets/Layout.h"
 #include "battle/Records.h"
+#include "menus/Settings.h"
 #include "story/StoryPlayer.h"
 
 // The record's pools and tables, by size. The kind and frame-table sizes are battle/Kinds.h's, the sounds'
@@ -69,7 +70,9 @@ struct GameState {
 #include "stage/HudFields.inc"
 #include "stage/GameFields.inc"
 #include "menus/GameFields.inc"
+#include "menus/SettingsFields.inc"
 #include "app/ExtrasFields.inc"
+#include "app/PadFields.inc"
 
   // The record's life: allocate right after creation, release before destruction. Starting the game and running
   // its frames belong to the top of the house (app/Dispatch.h), which calls into every subsystem.

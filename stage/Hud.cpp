@@ -29,7 +29,7 @@ void placementInfo(GameState& g) {
   if (g.placingFighter) {
     const Actor& f = g.fighters[g.placingIndex];
     BlitImage(658, 195, g.frameTable[f.kind][0], 1);
-    drawNumber(g, 757, 222, f.level, 3, 0, 1);
+    drawLevel(g, 757, 222, f.level);
     drawFighterHitPointBar(718, 215, f.hp, f.maxHp);
     drawNumber(g, 769, 268, kDeployPrice, 4, 0, 2);
     DrawTextFormat(728, 292, argb(0xFF808080), " --");
@@ -194,7 +194,7 @@ void selectionPopup(GameState& g) {
 
   // The panel shows the state after this frame's click.
   const Upgrade shown = selectedUpgrade(g);
-  drawNumber(g, g.popupX + 81, g.popupY + 7, shown.level, 3, 0, 1);
+  drawLevel(g, g.popupX + 81, g.popupY + 7, shown.level);
   drawNumber(g, g.popupX + 55, g.popupY + 55, shown.price, 4, 2, 2);
 
   // The withdraw button closes the panel with its own click: what it showed is gone.

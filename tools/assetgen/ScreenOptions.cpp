@@ -79,7 +79,7 @@ void optionWindow() {
   rowLabel(cr, kSoundRow, {"効果音 音量", "Sound volume"}, {"効果音の大きさ（左端で消音）", "How loud the sounds play (far left: silent)"});
   meterTrack(cr, kSoundRow);
 
-  rowLabel(cr, kDifficultyRow, {"難易度", "Difficulty"}, {"やさしいほど資金と資材が多い", "Easier starts with more gold and wood"});
+  rowLabel(cr, kDifficultyRow, {"難易度", "Difficulty"}, {"やさしいほど資金と資材が多い", "Easier games start with more gold and materials"});
   const ui::Words difficulties[kDifficulties] = {{"やさしい", "Easy"}, {"ふつう", "Normal"}, {"むずかしい", "Hard"}};
   for (int d = 0; d < kDifficulties; ++d) choice(cr, difficultyChoice(d), difficulties[d]);
 
