@@ -3,6 +3,7 @@
 #include "app/GameState.h"
 #include "assets/Layout.h"
 #include "menus/Config.h"
+#include "menus/ReadingWindow.h"
 #include "platform/Platform.h"
 #include "stage/Lifecycle.h"
 
@@ -33,6 +34,10 @@ void meter(GameState& g, Row row, int& volume, void (*apply)(GameState&, int), i
 } // namespace
 
 void optionsFrame(GameState& g) {
+  if (g.readingOpen) {
+    readingWindowFrame(g);
+    return;
+  }
   BlitImage(0, 0, g.optionsWindowImage, 0);
   for (int i = 0; i <= kVolumeSteps; ++i) {
     meter(g, kMusicRow, g.musicVolume, applyMusicVolume, i);
@@ -45,6 +50,7 @@ void optionsFrame(GameState& g) {
   }
   toggle(g, g.middleClickRemove, kMiddleClickRow);
   toggle(g, g.showHexFrame, kGridRow);
+  if (readingButtonFrame(g)) return;
   bool close = false;
   if (kOptionsClose.holds(g.mouseX, g.mouseY)) {
     DrawRectangle(kOptionsClose.x1 - 1, kOptionsClose.y1 - 1, kOptionsClose.x2 + 1, kOptionsClose.y2 + 1, -1, 0);

@@ -1,10 +1,12 @@
 #include "menus/SaveWindow.h"
 
 #include "app/GameState.h"
+#include "assets/Fonts.h"
 #include "assets/Layout.h"
 #include "assets/Sounds.h"
 #include "menus/SaveCheck.h"
 #include "menus/SaveFile.h"
+#include "menus/SlotSummary.h"
 #include "platform/Platform.h"
 #include "stage/Lifecycle.h"
 #include "stage/Number.h"
@@ -28,16 +30,9 @@ void slotPanel(GameState& g, int image, int slot) {
   if (slot >= 1 && slot <= kSaveSlots) BlitImage(kSavedSlotDigit.x, kSavedSlotDigit.y, g.slotDigits[slot - 1], 0);
 }
 
-void markDamagedSlots(GameState& g, Place window) {
-  for (int k = 0; k < kSaveSlots; ++k) {
-    const Place b = slotButton(window, k);
-    if (slotState(g, k) == SlotDamaged) BlitImage(b.x, b.y, g.damagedSlotImage, 1);
-  }
-}
-
 } // namespace
 
-int slotWindowFrame(GameState& g, Place window, bool markDamaged) {
+int slotWindowFrame(GameState& g, Place window) {
   BlitImage(window.x, window.y, g.saveFrameImage, 1);
   for (int k = 0; k < kSaveSlots; ++k) {
     const Place b = slotButton(window, k);
@@ -48,8 +43,15 @@ int slotWindowFrame(GameState& g, Place window, bool markDamaged) {
     const Place b = slotButton(window, k);
     if (g.clickedOn(b.x, b.y, g.slotButtonImages[0])) clicked = k + 1;
   }
-  if (markDamaged) markDamagedSlots(g, window);
   return clicked;
+}
+
+void slotWindowLabels(GameState& g, Place window) {
+  for (int k = 0; k < kSaveSlots; ++k) {
+    const Place b = slotButton(window, k);
+    if (slotState(g, k) == SlotDamaged) BlitImage(b.x, b.y, g.damagedSlotImage, 1);
+  }
+  drawSlotSummaries(g, window);
 }
 
 void saveWindowFrame(GameState& g) {
@@ -67,7 +69,7 @@ void saveWindowFrame(GameState& g) {
     slotPanel(g, g.intermissionSavedImage, slot);
   }
   BlitImage(kSaveCaption.x, kSaveCaption.y, g.saveCaptionImage, 1);
-  if (int k = slotWindowFrame(g, kSaveSlotWindow, false)) {
+  if (int k = slotWindowFrame(g, kSaveSlotWindow)) {
     // The file is written before anything is heard, so a save that failed never sounds like one that worked.
     if (saveSlot(g, kSlotFiles[k - 1])) {
       PlaySoundHandle(g.sounds[kSoundSaveLoad], 1, 1);  // the click's, together with the written file's
@@ -78,6 +80,9 @@ void saveWindowFrame(GameState& g) {
       g.saveFailedSlot = k;
     }
   }
+  // After the click, so the slot just saved shows what it holds now.
+  slotWindowLabels(g, kSaveSlotWindow);
+  useBattleFont();
   BlitImage(kSaveTitleButton.x, kSaveTitleButton.y, g.returnTitleButtonImage, 1);
   if (g.clickedOn(kSaveTitleButton.x, kSaveTitleButton.y, g.returnTitleButtonImage)) {
     g.saveFailedSlot = 0;
@@ -98,7 +103,10 @@ void saveWindowFrame(GameState& g) {
 }
 
 void battleLoadWindowFrame(GameState& g) {
-  if (int k = slotWindowFrame(g, kBattleLoadWindow, true)) {
+  const int k = slotWindowFrame(g, kBattleLoadWindow);
+  slotWindowLabels(g, kBattleLoadWindow);
+  useBattleFont();
+  if (k) {
     PlaySoundHandle(g.sounds[kSoundSaveLoad], 1, 1);
     StopSoundHandle(g.music[kMusicBattle]);
     loadSlot(g, kSlotFiles[k - 1]);

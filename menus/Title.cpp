@@ -8,6 +8,7 @@
 #include "menus/Options.h"
 #include "menus/SaveFile.h"
 #include "menus/SaveWindow.h"
+#include "menus/SlotSummary.h"
 #include "platform/Platform.h"
 #include "stage/Lifecycle.h"
 #include "stage/Snapshot.h"
@@ -68,7 +69,9 @@ void startExtraMode(GameState& g, int stage) {
 // Any left click closes it; one on a slot loads that slot.
 void loadWindow(GameState& g) {
   if (g.rightClicked()) g.loadWindowOpen = 0;
-  const int k = slotWindowFrame(g, kTitleLoadWindow, true);
+  const int k = slotWindowFrame(g, kTitleLoadWindow);
+  slotWindowLabels(g, kTitleLoadWindow);
+  useStoryFont(g.language);  // the title's own texts are in the story's font
   if (!g.leftClicked()) return;
   g.loadWindowOpen = 0;
   if (k) startLoad(g, k);
