@@ -16,3 +16,18 @@ struct WindowPlacement {
 WindowPlacement defaultWindowPlacement();
 WindowPlacement parseWindowPlacement(const std::string& text);
 std::string formatWindowPlacement(const WindowPlacement& placement);
+
+// WINDOW.DAT in the working folder. Only a regular file is read, never with a call that could block; it is written
+// whole, as the game's other files are.
+WindowPlacement readWindowFile();
+bool writeWindowFile(const WindowPlacement& placement);
+
+// A display's rectangle on the desktop.
+struct DisplayArea {
+  int x, y, w, h;
+};
+
+// Where a remembered window opens on these displays: wholly on one that holds its size, moved no further than
+// that needs (onto the display it overlaps most); a size no display holds gives the plain 800 × 600 window,
+// centred. With no displays to go by it is left as it is.
+WindowPlacement fitToDisplays(const WindowPlacement& placement, const DisplayArea* displays, int count);

@@ -9,6 +9,7 @@
 
 #include "menus/Config.h"
 #include "stage/Lifecycle.h"
+#include "tests/support/FileLimits.h"
 #include "tests/support/HeadlessGame.h"
 
 namespace {
@@ -63,10 +64,11 @@ TEST(ConfigFile, WriteReplacesTheFileAndAFailedWriteLeavesTheOldOne) {
   const std::string written = "3\r\n10\r\n1\r\n1\r\n0\r\n0\r\n4294967295\r\n0\r\n";
   EXPECT_EQ(run.readFile("CONFIG.DAT"), written);
   // Make the temporary file impossible to create: the old file must stay whole.
-  std::filesystem::create_directory(run.workdir / "CONFIG.DAT.tmp");
-  std::filesystem::create_directory(run.workdir / "CONFIG.DAT.tmp" / "x");
   g.musicVolume = 9;
-  writeConfig(g, "CONFIG.DAT");
+  {
+    NoFileHandles none;
+    writeConfig(g, "CONFIG.DAT");
+  }
   EXPECT_EQ(run.readFile("CONFIG.DAT"), written);
 }
 
