@@ -2,6 +2,7 @@
 // and anything left at a name the game once used for its temporary files. Neither may lose a file or have the
 // game write somewhere it did not mean to.
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -82,6 +83,7 @@ TEST_F(SharedFolder, NothingAtATemporaryNameIsWrittenThroughOrStandsInTheWay) {
   std::ofstream(precious, std::ios::binary) << "keep me";
   g.musicVolume = 4;
   const WindowPlacement window{1024, 768, true, 10, 20, false};
+  int reader = -1;
   struct Writer {
     const char* file;
     std::function<bool()> write;
@@ -101,7 +103,13 @@ TEST_F(SharedFolder, NothingAtATemporaryNameIsWrittenThroughOrStandsInTheWay) {
        fs::file_type::symlink},
       {"a link to nowhere", [&](const fs::path& p) { fs::create_symlink(elsewhere / "nothing", p); },
        fs::file_type::symlink},
-      {"a FIFO", [](const fs::path& p) { mkfifo(p.c_str(), 0644); }, fs::file_type::fifo},
+      // With a reader, so that a writer opening it would not wait but write into it.
+      {"a FIFO being read",
+       [&](const fs::path& p) {
+         mkfifo(p.c_str(), 0644);
+         reader = open(p.c_str(), O_RDONLY | O_NONBLOCK);
+       },
+       fs::file_type::fifo},
       {"a folder", [](const fs::path& p) { fs::create_directories(p / "x"); }, fs::file_type::directory},
   };
   for (const Writer& w : writers) {
@@ -112,13 +120,18 @@ TEST_F(SharedFolder, NothingAtATemporaryNameIsWrittenThroughOrStandsInTheWay) {
       fs::remove_all(temporary);
       s.make(temporary);
       EXPECT_TRUE(w.write());
-      EXPECT_EQ(fs::symlink_status(file).type(), fs::file_type::regular);
-      EXPECT_EQ(run.readFile(w.file), w.text());
+      const bool regular = fs::symlink_status(file).type() == fs::file_type::regular;
+      EXPECT_TRUE(regular);
+      if (regular) {  // (a FIFO there would hold the reading)
+        EXPECT_TRUE(run.readFile(w.file) == w.text()) << "not the file the game writes";
+      }
       EXPECT_EQ(fs::symlink_status(temporary).type(), s.type);
       std::ifstream kept(precious, std::ios::binary);
       EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "keep me");
       EXPECT_FALSE(fs::exists(elsewhere / "nothing"));
       fs::remove_all(temporary);
+      if (reader >= 0) close(reader);
+      reader = -1;
     }
   }
 }
