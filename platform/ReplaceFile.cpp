@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/random.h>
+#include <sys/stat.h>
 #include <time.h>
 #include <unistd.h>
 
@@ -102,4 +103,10 @@ bool replaceFileAtomically(const char* path, const char* data, unsigned long siz
 
 NewFile writeNewFile(const char* path, const char* data, unsigned long size) {
   return writeWhole(path, data, size, false);
+}
+
+bool makeFolder(const char* path) {
+  if (::mkdir(path, 0755) == 0) return syncFolder(path);
+  struct stat st;
+  return errno == EEXIST && ::stat(path, &st) == 0 && S_ISDIR(st.st_mode);
 }

@@ -16,3 +16,7 @@ enum class NewFile {
 
 // The same, for a file that must not replace anything: the name is taken only if it is still free at the rename.
 NewFile writeNewFile(const char* path, const char* data, unsigned long size);
+
+// Makes the folder at path unless it is there, and flushes the folder holding it, so that files later written into
+// it are not lost with its name. False when there is no folder at path afterwards.
+bool makeFolder(const char* path);

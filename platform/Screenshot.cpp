@@ -4,7 +4,6 @@
 
 #include <cstdio>
 #include <ctime>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -52,8 +51,7 @@ void writeRequestedScreenshot() {
                        encodePng(shot, png);
   SDL_FreeSurface(shot);
   if (!encoded) return;
-  std::error_code ec;
-  std::filesystem::create_directories("screenshots", ec);
+  if (!makeFolder("screenshots")) return;
   std::time_t now = std::time(nullptr);
   std::tm local{};
   localtime_r(&now, &local);

@@ -17,22 +17,14 @@
 #include <thread>
 
 #include "platform/WindowMemory.h"
+#include "tests/game/InstallTree.h"
 #include "tests/game/XServer.h"
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
+using install::run;
 
 namespace {
-
-std::string run(const std::string& command) {
-  std::string out;
-  FILE* pipe = popen(command.c_str(), "r");
-  if (!pipe) return out;
-  char buffer[256];
-  while (fgets(buffer, sizeof buffer, pipe)) out += buffer;
-  pclose(pipe);
-  return out;
-}
 
 std::string textOf(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);

@@ -79,13 +79,19 @@ struct Watch {
     for (size_t i = 0; i < flushes.size() && bytes == flushes.size(); ++i)
       if (!flushes[i].folder && flushes[i].inode == st.st_ino && flushes[i].size == st.st_size) bytes = i;
     if (bytes == flushes.size()) return "its bytes were never flushed";
+    return named(path, bytes + 1) ? "" : "its folder was not flushed after the rename";
+  }
+  // Whether a flush from `from` on was of the folder holding path, with path's name in it.
+  bool named(const fs::path& path, size_t from = 0) const {
+    struct stat st;
+    if (stat(path.c_str(), &st) != 0) return false;
     const std::string folder = fs::canonical(path).parent_path().string();
-    for (size_t i = bytes + 1; i < flushes.size(); ++i) {
+    for (size_t i = from; i < flushes.size(); ++i) {
       const Flush& f = flushes[i];
       auto name = f.names.find(path.filename().string());
-      if (f.folder && f.path == folder && name != f.names.end() && name->second == st.st_ino) return "";
+      if (f.folder && f.path == folder && name != f.names.end() && name->second == st.st_ino) return true;
     }
-    return "its folder was not flushed after the rename";
+    return false;
   }
 };
 
@@ -120,6 +126,10 @@ TEST(DurableFiles, EveryFileTheGameWritesIsFlushedAndSoIsItsFolderAfterTheRename
   for (const Case& c : cases) {
     Watch watch(c.write);
     EXPECT_EQ(watch.durable(c.file()), "") << c.what;
+    // The first shot makes the folder too, and a folder's name is lost like a file's.
+    if (c.file().parent_path() == "screenshots") {
+      EXPECT_TRUE(watch.named("screenshots")) << "the new screenshots folder";
+    }
   }
 }
 
