@@ -23,7 +23,7 @@ std::string nameFor(const char* stamp, int n) {
   return name;
 }
 
-// The frame as PNG bytes. 800 × 600 at three bytes a pixel, even stored without compression, fits in four.
+// The frame as PNG bytes, in room for four bytes a pixel: its three, stored without any compression, would fit.
 bool encodePng(SDL_Surface* shot, std::vector<char>& png) {
   png.assign(static_cast<size_t>(kScreenW) * kScreenH * 4, 0);
   SDL_RWops* out = SDL_RWFromMem(png.data(), static_cast<int>(png.size()));
@@ -47,8 +47,9 @@ void writeRequestedScreenshot() {
   if (!shot) return;
   SDL_Rect all{0, 0, kScreenW, kScreenH};
   std::vector<char> png;
-  const bool encoded = SDL_RenderReadPixels(s.renderer, &all, SDL_PIXELFORMAT_RGB24, shot->pixels, shot->pitch) == 0 &&
-                       encodePng(shot, png);
+  const bool encoded =
+      SDL_RenderReadPixels(s.renderer, &all, SDL_PIXELFORMAT_RGB24, shot->pixels, shot->pitch) == 0 &&
+      encodePng(shot, png);
   SDL_FreeSurface(shot);
   if (!encoded) return;
   if (!makeFolder("screenshots")) return;
