@@ -16,11 +16,11 @@ bool battleLeft(const GameState& g) {
 
 } // namespace
 
-void runBattleAtSpeed(GameState& g, void (*battleFrame)(GameState&)) {
+void runBattleAtSpeed(GameState& g, void (*gameFrame)(GameState&)) {
   if (!g.battlePaused && (g.extraKeysPressed & kExtraKeyF)) g.battleSpeed = g.battleSpeed % 3 + 1;
   const int speed = g.battlePaused ? 1 : g.battleSpeed;
   if (speed <= 1) {
-    battleFrame(g);
+    gameFrame(g);
     return;
   }
   const int x = g.mouseX, y = g.mouseY, buttons = g.mouseButtons;
@@ -31,7 +31,7 @@ void runBattleAtSpeed(GameState& g, void (*battleFrame)(GameState&)) {
   SetDrawingMuted(1);
   bool left = false;
   for (int i = 1; i < speed && !left; ++i) {
-    battleFrame(g);
+    gameFrame(g);
     left = battleLeft(g);
   }
   SetDrawingMuted(0);
@@ -42,7 +42,7 @@ void runBattleAtSpeed(GameState& g, void (*battleFrame)(GameState&)) {
     drawBattleScene(g);  // the frame still shows the board as the battle left it
     return;
   }
-  battleFrame(g);
+  gameFrame(g);
 }
 
 void drawSpeedPlate(GameState& g) {

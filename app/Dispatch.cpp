@@ -10,6 +10,7 @@
 #include "battle/Tick.h"
 #include "menus/Config.h"
 #include "menus/SaveWindow.h"
+#include "menus/Settings.h"
 #include "menus/Title.h"
 #include "platform/Platform.h"
 #include "stage/Hud.h"
@@ -20,7 +21,9 @@ void initialise(GameState& game) {
   game.language = languageFromEnvironment();
   game.storyPlayer.language = game.language;
   SetCursorVisible(1);
+  game.settingsWriter = [](GameState& g) { writeConfig(g, "CONFIG.DAT"); };
   readConfig(game, "CONFIG.DAT");
+  readSettings(game, kSettingsFile);
   resetStage(game);
   newGameReset(game);
   game.kindImagesLoaded = 0;
@@ -45,7 +48,7 @@ void battleFrame(GameState& game) {
     wavePanelFrame(game);
     hexFrameToggle(game);
   }
-  sidePanelFrame(game);
+  sidePanelFrame(game, battleLoadWindowFrame);
   if (game.routesDirty) {
     recomputeRoutes(game);
     game.routesDirty = 0;

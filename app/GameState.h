@@ -6,6 +6,7 @@
 
 #include "app/Language.h"
 #include "battle/Records.h"
+#include "menus/Settings.h"
 #include "story/StoryPlayer.h"
 
 constexpr int kColumns = 19;
@@ -14,6 +15,8 @@ constexpr int kFighterSlots = 36;
 constexpr int kMonsterSlots = 128;
 constexpr int kObstacleSlots = 320;
 constexpr int kHitEffectSlots = 256;
+// Every body and every attack picture of the battle at once.
+constexpr int kDrawListCapacity = 2 * kFighterSlots + 2 * kMonsterSlots + kObstacleSlots;
 
 struct GameState {
   // Sub-objects, created by allocate and released by release.
@@ -49,11 +52,11 @@ struct GameState {
 
 #include "assets/GameFields.inc"
 #include "battle/GameFields.inc"
-#include "battle/TickFields.inc"
 #include "stage/WaveFields.inc"
 #include "stage/HudFields.inc"
 #include "stage/GameFields.inc"
 #include "menus/GameFields.inc"
+#include "menus/SettingsFields.inc"
 #include "app/ExtrasFields.inc"
 
   // The record's life: allocate right after creation, release before destruction. Starting the game and running

@@ -1,7 +1,7 @@
 #include "stage/BattleMenu.h"
 
 #include "app/GameState.h"
-#include "menus/SaveWindow.h"
+#include "assets/Layout.h"
 #include "platform/Platform.h"
 #include "stage/HitPointBar.h"
 #include "stage/Hud.h"
@@ -18,6 +18,9 @@ constexpr int kGridSize = 6;
 int highlight() { return MakeColor(255, 255, 0); }
 
 bool dialogOpen(const GameState& g) { return g.dismissOpen || g.infoOpen; }
+
+// The mouse is over the load window (drawn by menus/SaveWindow.h over the menu).
+bool overLoadWindow(GameState& g) { return g.mouseOver(kBattleLoadX, kBattleLoadY, g.saveFrameImage) != 0; }
 
 int recruitOffset(int b) { return b % 2 == 1 ? 35 : 0; }
 
@@ -159,7 +162,7 @@ void battleMenuFrame(GameState& g) {
 
   // A left click on the open load window is the window's alone: it reaches nothing under it and keeps the menu
   // open (a slot whose file is missing then leaves everything as it was).
-  const bool leftClick = g.leftClicked() && !(g.loadWindowOpen && overBattleLoadWindow(g));
+  const bool leftClick = g.leftClicked() && !(g.loadWindowOpen && overLoadWindow(g));
 
   // A right click closes the open windows (all together at the end of the frame), else the menu; a left click
   // outside the windows closes the menu, and the load window with it, unless a button below keeps it open.

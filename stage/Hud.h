@@ -9,7 +9,9 @@ void hoverMarker(GameState& game);
 void rangeCircles(GameState& game);
 void wavePanelFrame(GameState& game);
 void hexFrameToggle(GameState& game);
-void sidePanelFrame(GameState& game);
+// While the battle menu is open it runs the menu and its windows; the load window is menus/'s, so the caller
+// hands it in.
+void sidePanelFrame(GameState& game, void (*loadWindowFrame)(GameState&));
 // Nothing selected, nothing being placed, no popup, no hovered cell, the battle menu and its windows closed.
 void resetHudState(GameState& game);
 

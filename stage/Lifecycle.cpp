@@ -4,7 +4,6 @@
 #include "battle/Board.h"
 #include "battle/Routing.h"
 #include "battle/Tick.h"
-#include "menus/Config.h"
 #include "platform/Platform.h"
 #include "stage/Hud.h"
 #include "stage/Render.h"
@@ -53,6 +52,11 @@ void repairObstacle(Obstacle& o) {
     o.box[1] = -16;
   }
   o.ruinTimer = 0;
+}
+
+// The records and the unlock go to CONFIG.DAT at once, through the writer the start-up handed in.
+void storeSettings(GameState& g) {
+  if (g.settingsWriter) g.settingsWriter(g);
 }
 
 void clearMonstersAndEffects(GameState& g) {
@@ -143,7 +147,7 @@ void stageClear(GameState& g) {
   g.materials += g.clearBonus[2];
   if (g.difficulty == 2 && g.stage == 7) {
     g.extraModesUnlocked = 1;
-    writeConfig(g, "CONFIG.DAT");
+    storeSettings(g);
   }
   if (g.stage == 1) joinCompanion(g, 1, Sikenhani, 5);
   if (g.stage == 3) joinCompanion(g, 2, Teto, 10);
@@ -222,7 +226,7 @@ void bannerFrame(GameState& g, int picture, int isClear) {
   if (g.stage == 8) {
     if (g.bestTime == 0 || g.elapsedFrames < g.bestTime) {
       g.bestTime = g.elapsedFrames;
-      writeConfig(g, "CONFIG.DAT");
+      storeSettings(g);
     }
     newGameReset(g);
     g.modeFrameCounter = 0;
@@ -236,7 +240,7 @@ void gameOverFrame(GameState& g) {
   if (g.stage == 8 || g.stage == 9) {
     if (g.stage == 9 && (g.bestLevel == 0 || g.bestLevel < g.waveTotal)) {
       g.bestLevel = g.waveTotal;
-      writeConfig(g, "CONFIG.DAT");
+      storeSettings(g);
     }
     newGameReset(g);
     g.modeFrameCounter = 0;

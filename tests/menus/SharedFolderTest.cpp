@@ -15,6 +15,7 @@
 
 #include "menus/Config.h"
 #include "menus/SaveFile.h"
+#include "menus/Settings.h"
 #include "platform/WindowMemory.h"
 #include "stage/Snapshot.h"
 #include "tests/support/HeadlessGame.h"
@@ -92,6 +93,8 @@ TEST_F(SharedFolder, NothingAtATemporaryNameIsWrittenThroughOrStandsInTheWay) {
       {"SAVEDATA2.DAT", [&] { return saveSlot(g, "SAVEDATA2.DAT"); }, [&] { return saveText(g); }},
       {"CONFIG.DAT", [&] { return writeConfig(g, "CONFIG.DAT"), true; },
        [] { return std::string("4\r\n10\r\n1\r\n1\r\n0\r\n0\r\n0\r\n0\r\n"); }},
+      {"SETTINGS.DAT", [&] { return writeSettings(g, kSettingsFile), true; },
+       [&] { return formatSettings(g.settings); }},
       {"WINDOW.DAT", [&] { return writeWindowFile(window); }, [&] { return formatWindowPlacement(window); }},
   };
   struct Spot {

@@ -15,6 +15,7 @@
 
 #include "menus/Config.h"
 #include "menus/SaveFile.h"
+#include "menus/Settings.h"
 #include "platform/WindowMemory.h"
 #include "stage/Snapshot.h"
 #include "tests/support/HeadlessGame.h"
@@ -113,6 +114,7 @@ TEST(DurableFiles, EveryFileTheGameWritesIsFlushedAndSoIsItsFolderAfterTheRename
   } cases[] = {
       {"a save", [&] { saveSlot(g, "SAVEDATA3.DAT"); }, [] { return fs::path("SAVEDATA3.DAT"); }},
       {"the settings", [&] { writeConfig(g, "CONFIG.DAT"); }, [] { return fs::path("CONFIG.DAT"); }},
+      {"the game's own settings", [&] { writeSettings(g, kSettingsFile); }, [] { return fs::path(kSettingsFile); }},
       {"the window file", [] { writeWindowFile(WindowPlacement{900, 700, true, 40, 30, false}); },
        [] { return fs::path(kWindowFile); }},
       {"a screenshot",

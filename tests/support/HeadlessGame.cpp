@@ -7,13 +7,14 @@
 
 namespace fs = std::filesystem;
 
-HeadlessGame::HeadlessGame(bool withAssets, const char* configText, unsigned seed) {
+HeadlessGame::HeadlessGame(bool withAssets, const char* configText, unsigned seed, const char* settingsText) {
   static int counter = 0;
   workdir = fs::temp_directory_path() / ("kelmora-test-" + std::to_string(getpid()) + "-" + std::to_string(++counter));
   fs::remove_all(workdir);
   fs::create_directories(workdir);
   if (withAssets) fs::create_directory_symlink(KELMORA_DATA_DIR, workdir / "date");
   if (configText) std::ofstream(workdir / "CONFIG.DAT", std::ios::binary) << configText;
+  if (settingsText) std::ofstream(workdir / "SETTINGS.DAT", std::ios::binary) << settingsText;
   previousDir = fs::current_path();
   fs::current_path(workdir);
   headless::Options options;

@@ -15,8 +15,9 @@ struct HeadlessGame {
   bool running = false;
 
   // Starts a game in a fresh working folder whose date/ points at the generated assets (unless withAssets is
-  // false); `configText`, when given, is written as CONFIG.DAT first.
-  explicit HeadlessGame(bool withAssets = true, const char* configText = nullptr, unsigned seed = 1);
+  // false); `configText` and `settingsText`, when given, are written as CONFIG.DAT and SETTINGS.DAT first.
+  explicit HeadlessGame(bool withAssets = true, const char* configText = nullptr, unsigned seed = 1,
+                        const char* settingsText = nullptr);
   ~HeadlessGame();
 
   GameState& game() { return *program.game; }

@@ -24,6 +24,15 @@ void dumpMenus(JsonWriter& w, const GameState& g) {
   w.field("loadWindowOpen", g.loadWindowOpen);
   w.field("configDamaged", g.configDamaged);
   w.field("saveFailedSlot", g.saveFailedSlot);
+  // SETTINGS.DAT as the game holds it; the lines of keys it does not know are only counted.
+  w.beginObject("settings");
+  w.field("guideStep", g.settings.guideStep);
+  w.field("guideDone", g.settings.guideDone);
+  int kept = 0;
+  for (char c : g.settings.kept) kept += c == '\n';
+  w.field("keptLines", kept);
+  w.endObject();
+  w.field("settingsDamaged", g.settingsDamaged);
   // What the load windows last found in each slot file.
   static const char* const kSlotStates[] = {"unknown", "empty", "game", "damaged"};
   w.beginArray("slotFiles");

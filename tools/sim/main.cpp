@@ -91,7 +91,7 @@ struct ReleaseContext {
   size_t* next;
 };
 
-void releasePoll(void* context) {
+void moveScriptOn(void* context) {
   auto* c = static_cast<ReleaseContext*>(context);
   const std::vector<ScriptEvent>& events = *c->events;
   size_t& next = *c->next;
@@ -226,7 +226,7 @@ int main(int argc, char** argv) {
   };
   size_t next = 0;
   ReleaseContext release{&events, &next};
-  program.game->storyPlayer.releasePoll = releasePoll;
+  program.game->storyPlayer.releasePoll = moveScriptOn;
   program.game->storyPlayer.releasePollContext = &release;
   int lastFrame = 0;
   for (int frame = 1; frame <= frames && status == 0; ++frame) {
