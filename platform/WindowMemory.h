@@ -1,7 +1,7 @@
 #pragma once
 // The window remembers itself: its size, position and fullscreen state are kept across runs in a small file of its
-// own in the working folder. The text form is pure, so it is checked without a window; anything damaged or foreign
-// in the file gives the plain start, 800 × 600 windowed.
+// own in the working folder. The text form and the fitting onto the displays are pure, so they are checked without a
+// window; anything damaged or foreign in the file gives the plain start, 800 × 600 windowed.
 #include <string>
 
 constexpr const char* kWindowFile = "WINDOW.DAT";
