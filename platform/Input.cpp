@@ -55,6 +55,23 @@ constexpr KeyPair kKeys[] = {
 
 void notePress(State& s, int bits) { s.tappedButtons |= bits; }
 
+void noteKeyPress(State& s, int code) {
+  if (code >= 0 && code < 256) s.tappedKeys[code] = true;
+}
+
+void takeKeys(State& s, const bool (&held)[256]) {
+  for (int i = 0; i < 256; ++i) {
+    s.keys[i] = held[i] || s.tappedKeys[i];
+    s.tappedKeys[i] = false;
+  }
+}
+
+static int codeOf(SDL_Scancode scancode) {
+  for (const KeyPair& k : kKeys)
+    if (k.scancode == scancode) return k.code;
+  return -1;
+}
+
 int takeButtons(State& s, int held) {
   const int shown = held | s.tappedButtons;
   s.tappedButtons = 0;
@@ -64,6 +81,7 @@ int takeButtons(State& s, int held) {
 // Window events: closing, focus and minimising (which freeze the game), the fullscreen keys, and mouse presses
 // (not those that bring an away window back).
 static void handleEvent(State& s, const SDL_Event& e, bool pressesCount) {
+  if (padEvent(s, e, pressesCount)) return;
   switch (e.type) {
     case SDL_QUIT:
       s.closing = true;
@@ -87,6 +105,7 @@ static void handleEvent(State& s, const SDL_Event& e, bool pressesCount) {
       SDL_Scancode key = e.key.keysym.scancode;
       bool altEnter = (key == SDL_SCANCODE_RETURN || key == SDL_SCANCODE_KP_ENTER) && (e.key.keysym.mod & KMOD_ALT);
       if (!e.key.repeat && (key == SDL_SCANCODE_F11 || altEnter)) toggleFullscreen();
+      if (pressesCount) noteKeyPress(s, codeOf(key));
       break;
     }
     case SDL_MOUSEWHEEL:
@@ -108,8 +127,8 @@ static bool away(const State& s) { return s.window && (s.minimised || s.focusLos
 void inputPump() {
   State& s = state();
   SDL_Event e;
-  // A press released again before this pump (a quick tap) still counts as held once, so it is not lost between
-  // two frames.
+  // A press of a button or a key released again before this pump (a quick tap) still counts as held once, so it is
+  // not lost between two frames.
   while (SDL_PollEvent(&e)) handleEvent(s, e, true);
   if (away(s) && !s.closing) {
     // No frame runs until the window is back: sleep in the event queue. The timeout only lets SDL deliver a focus
@@ -128,10 +147,12 @@ void inputPump() {
   s.mouseButtons = takeButtons(s, (buttons & SDL_BUTTON_LMASK ? 1 : 0) | (buttons & SDL_BUTTON_RMASK ? 2 : 0) |
                                       (buttons & SDL_BUTTON_MMASK ? 4 : 0));
   int count = 0;
-  const Uint8* held = SDL_GetKeyboardState(&count);
-  for (bool& k : s.keys) k = false;
+  const Uint8* keyboard = SDL_GetKeyboardState(&count);
+  bool held[256] = {};
   for (const KeyPair& k : kKeys)
-    if (k.scancode < count) s.keys[k.code] = held[k.scancode] != 0;
+    if (k.scancode < count) held[k.code] = keyboard[k.scancode] != 0;
+  takeKeys(s, held);
+  padPump(s);
 }
 
 } // namespace plat
@@ -140,14 +161,17 @@ using namespace plat;
 
 int IsKeyDown(int code) {
   if (code < 0 || code > 255) return 0;
-  return state().keys[code] ? 1 : 0;
+  return state().keys[code] || state().padKeys[code] ? 1 : 0;
 }
 
-// Bit 0 keys, bit 1 pads (there are none), bit 2 mouse buttons.
+// Bit 0 keys, bit 1 pad buttons, bit 2 mouse buttons.
 int AnyInputDown(int mask) {
   State& s = state();
   if ((mask & 4) && s.mouseButtons) return 1;
+  if ((mask & 2) && s.pad.shown) return 1;
   if (!(mask & 1)) return 0;
+  for (bool k : s.padKeys)
+    if (k) return 1;
   if (s.headless || !s.initialised) {
     for (bool k : s.keys)
       if (k) return 1;

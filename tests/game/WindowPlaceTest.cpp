@@ -23,13 +23,9 @@
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 using install::run;
+using xserver::textOf;
 
 namespace {
-
-std::string textOf(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 struct WindowPlace : ::testing::Test {
   xserver::Server server;
@@ -45,7 +41,7 @@ struct WindowPlace : ::testing::Test {
     fs::remove_all(dir);
     fs::create_directories(dir);
     fs::create_directory_symlink(KELMORA_DATA_DIR, dir / "date");
-    ASSERT_TRUE(server.start(3000, dir / "xvfb.log")) << server.trouble << textOf(dir / "xvfb.log");
+    ASSERT_TRUE(server.start(dir / "xvfb.log")) << server.trouble;
     setenv("DISPLAY", server.display.c_str(), 1);
   }
   void TearDown() override {
@@ -77,9 +73,10 @@ struct WindowPlace : ::testing::Test {
   }
   std::string log() { return "game status " + std::to_string(status) + ", its output:\n" + textOf(dir / "game.log"); }
 
-  // The game's window, within 20 s of the start.
+  // The game's window, within two minutes: under a sanitizer on a loaded machine it takes long to map.
   bool opened() {
-    for (int i = 0; i < 200 && running(); ++i) {
+    const auto deadline = std::chrono::steady_clock::now() + 120s;
+    while (running() && std::chrono::steady_clock::now() < deadline) {
       const std::string found = run("timeout 20 xdotool search --name '^Kelmora$' 2>/dev/null");
       if (!found.empty()) {
         window = found.substr(0, found.find('\n'));
@@ -97,9 +94,10 @@ struct WindowPlace : ::testing::Test {
     std::sscanf(g.c_str() + g.find("WIDTH="), "WIDTH=%d", &w);
     std::sscanf(g.c_str() + g.find("HEIGHT="), "HEIGHT=%d", &h);
   }
-  // Escape held until the program has ended (a press before its frame loop runs goes unseen), within 20 s.
+  // Escape held until the program has ended (a press before its frame loop runs goes unseen), within 30 s.
   bool quit() {
-    for (int i = 0; i < 40 && running(); ++i) {
+    const auto deadline = std::chrono::steady_clock::now() + 30s;
+    while (running() && std::chrono::steady_clock::now() < deadline) {
       run("timeout 20 xdotool keydown Escape");
       std::this_thread::sleep_for(300ms);
       run("timeout 20 xdotool keyup Escape");
