@@ -18,6 +18,7 @@
 #include "menus/Settings.h"
 #include "platform/WindowMemory.h"
 #include "stage/Snapshot.h"
+#include "tests/support/ConfigText.h"
 #include "tests/support/HeadlessGame.h"
 
 namespace {
@@ -92,7 +93,7 @@ TEST_F(SharedFolder, NothingAtATemporaryNameIsWrittenThroughOrStandsInTheWay) {
   } writers[] = {
       {"SAVEDATA2.DAT", [&] { return saveSlot(g, "SAVEDATA2.DAT"); }, [&] { return saveText(g); }},
       {"CONFIG.DAT", [&] { return writeConfig(g, "CONFIG.DAT"), true; },
-       [] { return std::string("4\r\n10\r\n1\r\n1\r\n0\r\n0\r\n0\r\n0\r\n"); }},
+       [] { return configText({.musicVolume = 4}); }},
       {"SETTINGS.DAT", [&] { return writeSettings(g, kSettingsFile), true; },
        [&] { return formatSettings(g.settings); }},
       {"WINDOW.DAT", [&] { return writeWindowFile(window); }, [&] { return formatWindowPlacement(window); }},
