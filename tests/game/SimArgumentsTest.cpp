@@ -1,8 +1,6 @@
 // The scenario runner refuses what it cannot do instead of running without a word: arguments it cannot use exit 2
 // before anything runs, an output that fails while running exits 1.
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/resource.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -13,6 +11,7 @@
 #include <vector>
 
 #include "tests/game/Command.h"
+#include "tests/support/FileLimits.h"
 
 namespace fs = std::filesystem;
 
@@ -74,16 +73,8 @@ TEST(SimArguments, AnOutputCutShortByAFullDiskFails) {
     const auto whole = fs::file_size(dir / c.whole);
     CommandResult r;
     {
-      // Every file the run writes ends one byte short of the whole output (a limit the run inherits).
-      auto* oldHandler = signal(SIGXFSZ, SIG_IGN);
-      rlimit old{};
-      getrlimit(RLIMIT_FSIZE, &old);
-      rlimit lowered = old;
-      lowered.rlim_cur = whole - 1;
-      setrlimit(RLIMIT_FSIZE, &lowered);
+      SizeLimit full(whole - 1);  // inherited by the run: the output ends one byte short
       r = runCommand(dir.string(), sim + c.option + c.cut);
-      setrlimit(RLIMIT_FSIZE, &old);
-      signal(SIGXFSZ, oldHandler);
     }
     EXPECT_EQ(r.status, 1) << r.err;
     EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
