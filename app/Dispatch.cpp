@@ -3,6 +3,7 @@
 #include "app/BattleSpeed.h"
 #include "app/ExtraInput.h"
 #include "app/GameState.h"
+#include "app/PadInput.h"
 #include "app/StoryReading.h"
 #include "assets/Catalogue.h"
 #include "assets/Sounds.h"
@@ -78,6 +79,7 @@ void dispatchFrame(GameState& game) {
   ReadMousePosition(&game.mouseX, &game.mouseY);
   game.mouseButtons = ReadMouseButtons();
   readExtraInput(game);
+  readPadInput(game);
   BlitImage(0, 0, game.backgroundImage, 1);
   if (game.showHexFrame == 1) BlitImage(0, 0, game.hexFrameImage, 1);
 
@@ -102,6 +104,7 @@ void dispatchFrame(GameState& game) {
     drawBattleScene(game);
     gameOverFrame(game);
   } else {
+    padOpensBattleMenu(game);
     runBattleAtSpeed(game, battleFrame);
   }
 

@@ -58,6 +58,7 @@ struct GameState {
 #include "menus/GameFields.inc"
 #include "menus/SettingsFields.inc"
 #include "app/ExtrasFields.inc"
+#include "app/PadFields.inc"
 
   // The record's life: allocate right after creation, release before destruction. Starting the game and running
   // its frames belong to the top of the house (app/Dispatch.h), which calls into every subsystem.

@@ -112,7 +112,7 @@ struct Actor {
 struct Obstacle {
   int slot;
   int side;  // 3
-  int kind;  // 28 wooden fence, 29 iron fence, 30 castle wall
+  int kind;  // a building kind (battle/Kinds.h)
   int hp, maxHp;
   int level;
   int upgradeCost;  // price of one upgrade per level

@@ -41,7 +41,7 @@ endfunction()
 
 # The record: its header, the fields of every area and the types they hold.
 kelmora_face(record
-  app/GameState.h app/Language.h app/ExtrasFields.inc
+  app/GameState.h app/Language.h app/ExtrasFields.inc app/PadFields.inc
   assets/GameFields.inc assets/Sounds.h
   battle/GameFields.inc battle/Records.h battle/Kinds.h
   stage/WaveFields.inc stage/HudFields.inc stage/GameFields.inc

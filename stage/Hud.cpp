@@ -119,7 +119,7 @@ void wavePanelFrame(GameState& g) {
   for (int q = 1; q <= 6; ++q) {
     const WaveEntry& e = entryAt(g, g.waveIndex + q);
     if (e.count < 0) break;
-    int tag = e.kind - 12;
+    int tag = waveTag(e.kind);
     if (tag >= 0 && tag < 18) BlitImage(625, 335 + 15 * (q - 1), g.nextWaveTags[tag], 1);
   }
 

@@ -19,7 +19,11 @@ void setRoster(GameState& g, int slot, unsigned char v) {
   g.roster[slot].ready = v;
 }
 
-void joinCompanion(GameState& g, int slot, int kind, int minLevel) {
+// A companion keeps the fighter slot its table gives it.
+int homeSlot(int kind) { return fighterKind(kind)->homeSlot; }
+
+void joinCompanion(GameState& g, int kind, int minLevel) {
+  const int slot = homeSlot(kind);
   setRoster(g, slot, 1);
   Actor& a = g.fighters[slot];
   a.assignFighterKind(kind);
@@ -100,8 +104,8 @@ void newGameReset(GameState& g) {
   resetBoard(g);
   recomputeRoutes(g);
   g.drawList.clear();
-  setRoster(g, 0, 1);
-  g.fighters[0].assignFighterKind(Kyouka);
+  setRoster(g, homeSlot(Kyouka), 1);
+  g.fighters[homeSlot(Kyouka)].assignFighterKind(Kyouka);
   // The first stage of the new game starts like every other stage: fresh wave tables, nothing selected,
   // placed or open.
   resetStage(g);
@@ -149,15 +153,16 @@ void stageClear(GameState& g) {
     g.extraModesUnlocked = 1;
     storeSettings(g);
   }
-  if (g.stage == 1) joinCompanion(g, 1, Sikenhani, 5);
-  if (g.stage == 3) joinCompanion(g, 2, Teto, 10);
+  if (g.stage == 1) joinCompanion(g, Sikenhani, 5);
+  if (g.stage == 3) joinCompanion(g, Teto, 10);
   takeSnapshot(g);
 }
 
 void companionDeparts(GameState& g) {
-  g.roster[0].owned = 0;
-  g.roster[0].inReserve = 0;
-  Actor& k = g.fighters[0];
+  const int slot = homeSlot(Kyouka);
+  g.roster[slot].owned = 0;
+  g.roster[slot].inReserve = 0;
+  Actor& k = g.fighters[slot];
   if (k.active && onBoard(k.col, k.row)) {
     // Only her own cell is freed; a reserve Kyouka leaves the board untouched.
     BoardCell& cell = g.cells[k.col][k.row];

@@ -10,6 +10,7 @@
 #include "tests/game/GameRun.h"
 #include "tests/game/Invariants.h"
 #include "tests/game/PlayerBot.h"
+#include "tests/support/ConfigText.h"
 #include "tests/support/Environment.h"
 
 namespace {
@@ -260,7 +261,7 @@ TEST(Campaign, TheBotPlaysTheWholeCampaignInEnglishThroughTheEnglishPictures) {
 }
 
 TEST(Campaign, TimeAttackStartsAndEnduranceRunsUntilItFallsAndKeepsItsRecord) {
-  GameRun run(whole::Data::Generated, whole::configText(1, 1, 0, 0).c_str());
+  GameRun run(whole::Data::Generated, configText({.extraModesUnlocked = 1}).c_str());
   ASSERT_TRUE(run.running);
   GameState& g = run.game();
   run.run(2);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "menus/Settings.h"
+#include "tests/support/ConfigText.h"
 #include "tests/support/HeadlessGame.h"
 
 namespace {
@@ -56,7 +57,7 @@ TEST(SettingsFile, KeysOfANewerGameAreKeptAndWrittenBack) {
 TEST(SettingsFile, AFileThatIsNotOursGivesTheDefaults) {
   const std::string cases[] = {
       "garbage\r\nguideDone 1\r\n",
-      "10\r\n10\r\n1\r\n1\r\n0\r\n0\r\n0\r\n0\r\n",  // a CONFIG.DAT
+      configText(),  // a CONFIG.DAT
       "kelmora-settings\r\nguideDone 1\r\n",
       "kelmora-settings 0\r\nguideDone 1\r\n",
       "KELMORA-SETTINGS 1\r\nguideDone 1\r\n",

@@ -4,6 +4,7 @@
 #include "stage/Lifecycle.h"
 #include "stage/Snapshot.h"
 #include "tests/stage/HudFixture.h"
+#include "tests/support/ConfigText.h"
 
 namespace {
 
@@ -117,7 +118,7 @@ TEST_F(StageRestart, TheClearBannerOfAWonStageRestsForOneHundredTwentyFrames) {
 // Endurance: the menu's restart begins the run again, and its wave count with it, so the record holds only the
 // waves of the last run.
 TEST(EnduranceRestart, TheRestartSetsTheWaveCountBackAndTheRecordCountsOnlyTheLastRun) {
-  HeadlessGame run(true, "10\r\n10\r\n1\r\n1\r\n0\r\n1\r\n0\r\n0\r\n");
+  HeadlessGame run(true, configText({.extraModesUnlocked = 1}).c_str());
   ASSERT_TRUE(run.running);
   GameState& g = run.game();
   run.frames(2);
@@ -140,7 +141,7 @@ TEST(EnduranceRestart, TheRestartSetsTheWaveCountBackAndTheRecordCountsOnlyTheLa
   run.frames(2);
   ASSERT_EQ(g.titleActive, 1);
   EXPECT_EQ(g.bestLevel, 1);
-  EXPECT_EQ(run.readFile("CONFIG.DAT"), "10\r\n10\r\n2\r\n1\r\n0\r\n1\r\n0\r\n1\r\n");
+  EXPECT_EQ(run.readFile("CONFIG.DAT"), configText({.difficulty = 2, .extraModesUnlocked = 1, .bestLevel = 1}));
 }
 
 // The stage clear of the wave step resets the remembered buttons mid-frame; the side panel and the grid toggle run

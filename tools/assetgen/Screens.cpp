@@ -12,5 +12,6 @@ void generateScreens() {
   screens::battleMenu();
   screens::unitInfo();
   screens::reading();
+  screens::padCursor();
   generateStoryPictures();
 }

@@ -13,4 +13,5 @@ void sidePanel();      // side panel, selection panel, next-wave button, wave la
 void battleMenu();     // battle menu window, recruit/purchase buttons, tags, dialogs
 void unitInfo();       // the ten unit descriptions
 void reading();        // backlog panel, AUTO mark, battle speed plates
+void padCursor();      // the pointer the game pad moves
 } // namespace screens

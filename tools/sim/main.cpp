@@ -29,8 +29,9 @@ const char* const kUsage =
     "                   [--calls PATH] [--realtime]\n"
     "       kelmora-sim --version\n"
     "Runs the game headless for N frames from a script of input events (one a line: F move X Y, F click X Y,\n"
-    "F press|release left|right|middle, F keydown|keyup space|escape, F close), writing state dumps (JSON) and\n"
-    "screenshots (PNG) at frame F and the sounds played to --calls. DIR must hold date/.\n";
+    "F press|release left|right|middle, F keydown|keyup space|escape, F pad BUTTON down|up, F stick X Y,\n"
+    "F pad connect|disconnect, F close), writing state dumps (JSON) and screenshots (PNG) at frame F and the\n"
+    "sounds played to --calls. DIR must hold date/.\n";
 
 int refuse(const std::string& why) {
   std::fprintf(stderr, "kelmora-sim: %s\n", why.c_str());
@@ -81,6 +82,18 @@ void applyEvent(const ScriptEvent& e) {
     case ScriptEvent::Close: headless::RequestClose(); break;
     case ScriptEvent::Clock: headless::SetNow(e.code); break;
     case ScriptEvent::Wheel: headless::TurnWheel(e.code); break;
+    case ScriptEvent::PadPlug: headless::ConnectPad(true); break;
+    case ScriptEvent::PadUnplug: headless::ConnectPad(false); break;
+    // A pad line with no pad in plugs one in first.
+    case ScriptEvent::PadDown:
+    case ScriptEvent::PadUp:
+      if (PadsConnected() == 0) headless::ConnectPad(true);
+      headless::SetPadButton(e.code, e.type == ScriptEvent::PadDown);
+      break;
+    case ScriptEvent::Stick:
+      if (PadsConnected() == 0) headless::ConnectPad(true);
+      headless::SetPadStick(e.stickX, e.stickY);
+      break;
   }
 }
 
