@@ -49,9 +49,9 @@ bool writeTextReport(const std::string& path) {
   if (!f) return false;
   for (const DrawnWords& w : g_drawn) {
     if (!w.measured) continue;
-    std::fprintf(f, "%s\t%s\t%d\t%d\t%.2f\t%.2f\t%d\t%.2f\t%.2f\t%.2f\t%.2f\t%06X\t%.2f\t%.3f\t%s\n",
-                 w.edition == Edition::English ? "en" : "ja", w.picture.c_str(), w.written, w.translated, w.size,
-                 w.lineInk, w.lines, w.x0, w.y0, w.x1, w.y1, w.colour, w.contrast, w.opacityUnder,
+    std::fprintf(f, "%s\t%s\t%d\t%d\t%d\t%.2f\t%.2f\t%d\t%.2f\t%.2f\t%.2f\t%.2f\t%06X\t%.2f\t%.3f\t%s\n",
+                 w.edition == Edition::English ? "en" : "ja", w.picture.c_str(), w.written, w.translated, !w.art,
+                 w.size, w.lineInk, w.lines, w.x0, w.y0, w.x1, w.y1, w.colour, w.contrast, w.opacityUnder,
                  oneLine(w.text).c_str());
   }
   return std::fclose(f) == 0;

@@ -24,6 +24,7 @@ struct DrawnWords {
   Edition edition = Edition::English;
   std::string text;
   bool translated = true;  // false: words given once, the same in both editions
+  bool art = false;  // letters that are part of a drawing, not read as words
   double size = 0;  // font size in pixels
   double boxW = 0, boxH = 0;
   double left = 0, top = 0, right = 0, bottom = 0;
@@ -51,7 +52,7 @@ bool keepPicture(const std::string& relative);
 // breaks as '|').
 bool writeWordsReport(const std::string& path);
 // Every text of both editions whose reading was measured, one line each, tab-separated: edition (ja or en),
-// picture, written (1) or not (0), translated (1) or not (0), size, tallest line's ink height, lines, letters' left,
+// picture, written (1) or not (0), translated (1) or not (0), words (1) or letters of a drawing (0), size, tallest line's ink height, lines, letters' left,
 // top, right and bottom in the picture, colour (RRGGBB), least contrast, least opacity under the letters, text
 // (line breaks as '|').
 bool writeTextReport(const std::string& path);

@@ -19,12 +19,7 @@ void rowLabel(cairo_t* cr, double y, double h, const ui::Words& label, const ui:
   st.bold = 0.8;
   st.align = ui::Align::Left;
   ui::text(cr, label, 56, y + 2, 320, h * 0.62, st);
-  ui::TextStyle hs;
-  hs.size = 12;
-  hs.bold = 0.2;
-  hs.align = ui::Align::Left;
-  hs.color = ui::shade(pal::uiText, 1.45);
-  ui::text(cr, hint, 58, y + h * 0.58, 320, h * 0.38, hs);
+  ui::text(cr, hint, 58, y + h * 0.58, 320, h * 0.38, ui::hintStyle());
   // A gold bead before the label.
   cairo_arc(cr, 45, y + h * 0.33, 4, 0, 2 * M_PI);
   ui::fillRgb(cr, pal::gold);
@@ -32,12 +27,44 @@ void rowLabel(cairo_t* cr, double y, double h, const ui::Words& label, const ui:
   ui::strokeRgb(cr, pal::goldDark, 1);
 }
 
-void choice(cairo_t* cr, double x0, double x1, double y0, double y1, const ui::Words& label) {
-  ui::plate(cr, x0 + 4, y0 + 3, x1 - x0 - 8, y1 - y0 - 12, 8, ui::Tone::Parchment, 1.8);
+// Every option's plate is 117 x 36: 4 px in from the left of its click area and 3 px down, so the selection bar
+// lies under it. The chosen one is drawn over it lit, from option/sentaku.png, whose cells leave 4 px round the
+// plate for the glow.
+constexpr double kPlateW = 117, kPlateH = 36, kGlow = 4;
+
+void choicePlate(cairo_t* cr, double x, double y, const ui::Words& label, bool lit) {
+  if (lit) {
+    for (int i = 4; i >= 1; --i) {
+      ui::roundRect(cr, x - i + 0.5, y - i + 0.5, kPlateW + 2 * i - 1, kPlateH + 2 * i - 1, 8 + i);
+      ui::strokeRgb(cr, ui::shade(pal::gold, 1.3), 1.2, 0.55 - 0.12 * i);
+    }
+  }
+  ui::plate(cr, x, y, kPlateW, kPlateH, 8, lit ? ui::Tone::Gold : ui::Tone::Parchment, 1.8);
+  if (lit) {
+    // A bright inner rim: the plate glows from within.
+    ui::roundRect(cr, x + 4, y + 4, kPlateW - 8, kPlateH - 8, 5);
+    ui::strokeRgb(cr, pal::white, 1.4, 0.55);
+  }
   ui::TextStyle st;
   st.size = 20;
   st.bold = 0.8;
-  ui::text(cr, label, x0 + 4, y0 + 3, x1 - x0 - 8, y1 - y0 - 13, st);
+  ui::text(cr, label, x, y, kPlateW, kPlateH - 1, st);
+}
+
+void choice(cairo_t* cr, double x0, double y0, const ui::Words& label) {
+  choicePlate(cr, x0 + 4, y0 + 3, label, false);
+}
+
+// In the order of the cells of option/sentaku.png.
+const ui::Words kChoices[5] = {
+    {"やさしい", "Easy"}, {"ふつう", "Normal"}, {"むずかしい", "Hard"}, {"ON", "ON"}, {"OFF", "OFF"},
+};
+
+void chosenPlates() {
+  const double cw = kPlateW + 2 * kGlow, ch = kPlateH + 2 * kGlow;
+  ui::Canvas c = ui::canvas(int(cw), int(ch * 5));
+  for (int i = 0; i < 5; ++i) choicePlate(c.cr, kGlow, ch * i + kGlow, kChoices[i], true);
+  ui::finish(c, "option/sentaku.png");
 }
 
 void meterTrack(cairo_t* cr, double y) {
@@ -50,8 +77,10 @@ void meterTrack(cairo_t* cr, double y) {
   ui::fillRgb(cr, kTrack);
   ui::roundRect(cr, 400, y + 4, 27, 61, 5);
   ui::fillRgb(cr, ui::shade(kTrack, 1.25));
-  ui::TextStyle st = ui::labelStyle(ui::Tone::Wood, 11);
-  ui::text(cr, {"OFF", "OFF"}, 397, y, 33, 69, st);
+  // The same narrow capitals in both editions, as tall as the helper lines' kanji.
+  ui::TextStyle st = ui::labelStyle(ui::Tone::Wood, 15);
+  st.bold = 0.6;
+  ui::text(cr, "OFF", 397, y, 33, 69, st);
 }
 
 void optionWindow() {
@@ -73,25 +102,19 @@ void optionWindow() {
   meterTrack(cr, 195);
 
   rowLabel(cr, 282, 48, {"難易度", "Difficulty"}, {"やさしいほど資金と資材が多い", "Easier games start with more gold and materials"});
-  choice(cr, 403, 528, 282, 330, {"やさしい", "Easy"});
-  choice(cr, 534, 659, 282, 330, {"ふつう", "Normal"});
-  choice(cr, 665, 790, 282, 330, {"むずかしい", "Hard"});
+  for (int i = 0; i < 3; ++i) choice(cr, 403 + 131 * i, 282, kChoices[i]);
 
   rowLabel(cr, 362, 50, {"中クリック撤去", "Middle-click removal"}, {"中クリックでユニットや建物を撤去", "A middle click removes a unit or building"});
-  choice(cr, 426, 557, 362, 412, {"ON", "ON"});
-  choice(cr, 574, 705, 362, 412, {"OFF", "OFF"});
+  choice(cr, 429, 362, kChoices[3]);
+  choice(cr, 577, 362, kChoices[4]);
   rowLabel(cr, 437, 50, {"マス目表示", "Grid lines"}, {"戦場にマス目の線を表示", "Draws the grid lines on the battlefield"});
-  choice(cr, 426, 557, 437, 487, {"ON", "ON"});
-  choice(cr, 574, 705, 437, 487, {"OFF", "OFF"});
+  choice(cr, 429, 437, kChoices[3]);
+  choice(cr, 577, 437, kChoices[4]);
 
   ui::diamondRule(cr, 60, 740, 506);
   ui::button(cr, 298, 526, 205, 56, {"閉じる", "Close"}, ui::Tone::Wood, 26, 12);
-  ui::TextStyle hint;
-  hint.size = 13;
-  hint.bold = 0.2;
-  hint.align = ui::Align::Right;
-  hint.color = ui::shade(pal::uiText, 1.45);
-  ui::text(cr, {"右クリックでも閉じます", "A right click closes it too"}, 520, 552, 250, 24, hint);
+  ui::text(cr, {"右クリックでも閉じます", "A right click closes it too"}, 520, 552, 250, 24,
+           ui::hintStyle(ui::Align::Right, 13));
   ui::finish(c, "option/option.png");
 }
 
@@ -132,6 +155,7 @@ void options() {
   meterSegment(true, "option/meter_aru.png");
   meterSegment(false, "option/meter_nai.png");
   selectionBar();
+  chosenPlates();
 }
 
 } // namespace screens

@@ -206,6 +206,7 @@ gen::DrawnWords drawnWords(PangoLayout* layout, const Words& words, const TextSt
   d.edition = gen::edition();
   d.text = words.text();
   d.translated = words.translated;
+  d.art = st.art;
   d.size = st.size;
   d.boxW = w;
   d.boxH = h;
@@ -420,6 +421,16 @@ TextStyle labelStyle(Tone tone, double size) {
   return st;
 }
 
+TextStyle hintStyle(Align align, double size) {
+  TextStyle st;
+  st.face = "IPAPGothic";
+  st.size = size;
+  st.bold = 0.3;
+  st.color = pal::uiHint;
+  st.align = align;
+  return st;
+}
+
 void button(cairo_t* cr, double x, double y, double w, double h, const Words& label, Tone tone,
             double size, double radius) {
   plate(cr, x, y, w, h, radius, tone, h >= 40 ? 2.5 : 1.8);
@@ -453,6 +464,7 @@ void coinIcon(cairo_t* cr, double cx, double cy, double size) {
   st.size = size * 0.55;
   st.color = pal::goldDark;
   st.bold = 0.8;
+  st.art = true;
   text(cr, "G", cx - r, cy - r, 2 * r, 2 * r, st);
 }
 
