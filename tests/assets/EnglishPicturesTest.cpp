@@ -24,7 +24,7 @@ const char* const kLabelled[] = {
     "event/title.png", "start_title.png", "load_title.png", "option_title.png", "start_timeattack.png",
     "start_taikyu.png",
     // options, banners, game over
-    "option/option.png", "event/boueikaisi.png", "event/boueiseikou.png", "event/gameover.png",
+    "option/option.png", "option/sentaku.png", "event/boueikaisi.png", "event/boueiseikou.png", "event/gameover.png",
     // save and load windows and their notices
     "savedata1botan.png", "savedata2botan.png", "savedata3botan.png", "savedata_damaged.png",
     "intermission/intermission.png", "intermission/intermission_bonus.png", "intermission/intermission_saved.png",

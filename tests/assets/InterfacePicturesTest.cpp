@@ -63,6 +63,7 @@ TEST_P(InterfacePictures, SizesStayWithinTheScreenLayout) {
       {"start_title.png", 1, 1, 256, 70},         // buttons 70 apart, centred on x 400
       {"start_timeattack.png", 1, 1, 158, 50},    // endurance button at x 415, records at y 560
       {"option/yokobou.png", 1, 1, 116, 5},       // inside the difficulty areas
+      {"option/sentaku.png", 125, 220, 125, 220}, // five lit plates of 125 x 44, cut by the game
       {"event/boueikaisi.png", 1, 1, 1000, 550},  // fully off-screen at x -1000
       {"event/boueiseikou.png", 1, 1, 1000, 550},
       {"savedata_mado.png", 237, 250, 270, 330},  // at (530, 250) with slots at +33, +190
@@ -218,6 +219,39 @@ TEST_P(InterfacePictures, RosterLevelGlyphsLeaveTheFaceClearAndStandOut) {
       }
     EXPECT_GE(lightPixels, 6) << "set " << c.kind << " glyph " << c.frame;
     EXPECT_GE(darkPixels, lightPixels) << "set " << c.kind << " glyph " << c.frame << " has no dark outline";
+  }
+}
+
+// The options window's chosen plate is drawn lit over the window's own from option/sentaku.png (cells of 125 x 44,
+// the plate 4 px in): its face is gold where the window's plates are parchment, plain at a glance, with the same
+// word in the same place.
+TEST_P(InterfacePictures, TheChosenOptionsPlatesAreLitOverTheWindowsOwn) {
+  Png window(data("option/option.png")), lit(data("option/sentaku.png"));
+  ASSERT_TRUE(window.s && lit.s);
+  // The plates of the window, in the order of the cells: easy, normal, hard, on, off.
+  const int plates[5][2] = {{407, 285}, {538, 285}, {669, 285}, {433, 365}, {581, 365}};
+  for (int cell = 0; cell < 5; ++cell) {
+    SCOPED_TRACE(cell);
+    const int wx = plates[cell][0], wy = plates[cell][1], lx = 4, ly = 44 * cell + 4;
+    // The face's warmth (red over blue) along its upper rows, above the word.
+    auto warmth = [](const Png& p, int x0, int y0) {
+      double sum = 0;
+      int n = 0;
+      for (int y = y0 + 5; y < y0 + 8; ++y)
+        for (int x = x0 + 12; x < x0 + 105; ++x, ++n) sum += rgba(p, x, y).r - rgba(p, x, y).b;
+      return sum / n;
+    };
+    EXPECT_GT(warmth(lit, lx, ly), warmth(window, wx, wy) + 60) << "the lit plate does not stand out";
+    // The word: its dark letters in the same columns and rows of the plate.
+    int same = 0, letters = 0;
+    for (int y = 8; y < 30; ++y)
+      for (int x = 6; x < 111; ++x) {
+        const bool inWindow = dark(rgba(window, wx + x, wy + y)), inLit = dark(rgba(lit, lx + x, ly + y));
+        letters += inWindow;
+        same += inWindow && inLit;
+      }
+    EXPECT_GT(letters, 30);
+    EXPECT_GT(same, letters * 8 / 10) << "the lit word moved";
   }
 }
 

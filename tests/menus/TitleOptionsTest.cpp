@@ -157,4 +157,33 @@ TEST(Options, MetersSwitchesAndClosingPrepareTheNewGame) {
   EXPECT_EQ(g.materials, 15);
 }
 
+// The chosen option of each row is drawn lit over its plate (with the bar under it); the others stay as the window
+// draws them.
+TEST(Options, TheChosenOptionOfEachRowIsDrawnLit) {
+  HeadlessGame run;
+  GameState& g = run.game();
+  run.click(400, 470);
+  ASSERT_EQ(g.optionsOpen, 1);
+  struct Case {
+    int clickX, clickY;
+    int cell, litX, litY;  // the lit cell and where it goes: 4 px out from the plate
+  };
+  const Case cases[] = {
+      {420, 300, 0, 403, 281},       {420 + 131, 300, 1, 534, 281}, {420 + 262, 300, 2, 665, 281},
+      {450, 390, 3, 429, 361},       {600, 390, 4, 577, 361},       {450, 460, 3, 429, 436},
+      {600, 460, 4, 577, 436},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "click at " << c.clickX << ", " << c.clickY);
+    run.click(c.clickX, c.clickY);
+    Frame f = recordFrame(run);
+    EXPECT_TRUE(f.blitted(g.chosenOptionImages[c.cell], c.litX, c.litY));
+    int lit = 0;
+    for (const auto& call : f.calls)
+      for (int image : g.chosenOptionImages) lit += call.op == headless::Op::Blit && call.handle == image;
+    EXPECT_EQ(lit, 3) << "one lit plate a row";
+  }
+  for (int image : g.chosenOptionImages) EXPECT_GT(image, 0);
+}
+
 } // namespace
