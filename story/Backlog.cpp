@@ -90,18 +90,37 @@ void Backlog::splitOff(int from, const char* name) {
   e.text[moved] = 0;
 }
 
+void Backlog::settle(const char* speaker) {
+  if (unsettledFrom < 0) return;
+  const char* name = speaker ? speaker : "";
+  BacklogEntry& e = entries[newest];
+  if (!sameName(e, name)) {
+    int text = unsettledFrom;
+    while (text < e.length && e.text[text] == '\n') ++text;
+    if (text == e.length) {
+      // Only the window's breaks: they lead into the new speaker's lines, not the old one's.
+      e.length = unsettledFrom;
+      e.text[e.length] = 0;
+    } else if (unsettledFrom == 0) {
+      setName(e, name);  // all of it was typed for this speaker
+    } else {
+      const bool open = entryOpen;  // a page the window has cleared since takes no more text
+      splitOff(unsettledFrom, name);
+      entryOpen = open;
+    }
+  }
+  unsettledFrom = -1;
+}
+
 void Backlog::addCharacter(const char* bytes, int length, const char* speaker, int sceneNumber, bool settled) {
   const char* name = speaker ? speaker : "";
   if (entryOpen && entries[newest].scene != sceneNumber) entryOpen = false;
-  if (entryOpen && settled && !sameName(entries[newest], name)) {
-    if (unsettledFrom == 0) setName(entries[newest], name);  // all of it was typed for this speaker
-    else if (unsettledFrom > 0) splitOff(unsettledFrom, name);
-    else entryOpen = false;  // another speaker goes on in a new entry, even while the window keeps its text
-  }
+  if (settled) settle(name);
+  // Another speaker goes on in a new entry, even while the window keeps its text.
+  if (entryOpen && !sameName(entries[newest], name)) entryOpen = false;
   if (!entryOpen) newEntry(name, sceneNumber);
   BacklogEntry& e = entries[newest];
-  if (settled) unsettledFrom = -1;
-  else if (unsettledFrom < 0) unsettledFrom = e.length;
+  if (!settled && unsettledFrom < 0) unsettledFrom = e.length;
   if (e.length + length >= kBacklogTextBytes) return;
   std::memcpy(e.text + e.length, bytes, static_cast<size_t>(length));
   e.length += length;
@@ -118,7 +137,15 @@ void Backlog::addBreak(bool settled) {
 }
 
 void Backlog::endEntry() {
+  entryOpen = false;  // text still waiting for its speaker keeps waiting: the window's clearing does not name one
+}
+
+void Backlog::clear() {
+  count = 0;
+  newest = 0;
   entryOpen = false;
+  shown = false;
+  scroll = 0;
   unsettledFrom = -1;
 }
 

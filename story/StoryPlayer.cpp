@@ -80,6 +80,8 @@ void StoryPlayer::clearWindow() {
 }
 
 void StoryPlayer::advanceText() {
+  // Text a click or Space typed past an 'S' into this step belongs to the speaker its first frame has named.
+  if (stepFrames >= 0) backlog.settle(speakerName);
   const bool leftPressed = (mouseButtons & 1) && !prevLeft;
   if (waiting) {
     if (spaceHeld() || (waitFrames >= 10 && leftPressed) || autoAdvance.waitOver(waitFrames)) {
@@ -265,6 +267,7 @@ void StoryPlayer::resetStory() {
   waitFrames = stepFrames = 0;
   std::memset(textLines, 0, sizeof textLines);
   std::memset(messages, 0, sizeof messages);
+  backlog.clear();  // what the game before said is not this game's
   textColour = MakeColor(255, 255, 255);
   startScene(0);
   showKioLeft(0, 1, 2, 0);

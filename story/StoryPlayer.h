@@ -83,7 +83,7 @@ struct StoryPlayer {
   void* releasePollContext;
   Language language;       // English lines type letter by letter with their own codes (story/LetterTypewriter.cpp)
 
-  Backlog backlog;          // every line typed since the program started
+  Backlog backlog;          // every line typed since this game began
   AutoAdvance autoAdvance;  // click waits that end by themselves
 
   // Driven by the mode dispatch.

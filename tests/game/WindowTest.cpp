@@ -108,8 +108,10 @@ class RealWindow : public ::testing::Test {
     return "display " + display + ", game status " + std::to_string(gameStatus) + ", its output:\n" + text;
   }
 
+  // A deadline, not a count of tries: under a sanitizer on a loaded machine the game takes long to map its window.
   bool findWindow() {
-    for (int i = 0; i < 200 && gameRunning(); ++i) {
+    const auto deadline = std::chrono::steady_clock::now() + 120s;
+    while (gameRunning() && std::chrono::steady_clock::now() < deadline) {
       std::string found = run("timeout 20 xdotool search --name '^Kelmora$' 2>/dev/null");
       if (!found.empty()) {
         window = found.substr(0, found.find('\n'));
@@ -321,6 +323,35 @@ TEST_F(RealWindow, ComesBackWithTheSizeAndPlaceItWasLeftWith) {
   geometry(w, h, x, y);
   EXPECT_EQ(w, 800);
   EXPECT_EQ(h, 600);
+  EXPECT_TRUE(quitWithEscape());
+}
+
+// A key pressed and let go within one frame, as xdotool's taps are, is not lost: each tap of F12 leaves a screenshot.
+TEST_F(RealWindow, QuickKeyTapsAreNotLost) {
+  startGame({"SDL_AUDIODRIVER=dummy"});
+  ASSERT_TRUE(findWindow()) << gameLog();
+  Picture picture;
+  ASSERT_TRUE(waitForPicture(60, [](const Picture& p) {
+    return channelDistance(p.at(p.w / 2, p.h / 3), 0xFF000000) > 30;
+  }, picture)) << gameLog();
+  int x = 0, y = 0;
+  position(x, y);
+  run("timeout 20 xdotool mousemove " + std::to_string(x + 700) + " " + std::to_string(y + 80));
+  auto shots = [&] {
+    int n = 0;
+    std::error_code ec;
+    for (const auto& f : fs::directory_iterator(workdir / "screenshots", ec)) n += f.path().extension() == ".png";
+    return n;
+  };
+  // One tap at a time, each some frames after the last one's picture: a key tapped in two frames running, or twice
+  // within one frame, is one press.
+  constexpr int kTaps = 12;
+  for (int i = 0; i < kTaps; ++i) {
+    run("timeout 20 xdotool key --delay 0 F12");
+    for (int wait = 0; wait < 50 && shots() <= i; ++wait) std::this_thread::sleep_for(100ms);
+    ASSERT_EQ(shots(), i + 1) << "tap " << i + 1 << " of " << kTaps << " left no screenshot";
+    std::this_thread::sleep_for(250ms);
+  }
   EXPECT_TRUE(quitWithEscape());
 }
 

@@ -49,6 +49,7 @@ void dumpMenus(JsonWriter& w, const GameState& g) {
   w.field("monsterLevel", s.monsterLevel);
   w.field("materials", s.materials);
   w.field("waveTotal", s.waveTotal);
+  w.field("earlyCallSeconds", s.earlyCallSeconds);
   w.beginArray("roster");
   for (const auto& r : s.roster) {
     w.beginObject();
