@@ -1,8 +1,9 @@
 #include "menus/Options.h"
 
 #include "app/GameState.h"
-#include "assets/Edition.h"
 #include "menus/Config.h"
+#include "menus/LitChoices.h"
+#include "menus/ReadingWindow.h"
 #include "platform/Platform.h"
 #include "stage/Lifecycle.h"
 
@@ -12,22 +13,11 @@ bool clickIn(const GameState& g, int x1, int y1, int x2, int y2) {
   return g.leftClicked() && insideStrict(g.mouseX, g.mouseY, x1, y1, x2, y2);
 }
 
-// The chosen option's plate lit over the window's own, 4 px out from it on every side: cell 0..4 of
-// option/sentaku.png (easy, normal, hard, on, off).
-constexpr int kChosenW = 125, kChosenH = 44;
-
-void drawChosen(GameState& g, int cell, int areaX, int areaY) {
-  if (g.chosenOptionSheet == 0) {
-    g.chosenOptionSheet = loadEditionImage(g.language, "date/option/sentaku.png");
-    for (int i = 0; i < 5; ++i)
-      g.chosenOptionImages[i] = CutSubImage(0, kChosenH * i, kChosenW, kChosenH, g.chosenOptionSheet);
-  }
-  BlitImage(areaX, areaY - 1, g.chosenOptionImages[cell], 1);
-}
-
-// A two-way switch: its chosen side lit with the bar under it, and a click on either side sets it.
-void toggle(GameState& g, int& setting, int barY, int y1, int y2) {
-  drawChosen(g, setting == 1 ? 3 : 4, setting == 1 ? 429 : 577, y1);
+// A two-way switch: its chosen side lit with the bar under it, and a click on either side sets it. `first` numbers
+// its "on" among the window's choices, "off" the next.
+void toggle(GameState& g, int& setting, int first, int barY, int y1, int y2) {
+  if (setting == 1) drawLitChoice(g, kLitOptions, first, 426, y1, 131, y2 - y1);
+  else drawLitChoice(g, kLitOptions, first + 1, 574, y1, 131, y2 - y1);
   BlitImage(setting == 1 ? 435 : 583, barY, g.selectionBarImage, 1);
   if (clickIn(g, 426, y1, 557, y2)) setting = 1;
   if (clickIn(g, 574, y1, 705, y2)) setting = 0;
@@ -36,6 +26,10 @@ void toggle(GameState& g, int& setting, int barY, int y1, int y2) {
 } // namespace
 
 void optionsFrame(GameState& g) {
+  if (g.readingOpen) {
+    readingWindowFrame(g);
+    return;
+  }
   BlitImage(0, 0, g.optionsWindowImage, 0);
   for (int i = 0; i <= 10; ++i) {
     int x = 397 + 33 * i;
@@ -52,13 +46,14 @@ void optionsFrame(GameState& g) {
   }
   for (int i = 0; i <= 2; ++i) {
     if (g.difficulty == i) {
-      drawChosen(g, i, 403 + 131 * i, 282);
+      drawLitChoice(g, kLitOptions, i, 403 + 131 * i, 282, 125, 48);
       BlitImage(412 + 131 * i, 325, g.selectionBarImage, 1);
     }
     if (clickIn(g, 403 + 131 * i, 282, 528 + 131 * i, 330)) g.difficulty = i;
   }
-  toggle(g, g.middleClickRemove, 403, 362, 412);
-  toggle(g, g.showHexFrame, 478, 437, 487);
+  toggle(g, g.middleClickRemove, 3, 403, 362, 412);
+  toggle(g, g.showHexFrame, 5, 478, 437, 487);
+  if (readingButtonFrame(g)) return;
   bool close = false;
   if (insideStrict(g.mouseX, g.mouseY, 295, 523, 506, 585)) {
     DrawRectangle(294, 522, 507, 586, -1, 0);

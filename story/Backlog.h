@@ -2,7 +2,8 @@
 // The story's backlog: every line typed into the text window in this game, with its speaker's name, kept in a ring
 // of the newest entries; a new game (and a loaded one) starts it empty. The mouse wheel up or Page Up during a
 // scene opens it over the frozen scene, newest at the bottom; the wheel and Page Up/Down scroll it; the wheel down
-// past the end, Page Down at the bottom or a right click close it.
+// past the end, Page Down at the bottom or a right click close it. A divider with the scene's name stands where
+// each scene begins.
 //
 // An entry is what one speaker says between two clearings of the window: the characters as the window shows them
 // (two-byte Shift-JIS, or the English edition's letters) and '\n' wherever the window began a new line, so the
@@ -46,6 +47,9 @@ struct Backlog {
 
   // Reading.
   const BacklogEntry* entry(int age) const;  // 0 is the newest; nullptr past the oldest kept
+  // The oldest entry kept of each scene with a name has a divider with that name above it, a row of its own.
+  bool beginsScene(int age) const;
+  int rowsOf(int age) const;
   int totalRows() const;
   int maxScroll() const;
   // One frame of the backlog's input; returns whether the panel is open after it.

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "tests/assets/Png.h"
+#include "assets/Layout.h"
 #include "tools/assetgen/SpriteCuts.h"
 
 namespace {
@@ -63,7 +64,6 @@ TEST_P(InterfacePictures, SizesStayWithinTheScreenLayout) {
       {"start_title.png", 1, 1, 256, 70},         // buttons 70 apart, centred on x 400
       {"start_timeattack.png", 1, 1, 158, 50},    // endurance button at x 415, records at y 560
       {"option/yokobou.png", 1, 1, 116, 5},       // inside the difficulty areas
-      {"option/sentaku.png", 125, 220, 125, 220}, // five lit plates of 125 x 44, cut by the game
       {"event/boueikaisi.png", 1, 1, 1000, 550},  // fully off-screen at x -1000
       {"event/boueiseikou.png", 1, 1, 1000, 550},
       {"savedata_mado.png", 237, 250, 270, 330},  // at (530, 250) with slots at +33, +190
@@ -222,36 +222,60 @@ TEST_P(InterfacePictures, RosterLevelGlyphsLeaveTheFaceClearAndStandOut) {
   }
 }
 
-// The options window's chosen plate is drawn lit over the window's own from option/sentaku.png (cells of 125 x 44,
-// the plate 4 px in): its face is gold where the window's plates are parchment, plain at a glance, with the same
-// word in the same place.
-TEST_P(InterfacePictures, TheChosenOptionsPlatesAreLitOverTheWindowsOwn) {
-  Png window(data("option/option.png")), lit(data("option/sentaku.png"));
-  ASSERT_TRUE(window.s && lit.s);
-  // The plates of the window, in the order of the cells: easy, normal, hard, on, off.
-  const int plates[5][2] = {{407, 285}, {538, 285}, {669, 285}, {433, 365}, {581, 365}};
-  for (int cell = 0; cell < 5; ++cell) {
-    SCOPED_TRACE(cell);
-    const int wx = plates[cell][0], wy = plates[cell][1], lx = 4, ly = 44 * cell + 4;
-    // The face's warmth (red over blue) along its upper rows, above the word.
-    auto warmth = [](const Png& p, int x0, int y0) {
-      double sum = 0;
-      int n = 0;
-      for (int y = y0 + 5; y < y0 + 8; ++y)
-        for (int x = x0 + 12; x < x0 + 105; ++x, ++n) sum += rgba(p, x, y).r - rgba(p, x, y).b;
-      return sum / n;
-    };
-    EXPECT_GT(warmth(lit, lx, ly), warmth(window, wx, wy) + 60) << "the lit plate does not stand out";
-    // The word: its dark letters in the same columns and rows of the plate.
-    int same = 0, letters = 0;
-    for (int y = 8; y < 30; ++y)
-      for (int x = 6; x < 111; ++x) {
-        const bool inWindow = dark(rgba(window, wx + x, wy + y)), inLit = dark(rgba(lit, lx + x, ly + y));
-        letters += inWindow;
-        same += inWindow && inLit;
+// The chosen choice of the options and reading windows is drawn lit, cut from the window's twin (every plate lit,
+// 4 px of glow round it, nothing else): each lit plate is gold where the window's is parchment, plain at a glance,
+// with the same word in the same place, and the twin is clear away from the plates.
+TEST_P(InterfacePictures, TheChosenChoicesPlatesAreLitOverTheWindowsOwn) {
+  struct Area { int x, y, w, h; };
+  std::vector<Area> options = {{403, 282, 125, 48}, {534, 282, 125, 48}, {665, 282, 125, 48}};
+  for (int y : {362, 437})
+    for (int x : {426, 574}) options.push_back({x, y, 131, 50});
+  std::vector<Area> reading;
+  for (int r = 0; r < kReadingRows; ++r)
+    for (int i = 0; i < kReadingChoices[r]; ++i) {
+      const ScreenBox b = readingChoiceBox(r, i);
+      reading.push_back({b.x, b.y, b.w, b.h});
+    }
+  const struct { const char* window; const char* twin; const std::vector<Area>& areas; } windows[] = {
+      {"option/option.png", "option/sentaku.png", options},
+      {"option/reading.png", "option/reading_lit.png", reading},
+  };
+  for (const auto& w : windows) {
+    Png window(data(w.window)), lit(data(w.twin));
+    ASSERT_TRUE(window.s && lit.s) << w.twin;
+    ASSERT_EQ(lit.w(), window.w());
+    ASSERT_EQ(lit.h(), window.h());
+    std::vector<char> plate(size_t(lit.w()) * lit.h(), 0);
+    for (const Area& a : w.areas) {
+      SCOPED_TRACE(testing::Message() << w.twin << " at " << a.x << ", " << a.y);
+      for (int y = a.y - 1; y < a.y + a.h - 5; ++y)
+        for (int x = a.x; x < a.x + a.w; ++x) plate[size_t(y) * lit.w() + x] = 1;
+      // The face's warmth (red over blue) along its upper rows, above the word.
+      auto warmth = [&](const Png& p) {
+        double sum = 0;
+        int n = 0;
+        for (int y = a.y + 8; y < a.y + 11; ++y)
+          for (int x = a.x + 16; x < a.x + a.w - 16; ++x, ++n) sum += rgba(p, x, y).r - rgba(p, x, y).b;
+        return sum / n;
+      };
+      EXPECT_GT(warmth(lit), warmth(window) + 60) << "the lit plate does not stand out";
+      int same = 0, letters = 0;
+      for (int y = a.y + 8; y < a.y + a.h - 10; ++y)
+        for (int x = a.x + 6; x < a.x + a.w - 6; ++x) {
+          const bool inWindow = dark(rgba(window, x, y)), inLit = dark(rgba(lit, x, y));
+          letters += inWindow;
+          same += inWindow && inLit;
+        }
+      // (The language row's two names are the game's, written over both.)
+      if (letters > 20) {
+        EXPECT_GE(same, letters * 8 / 10) << "the lit word moved";
       }
-    EXPECT_GT(letters, 30);
-    EXPECT_GT(same, letters * 8 / 10) << "the lit word moved";
+    }
+    int hi = 0;
+    for (int y = 0; y < lit.h(); ++y)
+      for (int x = 0; x < lit.w(); ++x)
+        if (!plate[size_t(y) * lit.w() + x]) hi = std::max(hi, lit.alpha(x, y));
+    EXPECT_EQ(hi, 0) << w.twin << " has more than its plates";
   }
 }
 

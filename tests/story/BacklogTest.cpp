@@ -30,7 +30,8 @@ std::string wide(int n) {
 }
 
 // One entry per call, typed straight into the backlog.
-void addEntry(Backlog& b, const std::string& utf8, const char* speaker = "", int scene = 1) {
+// Scene 19 has no name, so its entries have no divider between them and what came before.
+void addEntry(Backlog& b, const std::string& utf8, const char* speaker = "", int scene = 19) {
   const std::string sjis = toShiftJis(utf8.c_str()), who = toShiftJis(speaker);
   for (size_t i = 0; i < sjis.size();) {
     if (sjis[i] == '@') {
@@ -136,10 +137,10 @@ struct Row {
   int x, y;
   std::string text;
 };
-std::vector<Row> drawnRows(Backlog& b) {
+std::vector<Row> drawnRows(Backlog& b, Language language = Language::Japanese) {
   headless::SetLogging(true);
   headless::ClearCalls();
-  b.draw(Language::Japanese, 0, 0, MakeColor(255, 255, 255));
+  b.draw(language, 0, 0, MakeColor(255, 255, 255));
   headless::SetLogging(false);
   std::vector<Row> rows;
   for (const headless::Call& c : headless::Calls())
@@ -174,6 +175,32 @@ TEST(Backlog, RowsBreakWhereTheWindowBrokeItsLinesNewestAtTheBottom) {
   }
   EXPECT_EQ(rows[0].x, 40);  // names where the window has its name, text indented as its lines
   EXPECT_EQ(rows[1].x, 50);
+}
+
+TEST(Backlog, ADividerWithTheScenesNameStandsWhereEachSceneBegins) {
+  for (Language language : {Language::Japanese, Language::English}) {
+    SCOPED_TRACE(languageCode(language));
+    StoryRun r;
+    r.p.language = language;
+    const bool english = language == Language::English;
+    auto typeIn = [&](int scene, const char* line) {
+      r.setMessages({line});
+      r.p.scene = scene;
+      r.p.speakerName = "";
+      for (int i = 0; i < 200 && !r.p.waiting; ++i) r.typeFrame(0);
+      r.typeFrame(0, true);
+    };
+    typeIn(2, english ? "One^C" : "一C");
+    typeIn(2, english ? "Two^C" : "二C");
+    typeIn(3, english ? "Three^C" : "三C");
+    EXPECT_EQ(r.p.backlog.totalRows(), 5);
+    std::vector<std::string> texts;
+    for (const Row& row : drawnRows(r.p.backlog, language)) texts.push_back(row.text);
+    const std::vector<std::string> expected =
+        english ? std::vector<std::string>{"Stone Giants", "One", "Two", "Foes from the Sky", "Three"}
+                : std::vector<std::string>{"石の巨人", "一", "二", "空からの敵", "三"};
+    EXPECT_EQ(texts, expected);
+  }
 }
 
 TEST(Backlog, EnglishLinesBreakWhereTheWindowBrokeThem) {

@@ -1,4 +1,5 @@
 // The options window: one parchment sheet over the whole screen with every label at its click area.
+#include "assets/Layout.h"
 #include "tools/assetgen/Screens.h"
 #include "tools/assetgen/Ui.h"
 
@@ -27,44 +28,27 @@ void rowLabel(cairo_t* cr, double y, double h, const ui::Words& label, const ui:
   ui::strokeRgb(cr, pal::goldDark, 1);
 }
 
-// Every option's plate is 117 x 36: 4 px in from the left of its click area and 3 px down, so the selection bar
-// lies under it. The chosen one is drawn over it lit, from option/sentaku.png, whose cells leave 4 px round the
-// plate for the glow.
-constexpr double kPlateW = 117, kPlateH = 36, kGlow = 4;
-
-void choicePlate(cairo_t* cr, double x, double y, const ui::Words& label, bool lit) {
+// A choice's plate, 4 px in from the sides of its click area and 3 px down. Lit, it is the chosen one: gold, glowing
+// 4 px round, drawn on the window's twin picture (with every plate lit), from which the game cuts the chosen one.
+void choice(cairo_t* cr, double x0, double x1, double y0, double y1, const ui::Words& label, double size = 20,
+            bool lit = false) {
+  const double x = x0 + 4, y = y0 + 3, w = x1 - x0 - 8, h = y1 - y0 - 12;
   if (lit) {
-    for (int i = 4; i >= 1; --i) {
-      ui::roundRect(cr, x - i + 0.5, y - i + 0.5, kPlateW + 2 * i - 1, kPlateH + 2 * i - 1, 8 + i);
-      ui::strokeRgb(cr, ui::shade(pal::gold, 1.3), 1.2, 0.55 - 0.12 * i);
+    for (int i = 3; i >= 1; --i) {
+      ui::roundRect(cr, x - i, y - i, w + 2 * i, h + 2 * i, 8 + i);
+      ui::strokeRgb(cr, ui::shade(pal::gold, 1.3), 1.2, 0.6 - 0.15 * i);
     }
   }
-  ui::plate(cr, x, y, kPlateW, kPlateH, 8, lit ? ui::Tone::Gold : ui::Tone::Parchment, 1.8);
+  ui::plate(cr, x, y, w, h, 8, lit ? ui::Tone::Gold : ui::Tone::Parchment, 1.8);
   if (lit) {
     // A bright inner rim: the plate glows from within.
-    ui::roundRect(cr, x + 4, y + 4, kPlateW - 8, kPlateH - 8, 5);
+    ui::roundRect(cr, x + 4, y + 4, w - 8, h - 8, 5);
     ui::strokeRgb(cr, pal::white, 1.4, 0.55);
   }
   ui::TextStyle st;
-  st.size = 20;
+  st.size = size;
   st.bold = 0.8;
-  ui::text(cr, label, x, y, kPlateW, kPlateH - 1, st);
-}
-
-void choice(cairo_t* cr, double x0, double y0, const ui::Words& label) {
-  choicePlate(cr, x0 + 4, y0 + 3, label, false);
-}
-
-// In the order of the cells of option/sentaku.png.
-const ui::Words kChoices[5] = {
-    {"やさしい", "Easy"}, {"ふつう", "Normal"}, {"むずかしい", "Hard"}, {"ON", "ON"}, {"OFF", "OFF"},
-};
-
-void chosenPlates() {
-  const double cw = kPlateW + 2 * kGlow, ch = kPlateH + 2 * kGlow;
-  ui::Canvas c = ui::canvas(int(cw), int(ch * 5));
-  for (int i = 0; i < 5; ++i) choicePlate(c.cr, kGlow, ch * i + kGlow, kChoices[i], true);
-  ui::finish(c, "option/sentaku.png");
+  ui::text(cr, label, x0 + 4, y0 + 3, x1 - x0 - 8, y1 - y0 - 13, st);
 }
 
 void meterTrack(cairo_t* cr, double y) {
@@ -77,11 +61,24 @@ void meterTrack(cairo_t* cr, double y) {
   ui::fillRgb(cr, kTrack);
   ui::roundRect(cr, 400, y + 4, 27, 61, 5);
   ui::fillRgb(cr, ui::shade(kTrack, 1.25));
-  // The same narrow capitals in both editions, as tall as the helper lines' kanji.
+  // The same narrow capitals in both editions, 11 px tall.
   ui::TextStyle st = ui::labelStyle(ui::Tone::Wood, 15);
   st.bold = 0.6;
   ui::text(cr, "OFF", 397, y, 33, 69, st);
 }
+
+// The options window's choices: difficulty, then the middle-click and grid switches.
+void optionChoices(cairo_t* cr, bool lit) {
+  choice(cr, 403, 528, 282, 330, {"やさしい", "Easy"}, 20, lit);
+  choice(cr, 534, 659, 282, 330, {"ふつう", "Normal"}, 20, lit);
+  choice(cr, 665, 790, 282, 330, {"むずかしい", "Hard"}, 20, lit);
+  for (double y : {362.0, 437.0}) {
+    choice(cr, 426, 557, y, y + 50, {"ON", "ON"}, 20, lit);
+    choice(cr, 574, 705, y, y + 50, {"OFF", "OFF"}, 20, lit);
+  }
+}
+
+ui::TextStyle closingHint() { return ui::hintStyle(ui::Align::Right, 13); }
 
 void optionWindow() {
   ui::Canvas c = ui::canvas(800, 600);
@@ -102,20 +99,95 @@ void optionWindow() {
   meterTrack(cr, 195);
 
   rowLabel(cr, 282, 48, {"難易度", "Difficulty"}, {"やさしいほど資金と資材が多い", "Easier games start with more gold and materials"});
-  for (int i = 0; i < 3; ++i) choice(cr, 403 + 131 * i, 282, kChoices[i]);
-
   rowLabel(cr, 362, 50, {"中クリック撤去", "Middle-click removal"}, {"中クリックでユニットや建物を撤去", "A middle click removes a unit or building"});
-  choice(cr, 429, 362, kChoices[3]);
-  choice(cr, 577, 362, kChoices[4]);
   rowLabel(cr, 437, 50, {"マス目表示", "Grid lines"}, {"戦場にマス目の線を表示", "Draws the grid lines on the battlefield"});
-  choice(cr, 429, 437, kChoices[3]);
-  choice(cr, 577, 437, kChoices[4]);
+  optionChoices(cr, false);
 
   ui::diamondRule(cr, 60, 740, 506);
   ui::button(cr, 298, 526, 205, 56, {"閉じる", "Close"}, ui::Tone::Wood, 26, 12);
-  ui::text(cr, {"右クリックでも閉じます", "A right click closes it too"}, 520, 552, 250, 24,
-           ui::hintStyle(ui::Align::Right, 13));
+  ui::text(cr, {"右クリックでも閉じます", "A right click closes it too"}, 520, 552, 250, 24, closingHint());
   ui::finish(c, "option/option.png");
+}
+
+struct ReadingRow {
+  ui::Words label, hint;
+  ui::Words choices[4];
+  double size;
+};
+
+const ReadingRow kRows[kReadingRows] = {
+    {{"文字の速さ", "Text speed"},
+     {"会話の文字が出る速さ", "How fast the story's words appear"},
+     {{"おそい", "Slow"}, {"ふつう", "Normal"}, {"はやい", "Fast"}, {"一瞬", "Instant"}},
+     18},
+    {{"オートの間", "Auto-advance pause"},
+     {"A キーのオートで次へ進むまで", "With A on, how long a line waits"},
+     {{"短い", "Short"}, {"ふつう", "Normal"}, {"長い", "Long"}, {"", ""}},
+     20},
+    {{"Ctrl キー", "Ctrl key"},
+     {"押している間の早送り", "Hold it to skip through the story"},
+     {{"読んだ文だけ", "Read text only"}, {"すべての文", "All text"}, {"", ""}, {"", ""}},
+     20},
+    {{"レベル表示", "Level badges"},
+     {"配置したユニットのレベル", "The level of each placed fighter"},
+     {{"ON", "ON"}, {"OFF", "OFF"}, {"", ""}, {"", ""}},
+     20},
+    {{"フレームレート", "Frame-rate meter"},
+     {"画面右下の毎秒のコマ数", "Frames a second, bottom right"},
+     {{"ON", "ON"}, {"OFF", "OFF"}, {"", ""}, {"", ""}},
+     20},
+    {{"初陣ガイド", "First-stage guide"},
+     {"最初のステージの手引き", "The hints through the first stage"},
+     {{"ON", "ON"}, {"OFF", "OFF"}, {"もう一度", "Show again"}, {"", ""}},
+     18},
+    // The two editions' names are written by the game, each in its own script, in both editions.
+    {{"言語 Language", "Language"},
+     {"選ぶとすぐに切り替わります", "Changes as soon as you choose"},
+     {{"システムに従う", "As the system"}, {""}, {""}, {"", ""}},
+     16},
+};
+
+void readingChoices(cairo_t* cr, bool lit) {
+  for (int r = 0; r < kReadingRows; ++r)
+    for (int i = 0; i < kReadingChoices[r]; ++i) {
+      const ScreenBox b = readingChoiceBox(r, i);
+      choice(cr, b.x, b.x + b.w, b.y, b.y + b.h, kRows[r].choices[i], kRows[r].size, lit);
+    }
+}
+
+// The reading and display window, in the options window's look: a row for each setting with its choices.
+void readingWindow() {
+  ui::Canvas c = ui::canvas(800, 600);
+  cairo_t* cr = c.cr;
+  cairo_set_source_rgb(cr, pal::woodDark.r * 0.6, pal::woodDark.g * 0.6, pal::woodDark.b * 0.6);
+  cairo_paint(cr);
+  ui::window(cr, 2, 2, 796, 596, 10, 14);
+  ui::plate(cr, 250, 22, 300, 52, 12, ui::Tone::Red, 2.5);
+  ui::text(cr, {"テキストと表示", "Reading and display"}, 250, 22, 300, 51, ui::labelStyle(ui::Tone::Red, 26));
+  ui::diamondRule(cr, 60, 235, 48);
+  ui::diamondRule(cr, 565, 740, 48);
+  for (int r = 0; r < kReadingRows; ++r)
+    rowLabel(cr, readingChoiceBox(r, 0).y, kReadingRowH, kRows[r].label, kRows[r].hint);
+  readingChoices(cr, false);
+  ui::diamondRule(cr, 60, 740, 512);
+  ui::button(cr, 298, 526, 205, 56, {"閉じる", "Close"}, ui::Tone::Wood, 26, 12);
+  ui::text(cr, {"右クリックでも閉じます", "A right click closes it too"}, 520, 552, 250, 24, closingHint());
+  ui::finish(c, "option/reading.png");
+}
+
+// The button that opens it, in the options window's free corner.
+void readingButton() {
+  ui::Canvas c = ui::canvas(kReadingButtonW, kReadingButtonH);
+  ui::button(c.cr, 0, 0, kReadingButtonW, kReadingButtonH, {"テキストと表示", "Reading and display"}, ui::Tone::Wood,
+             20, 12);
+  ui::finish(c, "option/reading_button.png");
+}
+
+// The twins of the two windows with choices: every plate lit, nothing else.
+void litChoices(void (*choices)(cairo_t*, bool), const char* path) {
+  ui::Canvas c = ui::canvas(800, 600);
+  choices(c.cr, true);
+  ui::finish(c, path);
 }
 
 void meterSegment(bool lit, const char* path) {
@@ -152,10 +224,13 @@ void selectionBar() {
 
 void options() {
   optionWindow();
+  readingWindow();
+  readingButton();
+  litChoices(optionChoices, "option/sentaku.png");
+  litChoices(readingChoices, "option/reading_lit.png");
   meterSegment(true, "option/meter_aru.png");
   meterSegment(false, "option/meter_nai.png");
   selectionBar();
-  chosenPlates();
 }
 
 } // namespace screens

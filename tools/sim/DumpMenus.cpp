@@ -1,4 +1,5 @@
 #include "app/GameState.h"
+#include "menus/SlotSummary.h"
 #include "tools/sim/Dump.h"
 
 namespace {
@@ -41,6 +42,10 @@ void dumpMenus(JsonWriter& w, const GameState& g) {
     w.fieldText("state", f.state >= 0 && f.state <= 3 ? kSlotStates[f.state] : "?");
     w.endObject();
   }
+  w.endArray();
+  // The slot texts as the slot windows write them on the buttons.
+  w.beginArray("slotSummaries");
+  for (const auto& f : g.slotFiles) w.field(nullptr, slotSummaryText(g.language, f));
   w.endArray();
   const GameState::StageSnapshot& s = g.snapshot;
   w.beginObject("snapshot");

@@ -21,7 +21,7 @@ constexpr struct {
   int code;
 } kKeys[] = {
     {"space", KEY_SPACE}, {"escape", KEY_ESCAPE}, {"f", KEY_F},           {"a", KEY_A},
-    {"f12", KEY_F12},     {"pageup", KEY_PAGEUP}, {"pagedown", KEY_PAGEDOWN},
+    {"f12", KEY_F12},     {"pageup", KEY_PAGEUP}, {"pagedown", KEY_PAGEDOWN}, {"ctrl", KEY_LCONTROL},
 };
 
 bool parseKey(const std::string& s, int& code) {
