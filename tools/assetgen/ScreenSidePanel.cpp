@@ -4,6 +4,7 @@
 #include "tools/assetgen/Screens.h"
 #include "tools/assetgen/Ui.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace screens {
@@ -235,17 +236,18 @@ void waveTags() {
     ui::fillRgb(cr, pal::parchment);
     ui::roundRect(cr, 0.5, y + 0.5, 63, 14, 3.5);
     ui::strokeRgb(cr, pal::woodDark, 1);
-    ui::roundRect(cr, 2, y + 2, 9, 11, 2.5);
+    ui::roundRect(cr, 2, y + 2, 7, 11, 2.5);
     ui::fillRgb(cr, tags[i].color);
-    ui::roundRect(cr, 2, y + 2, 9, 11, 2.5);
+    ui::roundRect(cr, 2, y + 2, 7, 11, 2.5);
     ui::strokeRgb(cr, pal::ink, 0.8);
+    // At 11 px; a name too long for the tag keeps its height and is drawn narrower.
     ui::TextStyle st;
     st.face = "IPAPGothic";
-    st.size = 10.5;
+    st.size = 11;
     st.bold = 0.35;
-    double w = ui::textWidth(tags[i].name, st);
-    if (w > 51) st.size *= 51 / w;
-    ui::text(cr, tags[i].name, 12, y, 51, 15, st);
+    const double room = 52;
+    st.narrow = std::min(1.0, (room - 2) / ui::textWidth(tags[i].name, st));
+    ui::text(cr, tags[i].name, 10, y, room, 15, st);
   }
   ui::finish(c, "tugi_teki.png");
 }

@@ -197,6 +197,19 @@ void measureReading(cairo_t* cr, const TextStyle& st, gen::DrawnWords& d) {
   d.opacityUnder = opacity;
 }
 
+// The current path squeezed towards x0 by `k`, its height kept.
+void narrowPath(cairo_t* cr, double x0, double k) {
+  cairo_path_t* path = cairo_copy_path(cr);
+  for (int i = 0; i < path->num_data; i += path->data[i].header.length)
+    for (int j = 1; j < path->data[i].header.length; ++j) {
+      double& x = path->data[i + j].point.x;
+      x = x0 + (x - x0) * k;
+    }
+  cairo_new_path(cr);
+  cairo_append_path(cr, path);
+  cairo_path_destroy(path);
+}
+
 // The layout drawn at (dx, dy) from the box's corner.
 gen::DrawnWords drawnWords(PangoLayout* layout, const Words& words, const TextStyle& st, double w, double h,
                            double dx, double dy) {
@@ -210,9 +223,9 @@ gen::DrawnWords drawnWords(PangoLayout* layout, const Words& words, const TextSt
   d.size = st.size;
   d.boxW = w;
   d.boxH = h;
-  d.left = dx + double(ink.x) / PANGO_SCALE;
+  d.left = dx + double(ink.x) / PANGO_SCALE * st.narrow;
   d.top = dy + double(ink.y) / PANGO_SCALE;
-  d.right = dx + double(ink.x + ink.width) / PANGO_SCALE;
+  d.right = dx + double(ink.x + ink.width) / PANGO_SCALE * st.narrow;
   d.bottom = dy + double(ink.y + ink.height) / PANGO_SCALE;
   d.brokenWords = st.wrap ? brokenWords(layout, d.text) : 0;
   d.lines = pango_layout_get_line_count(layout);
@@ -254,7 +267,7 @@ void text(cairo_t* cr, const Words& words, double x, double y, double w, double 
   PangoLayout* layout = makeLayout(cr, words.text(), st, w);
   PangoRectangle ink, logical;
   pango_layout_get_extents(layout, &ink, &logical);
-  double lw = double(logical.width) / PANGO_SCALE;
+  double lw = double(logical.width) / PANGO_SCALE * st.narrow;
   // Centre on the ink so that kana and kanji sit visually in the middle of the box; Latin words on their line, so
   // that a word with a descender sits as high as one without.
   const bool latin = words.translated && gen::english();
@@ -275,6 +288,7 @@ void text(cairo_t* cr, const Words& words, double x, double y, double w, double 
   cairo_new_path(cr);
   cairo_move_to(cr, tx, ty);
   pango_cairo_layout_path(cr, layout);
+  if (st.narrow != 1) narrowPath(cr, tx, st.narrow);
   if (st.outline > 0) {
     pal::set(cr, st.outlineColor);
     cairo_set_line_width(cr, st.outline * 2 + st.bold);

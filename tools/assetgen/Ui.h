@@ -58,6 +58,7 @@ struct TextStyle {
   double spacing = 0;  // extra pixels between wrapped lines
   bool top = false;    // wrapped text starts at the top of the box instead of its middle
   bool art = false;    // letters that are part of a drawing (a wordmark, a pictogram), not read as words
+  double narrow = 1;   // below 1: the letters keep their height and are drawn that much narrower
 };
 
 // Words on a picture. Words given in both languages are drawn in the edition's language, the English ones in the
