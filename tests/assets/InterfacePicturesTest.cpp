@@ -231,9 +231,9 @@ TEST_P(InterfacePictures, TheChosenChoicesPlatesAreLitOverTheWindowsOwn) {
   for (int y : {362, 437})
     for (int x : {426, 574}) options.push_back({x, y, 131, 50});
   std::vector<Area> reading;
-  for (int r = 0; r < kReadingRows; ++r)
-    for (int i = 0; i < kReadingChoices[r]; ++i) {
-      const ScreenBox b = readingChoiceBox(r, i);
+  for (int r = 0; r < layout::kReadingRows; ++r)
+    for (int i = 0; i < layout::kReadingChoices[r]; ++i) {
+      const layout::ScreenBox b = layout::readingChoiceBox(r, i);
       reading.push_back({b.x, b.y, b.w, b.h});
     }
   const struct { const char* window; const char* twin; const std::vector<Area>& areas; } windows[] = {

@@ -1,5 +1,6 @@
 // The battle's side panel and the small battle-HUD pieces: selection panel, next-wave button,
 // wave labels. The game paints its numbers over these; their places are left plain.
+#include "assets/Layout.h"
 #include "tools/assetgen/Edition.h"
 #include "tools/assetgen/Screens.h"
 #include "tools/assetgen/Ui.h"
@@ -163,7 +164,7 @@ void panelFrame() {
 }
 
 void selectionBase() {
-  ui::Canvas c = ui::canvas(93, 113);
+  ui::Canvas c = ui::canvas(layout::kSelectionPanel.w, layout::kSelectionPanel.h);
   cairo_t* cr = c.cr;
   ui::window(cr, 0, 0, 93, 113, 4, 7);
   // Level digits and their word go at +23..+78, y +7..+25.
@@ -185,7 +186,7 @@ void selectionBase() {
 }
 
 void levelUpButton() {
-  ui::Canvas c = ui::canvas(77, 50);
+  ui::Canvas c = ui::canvas(layout::kLevelUpButton.w, layout::kLevelUpButton.h);
   cairo_t* cr = c.cr;
   ui::plate(cr, 0, 0, 77, 50, 8, ui::Tone::Green, 1.8);
   ui::text(cr, {"レベルアップ", "Level Up"}, 0, 3, 77, 20, ui::labelStyle(ui::Tone::Green, 12));
@@ -198,7 +199,7 @@ void levelUpButton() {
 }
 
 void withdrawButton() {
-  ui::Canvas c = ui::canvas(77, 25);
+  ui::Canvas c = ui::canvas(layout::kWithdrawButton.w, layout::kWithdrawButton.h);
   ui::button(c.cr, 0, 0, 77, 25, {"撤去", "Remove"}, ui::Tone::Red, 14, 6);
   ui::finish(c, "char_botan_sell.png");
 }
