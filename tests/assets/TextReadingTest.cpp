@@ -23,10 +23,9 @@ struct Reading {
   std::string edition, picture, text;
   bool written = false, words = false;
   double size = 0, lineInk = 0;
-  int lines = 0;
   double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
   unsigned colour = 0;
-  double contrast = 0, opacityUnder = 0;
+  double contrast = 0;
 };
 
 std::vector<Reading> report() {
@@ -48,14 +47,12 @@ std::vector<Reading> report() {
     r.words = f[4] == "1";
     r.size = std::stod(f[5]);
     r.lineInk = std::stod(f[6]);
-    r.lines = std::stoi(f[7]);
     r.x0 = std::stod(f[8]);
     r.y0 = std::stod(f[9]);
     r.x1 = std::stod(f[10]);
     r.y1 = std::stod(f[11]);
     r.colour = unsigned(std::stoul(f[12], nullptr, 16));
     r.contrast = std::stod(f[13]);
-    r.opacityUnder = std::stod(f[14]);
     r.text = f[15];
     rows.push_back(r);
   }
