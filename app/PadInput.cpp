@@ -17,6 +17,9 @@ void padOpensBattleMenu(GameState& g) {
   g.placingFighter = 0;
   g.placingBuilding = 0;
   g.selectedIndex = -1;
+  // The mark of the panel's last click is spent here, as the right click that opens the menu spends it: it would
+  // swallow the first click on the board after the menu.
+  g.clickConsumed = 0;
   g.battlePaused = 1;
   PlaySoundHandle(g.sounds[kSoundMenuOpen], 1, 1);
 }

@@ -5,14 +5,14 @@
 #include "assets/Fonts.h"
 #include "app/GameState.h"
 #include "assets/Sounds.h"
-#include "menus/ReplaceFile.h"
+#include "platform/ReplaceFile.h"
 #include "menus/SaveCheck.h"
 #include "platform/Platform.h"
 #include "stage/Lifecycle.h"
 #include "stage/Snapshot.h"
 #include "stage/Roster.h"
 
-const char* const kSlotFiles[3] = {"SAVEDATA1.DAT", "SAVEDATA2.DAT", "SAVEDATA3.DAT"};
+const char* const kSlotFiles[layout::kSaveSlots] = {"SAVEDATA1.DAT", "SAVEDATA2.DAT", "SAVEDATA3.DAT"};
 
 namespace {
 

@@ -41,7 +41,8 @@ std::string join(const Lines& lines) {
 
 // Line numbers (from 0) of the values the cases change.
 constexpr int kFirstRoute = 0;
-constexpr int kKyoukaX = 1938 + 5, kKyoukaY = 1938 + 6, kKyoukaLevel = 1938 + 1;
+constexpr int kKyoukaKind = 1938, kKyoukaX = 1938 + 5, kKyoukaY = 1938 + 6, kKyoukaLevel = 1938 + 1;
+constexpr int kReserveKind = 1938 + 7 * 20;  // a fighter slot off the board
 constexpr int kFirstOwned = 4430;
 constexpr int kMonsterLevel = 4538, kMaterials = 4539, kLife = 4540, kGold = 4541;
 
@@ -101,8 +102,9 @@ struct SaveCheck : ::testing::Test {
     run.frames(1);
     std::vector<bool> marked(3, false);
     for (const headless::Call& c : headless::Calls()) {
-      if (c.op != headless::Op::Blit || c.handle != g.damagedSlotImage || c.x != 563) continue;
-      for (int k = 0; k < 3; ++k) marked[k] = marked[k] || c.y == 280 + 80 * k;
+      const layout::Place first = layout::slotButton(layout::kTitleLoadWindow, 0);
+      if (c.op != headless::Op::Blit || c.handle != g.damagedSlotImage || c.x != first.x) continue;
+      for (int k = 0; k < 3; ++k) marked[k] = marked[k] || c.y == layout::slotButton(layout::kTitleLoadWindow, k).y;
     }
     headless::SetLogging(false);
     g.loadWindowOpen = 0;
@@ -180,6 +182,11 @@ TEST_F(SaveCheck, AnyOtherFileIsRefusedWholeAndMarkedOnTheLoadWindows) {
       {"life -1", join(with(l, kLife, "-1"))},
       {"a roster flag 2", join(with(l, kFirstOwned, "2"))},
       {"an on-board fighter at level 0", join(with(l, kKyoukaLevel, "0"))},
+      {"fighter kind 10", join(with(l, kKyoukaKind, "10"))},
+      {"fighter kind -1", join(with(l, kKyoukaKind, "-1"))},
+      {"fighter kind 10 off the board", join(with(l, kReserveKind, "10"))},
+      {"a piece at x 800", join(with(l, kKyoukaX, "800"))},
+      {"a piece at y 600", join(with(l, kKyoukaY, "600"))},
       {"a negative unsigned fence sum", join(with(l, kFirstRoute + 4, "-1"))},
   };
   for (const Case& c : cases) {
@@ -205,8 +212,8 @@ TEST_F(SaveCheck, TheBattleMenusLoadWindowMarksTheSameSlotsAndTreatsThemAsEmpty)
   int marks = 0;
   for (const headless::Call& c : headless::Calls()) {
     if (c.op == headless::Op::Blit && c.handle == g.damagedSlotImage) {
-      EXPECT_EQ(c.x, 183);
-      EXPECT_EQ(c.y, 200 + 80 * 2);
+      EXPECT_EQ(c.x, layout::slotButton(layout::kBattleLoadWindow, 2).x);
+      EXPECT_EQ(c.y, layout::slotButton(layout::kBattleLoadWindow, 2).y);
       ++marks;
     }
   }
@@ -226,8 +233,8 @@ TEST_F(SaveCheck, AFolderOrAFifoInASlotsPlaceIsNoFileAndNeverBlocks) {
   // From the title's load window the FIFO's slot behaves as an empty one: the opening starts.
   newGameReset(g);
   run.frames(1);
-  run.click(400, 400);
-  run.click(563 + 20, 360 + 20);
+  run.click(buttons::kLoadButton);
+  run.click(buttons::titleLoadSlot(1));
   EXPECT_EQ(g.titleActive, 0);
   EXPECT_EQ(g.storyActive, 1);
   EXPECT_EQ(g.saveWindowActive, 0);

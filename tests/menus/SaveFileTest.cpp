@@ -12,6 +12,7 @@
 #include "stage/Lifecycle.h"
 #include "stage/Snapshot.h"
 #include "tests/support/ConfigText.h"
+#include "tests/support/FileLimits.h"
 #include "tests/support/HeadlessGame.h"
 
 namespace {
@@ -71,7 +72,7 @@ struct SavedGame : ::testing::Test {
     return out;
   }
   // Clicks slot button k of the save window.
-  void saveWithButton(int k) { run.click(353 + 20, 300 + 80 * (k - 1) + 20); }
+  void saveWithButton(int k) { run.click(buttons::saveSlot(k - 1)); }
 };
 
 TEST_F(SavedGame, FileHasTheExactLinesOfTheSnapshot) {
@@ -136,7 +137,7 @@ TEST_F(SavedGame, LoadRebuildsTheSameGameAndOpensOnTheSaveWindow) {
   EXPECT_EQ(run.readFile("CONFIG.DAT"), configText()) << "settings file untouched";
   // Next goes on with the scene before stage 3.
   run.frames(1);
-  run.click(610 + 10, 385 + 10);
+  run.click(buttons::kSaveNext);
   EXPECT_EQ(g.stage, 3);
   EXPECT_EQ(g.saveWindowActive, 0);
   EXPECT_EQ(g.storyActive, 1);
@@ -219,10 +220,12 @@ TEST_F(SavedGame, ImpossibleValuesRefuseTheFileAsIfTheSlotWereEmpty) {
 TEST_F(SavedGame, AFailedWriteLeavesTheOldSlotByteForByte) {
   saveWithButton(1);
   std::string old = run.readFile("SAVEDATA1.DAT");
-  std::filesystem::create_directories(run.workdir / "SAVEDATA1.DAT.tmp" / "busy");
   g.gold = 1;
   takeSnapshot(g);
-  saveSlot(g, "SAVEDATA1.DAT");
+  {
+    NoFileHandles none;  // the temporary file cannot be made
+    EXPECT_FALSE(saveSlot(g, "SAVEDATA1.DAT"));
+  }
   EXPECT_EQ(run.readFile("SAVEDATA1.DAT"), old);
 }
 

@@ -1,5 +1,6 @@
 // The battle menu: roster window with its 6 x 6 places, the recruit and purchase buttons,
 // sortie tags, the three bottom buttons and the dismissal dialog.
+#include "assets/Layout.h"
 #include "tools/assetgen/Edition.h"
 #include "tools/assetgen/Screens.h"
 #include "tools/assetgen/Ui.h"
@@ -29,9 +30,10 @@ void menuWindow() {
   ui::plate(cr, 140, 26, 206, 40, 10, ui::Tone::Red, 2);
   ui::text(cr, {"部隊", "Troops"}, 140, 26, 206, 39, ui::labelStyle(ui::Tone::Red, 22));
   ui::inset(cr, 66, 74, 374, 462, 8);
-  for (int j = 0; j < 6; ++j)
-    for (int i = 0; i < 6; ++i) {
-      double x = 73 + 60 * i, y = 80 + 75 * j;
+  for (int j = 0; j < layout::kRosterRows; ++j)
+    for (int i = 0; i < layout::kRosterColumns; ++i) {
+      const layout::Box place = layout::rosterPlace(i, j);
+      double x = place.x1, y = place.y1;
       bool unused = j == 0 && i >= 3;
       ui::roundRect(cr, x + 2, y + 2, 56, 71, 6);
       if (unused) {
@@ -58,9 +60,8 @@ void menuWindow() {
   ui::inset(cr, 470, 30, 300, 392, 8);
   ui::plate(cr, 540, 38, 160, 32, 9, ui::Tone::Wood, 2);
   ui::text(cr, {"兵士を雇う", "Recruit"}, 540, 38, 160, 31, ui::labelStyle(ui::Tone::Wood, 17));
-  ui::TextStyle hint = plain(11);
-  hint.color = ui::shade(pal::uiText, 1.4);
-  ui::text(cr, {"左クリック：雇う　右クリック：説明", "Left click: recruit   Right click: details"}, 470, 74, 300, 30, hint);
+  ui::text(cr, {"左クリック：雇う　右クリック：説明", "Left click: recruit   Right click: details"}, 470, 74, 300, 30,
+           ui::hintStyle(ui::Align::Centre));
   ui::coinIcon(cr, 608, 414, 16);
   ui::text(cr, {"雇用費", "Cost"}, 618, 400, 72, 28, plain(13, ui::Align::Left));
   ui::text(cr, "G", 738, 400, 20, 28, plain(15, ui::Align::Left));
@@ -75,10 +76,10 @@ void menuWindow() {
   ui::coinIcon(cr, 650, 539, 15);
   ui::text(cr, {"資金", "Gold"}, 660, 530, 44, 18, plain(12, ui::Align::Left));
 
-  ui::TextStyle foot = plain(11, ui::Align::Left);
-  foot.color = ui::shade(pal::uiText, 1.4);
-  ui::text(cr, {"部隊：左クリックで出撃　右クリックで解雇（仲間は説明）", "Troops: left click deploys, right click dismisses (allies: details)"}, 410, 552, 370, 16, foot);
-  ui::text(cr, {"空いた所を左クリック、または右クリックで閉じる", "Left click an empty spot or right click to close"}, 410, 568, 370, 16, foot);
+  // The first English line is long: at 12 px its letters still stand 11 px from the tallest to the lowest.
+  const ui::TextStyle foot = ui::hintStyle(ui::Align::Left, gen::english() ? 12 : 12.5);
+  ui::text(cr, {"部隊：左クリックで出撃　右クリックで解雇（仲間は説明）", "Troops: left click deploys, right click dismisses (allies: details)"}, 404, 552, 370, 16, foot);
+  ui::text(cr, {"空いた所を左クリック、または右クリックで閉じる", "Left click an empty spot or right click to close"}, 404, 568, 370, 16, foot);
   ui::finish(c, "hoyu_mado.png");
 }
 
@@ -143,16 +144,17 @@ void recruitButtons() {
     double y = 35 * b;
     ui::plate(cr, 0, y, 114, 35, 8, ui::Tone::Wood, 1.8);
     classBadge(cr, 17, y + 17, b, kRecruits[b].color);
-    ui::TextStyle st = ui::labelStyle(ui::Tone::Wood, 14);
+    ui::TextStyle st = ui::labelStyle(ui::Tone::Wood, 13);
     st.align = ui::Align::Left;
     // The name may run over the price's row, which is right-aligned below it.
     double w = ui::textWidth(kRecruits[b].name, st);
     if (w > 74) st.size *= 74 / w;
-    ui::text(cr, kRecruits[b].name, 31, y + 1, 76, 20, st);
-    ui::TextStyle pr = ui::labelStyle(ui::Tone::Wood, 11);
+    ui::text(cr, kRecruits[b].name, 31, y + 2, 76, 17, st);
+    // Digits 11 px tall, in the lower half of the face.
+    ui::TextStyle pr = ui::labelStyle(ui::Tone::Wood, 15);
     pr.color = ui::shade(pal::gold, 1.15);
     pr.align = ui::Align::Right;
-    ui::text(cr, std::to_string(kRecruits[b].price) + "G", 30, y + 17, 76, 16, pr);
+    ui::text(cr, std::to_string(kRecruits[b].price) + "G", 30, y + 16.5, 76, 17, pr);
   }
   ui::finish(c, "kanyu_botan.png");
 }
@@ -208,22 +210,23 @@ void sortieTags() {
     ui::vgrad(cr, 13, 62, ui::shade(colors[k], 1.2), ui::shade(colors[k], 0.8));
     cairo_fill_preserve(cr);
     ui::strokeRgb(cr, pal::ink, 1.4);
-    cairo_move_to(cr, x + 8, 16);
-    cairo_line_to(cr, x + 27, 16);
+    cairo_move_to(cr, x + 8, 15);
+    cairo_line_to(cr, x + 27, 15);
     ui::strokeRgb(cr, pal::gold, 1.5);
-    ui::TextStyle st = ui::labelStyle(ui::Tone::Red, 9.5);
+    ui::TextStyle st = ui::labelStyle(ui::Tone::Red, 11);
     st.outline = 1.1;
-    ui::text(cr, {"出撃", "OUT"}, x + 6, 17, 23, 11, st);
-    ui::text(cr, {"中", ""}, x + 6, 27, 23, 11, st);
+    ui::text(cr, {"出撃", "Out"}, x + 5, 16, 25, 11, st);
+    ui::text(cr, {"中", ""}, x + 5, 27, 25, 11, st);
   }
   ui::finish(c, "syutugekityu.png");
 }
 
 void smallButton(const ui::Words& label, ui::Tone tone, const char* path) {
-  ui::Canvas c = ui::canvas(90, 40);
+  const layout::Size b = layout::kMenuButton;
+  ui::Canvas c = ui::canvas(b.w, b.h);
   ui::TextStyle st = ui::labelStyle(tone, 16);
   double size = ui::textWidth(label, st) > 74 ? 16 * 74 / ui::textWidth(label, st) : 16;
-  ui::button(c.cr, 0, 0, 90, 40, label, tone, size, 9);
+  ui::button(c.cr, 0, 0, b.w, b.h, label, tone, size, 9);
   ui::finish(c, path);
 }
 
@@ -255,13 +258,15 @@ void battleMenu() {
   smallButton({"ロード", "Load"}, ui::Tone::Wood, "load_mado.png");
   dismissDialog();
   {
-    ui::Canvas c = ui::canvas(97, 50);
-    ui::button(c.cr, 0, 0, 97, 50, {"はい", "Yes"}, ui::Tone::Green, 20, 10);
+    const layout::Size b = layout::kDismissButton;
+    ui::Canvas c = ui::canvas(b.w, b.h);
+    ui::button(c.cr, 0, 0, b.w, b.h, {"はい", "Yes"}, ui::Tone::Green, 20, 10);
     ui::finish(c, "mado/abayo_yes.png");
   }
   {
-    ui::Canvas c = ui::canvas(97, 50);
-    ui::button(c.cr, 0, 0, 97, 50, {"いいえ", "No"}, ui::Tone::Red, 20, 10);
+    const layout::Size b = layout::kDismissButton;
+    ui::Canvas c = ui::canvas(b.w, b.h);
+    ui::button(c.cr, 0, 0, b.w, b.h, {"いいえ", "No"}, ui::Tone::Red, 20, 10);
     ui::finish(c, "mado/abayo_no.png");
   }
 }

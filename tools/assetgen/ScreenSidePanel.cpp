@@ -1,9 +1,11 @@
 // The battle's side panel and the small battle-HUD pieces: selection panel, next-wave button,
 // wave labels. The game paints its numbers over these; their places are left plain.
+#include "assets/Layout.h"
 #include "tools/assetgen/Edition.h"
 #include "tools/assetgen/Screens.h"
 #include "tools/assetgen/Ui.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace screens {
@@ -75,14 +77,13 @@ void panelFrame() {
   }
 
   // Controls reminder; the last two lines tell a new player that the waves, the first one too, wait for the
-  // next-wave button, drawn small as it looks below.
-  ui::TextStyle hint = smallText(11, ui::Align::Left);
-  hint.color = ui::shade(pal::uiText, 1.35);
-  ui::text(cr, {"左クリック：選択・配置", "Left click: select, place"}, 14, 123, 170, 15, hint);
-  ui::text(cr, {"右クリック：メニュー・取り消し", "Right click: menu, cancel"}, 14, 137, 170, 15, hint);
-  nextWaveMark(cr, 21, 158.5, 13);
-  ui::text(cr, {"：次の波を呼ぶ", ": call the next wave"}, 29, 151, 155, 15, hint);
-  ui::text(cr, {"（最初の波もこれで始まる）", "(the first wave waits for it)"}, 14, 166, 170, 15, hint);
+  // next-wave button, drawn small as it looks below. Four lines on a 16-px pitch fill the room between the insets.
+  const ui::TextStyle hint = ui::hintStyle();
+  ui::text(cr, {"左クリック：選択・配置", "Left click: select, place"}, 14, 122, 170, 16, hint);
+  ui::text(cr, {"右クリック：メニュー・取り消し", "Right click: menu, cancel"}, 14, 138, 170, 16, hint);
+  nextWaveMark(cr, 21, 162, 14);
+  ui::text(cr, {"：次の波を呼ぶ", ": bring in the next wave"}, 29, 154, 155, 16, hint);
+  ui::text(cr, {"（最初の波もこれで始まる）", "(the first wave waits for it)"}, 14, 170, 170, 16, hint);
 
   // Placement: picture at (50, 195), bar, level, and the price lines at y 268 and 287.
   ui::inset(cr, 8, 188, 176, 122, 6);
@@ -104,8 +105,8 @@ void panelFrame() {
   ui::text(cr, {"ウェーブ", "Wave"}, 89, 326, 86, 16, smallText(11));
   ui::roundRect(cr, 15, 333, 68, 96, 4);
   ui::fillRgb(cr, ui::shade(pal::parchmentDark, 0.82));
-  ui::text(cr, {"次の波まで", "Next wave"}, 86, 366, 66, 16, smallText(10));
-  ui::text(cr, {"秒", "s"}, 134, 396, 12, 16, smallText(10));
+  ui::text(cr, {"次の波まで", "Next wave"}, 86, 366, 66, 16, smallText(11));
+  ui::text(cr, {"秒", "s"}, 133, 396, 14, 16, smallText(11));
   cairo_arc(cr, 162, 415, 18, 0, 2 * M_PI);
   ui::fillRgb(cr, ui::shade(pal::parchmentDark, 0.8));
 
@@ -163,7 +164,7 @@ void panelFrame() {
 }
 
 void selectionBase() {
-  ui::Canvas c = ui::canvas(93, 113);
+  ui::Canvas c = ui::canvas(layout::kSelectionPanel.w, layout::kSelectionPanel.h);
   cairo_t* cr = c.cr;
   ui::window(cr, 0, 0, 93, 113, 4, 7);
   // Level digits and their word go at +23..+78, y +7..+25.
@@ -185,7 +186,7 @@ void selectionBase() {
 }
 
 void levelUpButton() {
-  ui::Canvas c = ui::canvas(77, 50);
+  ui::Canvas c = ui::canvas(layout::kLevelUpButton.w, layout::kLevelUpButton.h);
   cairo_t* cr = c.cr;
   ui::plate(cr, 0, 0, 77, 50, 8, ui::Tone::Green, 1.8);
   ui::text(cr, {"レベルアップ", "Level Up"}, 0, 3, 77, 20, ui::labelStyle(ui::Tone::Green, 12));
@@ -198,7 +199,7 @@ void levelUpButton() {
 }
 
 void withdrawButton() {
-  ui::Canvas c = ui::canvas(77, 25);
+  ui::Canvas c = ui::canvas(layout::kWithdrawButton.w, layout::kWithdrawButton.h);
   ui::button(c.cr, 0, 0, 77, 25, {"撤去", "Remove"}, ui::Tone::Red, 14, 6);
   ui::finish(c, "char_botan_sell.png");
 }
@@ -236,17 +237,18 @@ void waveTags() {
     ui::fillRgb(cr, pal::parchment);
     ui::roundRect(cr, 0.5, y + 0.5, 63, 14, 3.5);
     ui::strokeRgb(cr, pal::woodDark, 1);
-    ui::roundRect(cr, 2, y + 2, 9, 11, 2.5);
+    ui::roundRect(cr, 2, y + 2, 7, 11, 2.5);
     ui::fillRgb(cr, tags[i].color);
-    ui::roundRect(cr, 2, y + 2, 9, 11, 2.5);
+    ui::roundRect(cr, 2, y + 2, 7, 11, 2.5);
     ui::strokeRgb(cr, pal::ink, 0.8);
+    // At 11 px; a name too long for the tag keeps its height and is drawn narrower.
     ui::TextStyle st;
     st.face = "IPAPGothic";
-    st.size = 10.5;
+    st.size = 11;
     st.bold = 0.35;
-    double w = ui::textWidth(tags[i].name, st);
-    if (w > 51) st.size *= 51 / w;
-    ui::text(cr, tags[i].name, 12, y, 51, 15, st);
+    const double room = 52;
+    st.narrow = std::min(1.0, (room - 2) / ui::textWidth(tags[i].name, st));
+    ui::text(cr, tags[i].name, 10, y, room, 15, st);
   }
   ui::finish(c, "tugi_teki.png");
 }
