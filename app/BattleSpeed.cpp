@@ -2,6 +2,7 @@
 
 #include "app/ExtraInput.h"
 #include "app/GameState.h"
+#include "app/HudButtons.h"
 #include "platform/Platform.h"
 #include "stage/Render.h"
 
@@ -17,7 +18,7 @@ bool battleLeft(const GameState& g) {
 } // namespace
 
 void runBattleAtSpeed(GameState& g, void (*battleFrame)(GameState&)) {
-  if (!g.battlePaused && (g.extraKeysPressed & kExtraKeyF)) g.battleSpeed = g.battleSpeed % 3 + 1;
+  if (!g.battlePaused && (g.extraKeysPressed & kExtraKeyF)) cycleBattleSpeed(g);
   const int speed = g.battlePaused ? 1 : g.battleSpeed;
   if (speed <= 1) {
     battleFrame(g);

@@ -1,8 +1,12 @@
 #include "app/Dispatch.h"
 
+#include "app/BattlePause.h"
 #include "app/BattleSpeed.h"
 #include "app/ExtraInput.h"
 #include "app/GameState.h"
+#include "app/Guide.h"
+#include "app/HelpCard.h"
+#include "app/HudButtons.h"
 #include "app/StoryReading.h"
 #include "assets/Catalogue.h"
 #include "assets/Sounds.h"
@@ -14,6 +18,7 @@
 #include "menus/Title.h"
 #include "platform/Platform.h"
 #include "stage/Hud.h"
+#include "stage/HudExtras.h"
 #include "stage/Lifecycle.h"
 #include "stage/Render.h"
 
@@ -36,6 +41,7 @@ namespace {
 
 void battleFrame(GameState& game) {
   if (!IsSoundPlaying(game.music[kMusicBattle])) PlaySoundHandle(game.music[kMusicBattle], 3, 1);
+  guideTakesClick(game);
   if (!game.battlePaused) {
     hoverMarker(game);
     rangeCircles(game);
@@ -44,10 +50,16 @@ void battleFrame(GameState& game) {
   drawBattleScene(game);
   drawSpeedPlate(game);
   if (!game.battlePaused) {
+    drawNoMark(game);
+    drawBossBar(game);
     wavePanelFrame(game);
     hexFrameToggle(game);
+    drawHudButtons(game);
+    hudButtonsInput(game);
   }
+  const bool menuWasOpen = game.battlePaused;
   sidePanelFrame(game);
+  if (!menuWasOpen) menuButtonInput(game);
   if (game.routesDirty) {
     recomputeRoutes(game);
     game.routesDirty = 0;
@@ -56,6 +68,24 @@ void battleFrame(GameState& game) {
     game.gameOverActive = 1;
     PlaySoundHandle(game.sounds[kSoundGameOver], 1, 1);
   }
+  guideFrame(game);
+}
+
+// The battle with what holds it: the help card (F1 or "?") over a still game, the pause (P or Space, with the menu
+// closed), or the battle at its speed.
+void battleMode(GameState& game) {
+  ++game.guideFrames;
+  if (!game.helpOpen && (game.extraKeysPressed & kExtraKeyF1)) openHelpCard(game);
+  if (game.helpOpen) {
+    helpCardFrame(game);
+    return;
+  }
+  if (game.extraKeysPressed & (kExtraKeyP | kExtraKeySpace)) toggleBattlePause(game);
+  if (game.battleHeld) {
+    heldBattleFrame(game);
+    return;
+  }
+  runBattleAtSpeed(game, battleFrame);
 }
 
 void endingFrame(GameState& game) {
@@ -82,13 +112,17 @@ void dispatchFrame(GameState& game) {
 
   if (game.titleActive) {
     titleFrame(game);
+    if (!game.titleActive && game.storyActive) startGuideForNewGame(game);
   } else if (game.storyActive) {
     drawBattleScene(game);
     game.storyActive = storyReadingFrame(game) ? 1 : 0;
   } else if (game.endingActive) {
     endingFrame(game);
   } else if (game.startBannerActive) {
-    game.battleSpeed = 1;  // every stage starts at 1×
+    // Every stage starts at 1×, running.
+    game.battleSpeed = 1;
+    game.battleHeld = 0;
+    game.helpOpen = 0;
     drawBattleScene(game);
     bannerFrame(game, game.startBannerImage, 0);
   } else if (game.clearBannerActive) {
@@ -101,7 +135,7 @@ void dispatchFrame(GameState& game) {
     drawBattleScene(game);
     gameOverFrame(game);
   } else {
-    runBattleAtSpeed(game, battleFrame);
+    battleMode(game);
   }
 
   game.prevLeftDown = (game.mouseButtons & 1) ? 1 : 0;

@@ -3,6 +3,7 @@
 #include "app/GameState.h"
 #include "assets/Edition.h"
 #include "platform/Platform.h"
+#include "app/HudLayout.h"
 
 #include <initializer_list>
 #include <string>
@@ -313,7 +314,9 @@ void loadSheets(GameState& g) {
 }
 
 void cutSheets(GameState& g) {
-  for (int i = 0; i < 18; ++i) g.nextWaveTags[i] = CutSubImage(0, 16 * i, 64, 16, g.nextWaveTagSheet);
+  // The next foes' tags, one a kind, as wide as the panel's list (app/HudLayout.h).
+  for (int i = 0; i < 18; ++i)
+    g.nextWaveTags[i] = CutSubImage(0, hud::kTagH * i, hud::kTagW, hud::kTagH, g.nextWaveTagSheet);
   cutFrameTable(g);
   cutDigits(g);
   for (int i = 0; i < 4; ++i) g.hitEffectFrames[i] = CutSubImage(32 * i, 0, 32, 32, g.hitEffectSheet);

@@ -5,6 +5,8 @@
 #include "platform/Platform.h"
 #include "stage/HitPointBar.h"
 #include "stage/Hud.h"
+#include "stage/HudExtras.h"
+#include "app/HudLayout.h"
 #include "stage/Lifecycle.h"
 #include "stage/Number.h"
 #include "stage/Roster.h"
@@ -59,7 +61,8 @@ int rosterPlace(GameState& g, int i, int j, bool leftClick) {
     }
   }
 
-  drawNumber(g, 109 + 60 * i, 109 + 75 * j, f.level, 6, 2, 3);
+  // Above the fighter's head, clear of its face.
+  drawNumber(g, 109 + 60 * i, 80 + 75 * j + hud::kRosterLevelDY, f.level, 6, 2, 3);
   drawFighterHitPointBar(93 + 60 * i, 88 + 75 * j, f.hp, f.maxHp);
   return picked;
 }
@@ -156,6 +159,7 @@ int dismissRefund(const GameState& g, int slot) {
 
 void battleMenuFrame(GameState& g) {
   BlitImage(0, 0, g.battleMenuImage, 1);
+  drawWallet(g);
 
   // A left click on the open load window is the window's alone: it reaches nothing under it and keeps the menu
   // open (a slot whose file is missing then leaves everything as it was).

@@ -9,6 +9,7 @@
 #include "stage/BattleMenu.h"
 #include "stage/BoardPlacement.h"
 #include "stage/HitPointBar.h"
+#include "stage/HudExtras.h"
 #include "stage/Number.h"
 #include "stage/Waves.h"
 
@@ -114,15 +115,8 @@ void rangeCircles(GameState& g) {
   }
 }
 
-void wavePanelFrame(GameState& g) {
-  waveStep(g);
-
-  for (int q = 1; q <= 6; ++q) {
-    const WaveEntry& e = entryAt(g, g.waveIndex + q);
-    if (e.count < 0) break;
-    int tag = e.kind - 12;
-    if (tag >= 0 && tag < 18) BlitImage(625, 335 + 15 * (q - 1), g.nextWaveTags[tag], 1);
-  }
+void drawWavePanel(GameState& g) {
+  drawNextFoes(g);
 
   if (g.stage == kEnduranceStage) {
     drawNumber(g, 775, 345, g.waveTotal, 7, 0, 0);
@@ -131,8 +125,10 @@ void wavePanelFrame(GameState& g) {
     if (g.stage >= 0 && g.stage < kStageBlocks) drawNumber(g, 759, 345, g.stageWaveCount[g.stage], 7, 1, 0);
   }
 
-  int s = secondsToNextWave(g);
-  if (entryAt(g, g.waveIndex).kind > 0 && entryAt(g, g.waveIndex + 1).kind >= 0) drawNumber(g, 742, 383, s, 8, 0, 0);
+  if (countdownShown(g)) {
+    drawNumber(g, 742, 383, secondsToNextWave(g), 8, 0, 0);
+    drawWaveUnit(g);
+  }
 
   if (g.stage == kTimeAttackStage) {
     int colour = MakeColor(185, 255, 170);
@@ -148,6 +144,17 @@ void wavePanelFrame(GameState& g) {
   }
 
   BlitImage(754, 399, g.nextWaveButtonImage, 1);
+}
+
+bool countdownShown(const GameState& g) {
+  return entryAt(g, g.waveIndex).kind > 0 && entryAt(g, g.waveIndex + 1).kind >= 0;
+}
+
+void wavePanelFrame(GameState& g) {
+  waveStep(g);
+  drawWavePanel(g);
+
+  int s = secondsToNextWave(g);
   int dx = g.mouseX - 770, dy = g.mouseY - 415;
   if (entryAt(g, g.waveIndex).count == 0 && s <= 18 && entryAt(g, g.waveIndex + 1).count >= 0 &&
       dx * dx + dy * dy < 256 && g.leftClicked() && g.selectedIndex == -1) {
@@ -158,8 +165,10 @@ void wavePanelFrame(GameState& g) {
   if (!stageWonThisFrame(g)) advanceWaveTimer(g);
 }
 
+void drawHexFrameToggle(GameState& g) { BlitImage(680, 440, g.showHexFrame ? g.hexOnImage : g.hexOffImage, 1); }
+
 void hexFrameToggle(GameState& g) {
-  BlitImage(680, 440, g.showHexFrame ? g.hexOnImage : g.hexOffImage, 1);
+  drawHexFrameToggle(g);
   if (!stageWonThisFrame(g) && g.clickedOn(680, 440, g.hexOnImage)) g.showHexFrame = g.showHexFrame ? 0 : 1;
 }
 
@@ -197,6 +206,7 @@ void selectionPopup(GameState& g) {
   const Upgrade shown = selectedUpgrade(g);
   drawNumber(g, g.popupX + 81, g.popupY + 7, shown.level, 3, 0, 1);
   drawNumber(g, g.popupX + 55, g.popupY + 55, shown.price, 4, 2, 2);
+  if (!withdrawn) drawRefund(g);
 
   // The withdraw button closes the panel with its own click: what it showed is gone.
   if (withdrawn) {

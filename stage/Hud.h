@@ -9,6 +9,11 @@ void hoverMarker(GameState& game);
 void rangeCircles(GameState& game);
 void wavePanelFrame(GameState& game);
 void hexFrameToggle(GameState& game);
+// What those two draw, with none of their rules: the frames in which the battle is held.
+void drawWavePanel(GameState& game);
+void drawHexFrameToggle(GameState& game);
+// The seconds to the next wave are shown: a wave has come and another follows.
+bool countdownShown(const GameState& game);
 void sidePanelFrame(GameState& game);
 // Nothing selected, nothing being placed, no popup, no hovered cell, the battle menu and its windows closed.
 void resetHudState(GameState& game);

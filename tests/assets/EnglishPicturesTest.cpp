@@ -41,6 +41,11 @@ const char* const kLabelled[] = {
     "unit_setumei/sikenhani.png", "unit_setumei/teto.png",
     // the opening crawl and the staff roll, the story's backlog panel
     "event/hajimari.png", "event/staff_roll.png", "event/backlog.png",
+    // the battle's Menu button, the seconds' unit, the boss's plate, the PAUSE plate and the help card
+    "hud/menu_button.png", "hud/wave_unit.png", "hud/boss_plate.png", "hud/pause.png", "hud/help_card.png",
+    // the first stage's guide
+    "guide/hint_menu.png", "guide/hint_recruit.png", "guide/hint_pick.png", "guide/hint_place.png",
+    "guide/hint_wave.png", "guide/hint_levelup.png", "guide/hint_speed.png", "guide/hint_timer.png",
 };
 
 TEST(EnglishPictures, EveryPictureWithWordsHasAnEnglishOneOfTheSameSizeAndNoOtherHas) {
@@ -105,7 +110,7 @@ std::vector<Drawn> report() {
 
 // Latin letters, and the few marks the Latin face has that the pictures use.
 bool latinText(std::string text) {
-  for (const char* mark : {"…", "×", "—"})
+  for (const char* mark : {"…", "×", "—", "→", "▶"})
     for (size_t at; (at = text.find(mark)) != std::string::npos;) text.erase(at, std::string(mark).size());
   for (unsigned char c : text)
     if (c >= 0x80) return false;

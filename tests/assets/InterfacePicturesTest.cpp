@@ -124,13 +124,14 @@ TEST_P(InterfacePictures, OverlappedPartsStayTransparent) {
   ASSERT_TRUE(shop.s);
   shop.alphaRange(70, 0, shop.w(), shop.h(), lo, hi);
   EXPECT_EQ(hi, 0);
-  // Wave labels are 16 tall on a 15-px pitch: their last row is covered by the next one.
+  // The next foes' tags lie one under the other: the last row of each is the gap to the next, and the right end
+  // is left plain for the count the game writes there.
   Png tags(data("tugi_teki.png"));
   ASSERT_TRUE(tags.s);
   for (int i = 0; i < 18; ++i) {
-    tags.alphaRange(0, 16 * i + 15, 64, 16 * i + 16, lo, hi);
+    tags.alphaRange(0, 14 * i + 13, 146, 14 * i + 14, lo, hi);
     EXPECT_EQ(hi, 0) << "label " << i;
-    tags.alphaRange(8, 16 * i + 4, 56, 16 * i + 11, lo, hi);
+    tags.alphaRange(16, 14 * i + 4, 60, 14 * i + 10, lo, hi);
     EXPECT_GT(hi, 0) << "label " << i << " is empty";
   }
   // The mark over an unreadable slot leaves the slot's number medallion in view.

@@ -59,7 +59,16 @@ void menuWindow() {
   ui::text(cr, {"兵士を雇う", "Recruit"}, 540, 38, 160, 31, ui::labelStyle(ui::Tone::Wood, 17));
   ui::TextStyle hint = plain(11);
   hint.color = ui::shade(pal::uiText, 1.4);
-  ui::text(cr, {"左クリック：雇う　右クリック：説明", "Left click: recruit   Right click: details"}, 470, 74, 300, 30, hint);
+  // What the player has, under the heading: the game writes the gold (with its "G") ending at x 644 and the wood
+  // ending at x 730, in the small figures of the prices, on the row from y 73.
+  ui::roundRect(cr, 478, 72, 284, 21, 5);
+  ui::fillRgb(cr, ui::shade(pal::parchment, 1.04));
+  ui::roundRect(cr, 478, 72, 284, 21, 5);
+  ui::strokeRgb(cr, ui::shade(pal::parchmentDark, 0.8), 1);
+  ui::text(cr, {"所持", "You have"}, 482, 72, 52, 21, plain(11, ui::Align::Left));
+  ui::coinIcon(cr, 545, 82.5, 14);
+  ui::lumberIcon(cr, 664, 82.5, 15);
+  ui::text(cr, {"左クリック：雇う　右クリック：説明", "Left click: recruit   Right click: details"}, 470, 94, 300, 16, hint);
   ui::coinIcon(cr, 608, 414, 16);
   ui::text(cr, {"雇用費", "Cost"}, 618, 400, 72, 28, plain(13, ui::Align::Left));
   ui::text(cr, "G", 738, 400, 20, 28, plain(15, ui::Align::Left));

@@ -1,5 +1,6 @@
 // The battle's side panel and the small battle-HUD pieces: selection panel, next-wave button,
 // wave labels. The game paints its numbers over these; their places are left plain.
+#include "app/HudLayout.h"
 #include "tools/assetgen/Screens.h"
 #include "tools/assetgen/Ui.h"
 
@@ -72,15 +73,12 @@ void panelFrame() {
     ui::text(cr, names[i], 29, y + 1, 36, 26, smallText(i == 0 ? 11 : 13, ui::Align::Left));
   }
 
-  // Controls reminder; the last two lines tell a new player that the waves, the first one too, wait for the
-  // next-wave button, drawn small as it looks below.
+  // The Menu and "?" buttons are pictures of their own, drawn by the game in the row below the numbers; under
+  // them, the two inputs a new player would not guess.
   ui::TextStyle hint = smallText(11, ui::Align::Left);
   hint.color = ui::shade(pal::uiText, 1.35);
-  ui::text(cr, {"左クリック：選択・配置", "Left click: select, place"}, 14, 123, 170, 15, hint);
-  ui::text(cr, {"右クリック：メニュー・取り消し", "Right click: menu, cancel"}, 14, 137, 170, 15, hint);
-  nextWaveMark(cr, 21, 158.5, 13);
-  ui::text(cr, {"：次の波を呼ぶ", ": call the next wave"}, 29, 151, 155, 15, hint);
-  ui::text(cr, {"（最初の波もこれで始まる）", "(the first wave waits for it)"}, 14, 166, 170, 15, hint);
+  ui::text(cr, {"右クリック：メニュー・取り消し", "Right click: menu, cancel"}, 14, 157, 170, 14, hint);
+  ui::text(cr, {"P・スペース：一時停止", "P, Space: pause    F1: help"}, 14, 171, 170, 14, hint);
 
   // Placement: picture at (50, 195), bar, level, and the price lines at y 268 and 287.
   ui::inset(cr, 8, 188, 176, 122, 6);
@@ -93,14 +91,13 @@ void panelFrame() {
   ui::lumberIcon(cr, 58, 296, 15);
   ui::text(cr, {"資材", "Wood"}, 68, 287, 36, 18, smallText(12, ui::Align::Left));
 
-  // Waves: labels at (17, 335) on a 15-px pitch, counter at y 345, seconds at y 383, next at (146, 399).
+  // Waves: the counter at y 345 and the seconds at y 383 (the unit after them is the game's, drawn only with
+  // them), their words to their left; the speed button (the game's) at the bottom left, ▶▶ at (146, 399).
   ui::inset(cr, 8, 314, 176, 120, 6);
-  ui::text(cr, {"次の敵", "Next foes"}, 15, 317, 68, 16, smallText(11));
-  ui::text(cr, {"ウェーブ", "Wave"}, 89, 326, 86, 16, smallText(11));
-  ui::roundRect(cr, 15, 333, 68, 96, 4);
-  ui::fillRgb(cr, ui::shade(pal::parchmentDark, 0.82));
-  ui::text(cr, {"次の波まで", "Next wave"}, 86, 366, 66, 16, smallText(10));
-  ui::text(cr, {"秒", "s"}, 134, 396, 12, 16, smallText(10));
+  ui::text(cr, {"ウェーブ", "Wave"}, 12, 345, 76, 20, smallText(12, ui::Align::Left));
+  ui::text(cr, {"次の波まで", "Next wave"}, 12, 383, 80, 18, smallText(11, ui::Align::Left));
+  cairo_rectangle(cr, 14, 369, 164, 1);
+  ui::fillRgb(cr, ui::shade(pal::parchmentDark, 0.85));
   cairo_arc(cr, 162, 415, 18, 0, 2 * M_PI);
   ui::fillRgb(cr, ui::shade(pal::parchmentDark, 0.8));
 
@@ -137,23 +134,10 @@ void panelFrame() {
     ui::fillRgb(cr, pal::goldDark, 0.8);
   }
 
-  // The kingdom's crest fills the quiet lower part.
-  ui::diamondRule(cr, 16, 176, 502);
-  double cx = 96, top = 512;
-  cairo_move_to(cr, cx - 24, top);
-  cairo_curve_to(cr, cx - 10, top + 5, cx + 10, top + 5, cx + 24, top);
-  cairo_curve_to(cr, cx + 24, top + 24, cx + 12, top + 36, cx, top + 44);
-  cairo_curve_to(cr, cx - 12, top + 36, cx - 24, top + 24, cx - 24, top);
-  cairo_close_path(cr);
-  ui::vgrad(cr, top, top + 44, ui::shade(pal::uiBlue, 1.15), ui::shade(pal::uiBlue, 0.75));
-  cairo_fill_preserve(cr);
-  ui::strokeRgb(cr, pal::goldDark, 2.5);
-  ui::TextStyle k = ui::labelStyle(ui::Tone::Blue, 20);
-  ui::text(cr, "K", cx - 24, top + 2, 48, 34, k);
-  ui::TextStyle name = smallText(14);
-  name.face = "IPAPGothic";
-  name.color = pal::woodDark;
-  ui::text(cr, "Kelmora", 0, 556, 192, 18, name);
+  // Next foes: six tags from (28, 495) on a 14-px pitch, the heading down their left side.
+  ui::inset(cr, 8, 493, 176, 86, 6);
+  ui::TextStyle foes = smallText(12);
+  ui::verticalText(cr, {"次の敵", "Next foes"}, 9, 503, 18, 22, foes);
   ui::finish(c, "life_botan_dodai.png");
 }
 
@@ -210,38 +194,44 @@ struct WaveTag {
 };
 
 void waveTags() {
+  // The colour in words in both editions, as the story teaches the monsters by their colours.
   const WaveTag tags[18] = {
-      // In English the colour chip names the colour: the words would not fit the tag at a readable size.
-      {{"青スライム", "Slime"}, pal::slimeBlue},    {{"橙スライム", "Slime"}, pal::slimeOrange},
-      {{"緑スライム", "Slime"}, pal::slimeGreen},   {{"黄スライム", "Slime"}, pal::slimeYellow},
-      {{"白スライム", "Slime"}, pal::slimeWhite},   {{"黄ゴーレム", "Golem"}, pal::golemYellow},
-      {{"赤ゴーレム", "Golem"}, pal::golemRed},     {{"青ゴーレム", "Golem"}, pal::golemBlue},
-      {{"大ゴーレム", "Big Golem"}, pal::golemBig}, {{"黒い鳥", "Bird"}, pal::birdBlack},
-      {{"紫の鳥", "Bird"}, pal::birdPurple},        {{"赤い鳥", "Bird"}, pal::birdRed},
-      {{"黄ウィスプ", "Wisp"}, pal::wispYellow},    {{"緑ウィスプ", "Wisp"}, pal::wispGreen},
-      {{"青ウィスプ", "Wisp"}, pal::wispBlue},      {{"キョウカ", "Kyouka"}, pal::hairKyouka},
-      {{"？ 魔物", "? Monster"}, pal::rock},        {{"？ 強敵", "? Boss"}, pal::uiRed},
+      {{"青スライム", "Blue Slime"}, pal::slimeBlue},     {{"橙スライム", "Orange Slime"}, pal::slimeOrange},
+      {{"緑スライム", "Green Slime"}, pal::slimeGreen},   {{"黄スライム", "Yellow Slime"}, pal::slimeYellow},
+      {{"白スライム", "White Slime"}, pal::slimeWhite},   {{"黄ゴーレム", "Yellow Golem"}, pal::golemYellow},
+      {{"赤ゴーレム", "Red Golem"}, pal::golemRed},       {{"青ゴーレム", "Blue Golem"}, pal::golemBlue},
+      {{"大ゴーレム", "Big Golem"}, pal::golemBig},       {{"黒い鳥", "Black Bird"}, pal::birdBlack},
+      {{"紫の鳥", "Purple Bird"}, pal::birdPurple},       {{"赤い鳥", "Red Bird"}, pal::birdRed},
+      {{"黄ウィスプ", "Yellow Wisp"}, pal::wispYellow},   {{"緑ウィスプ", "Green Wisp"}, pal::wispGreen},
+      {{"青ウィスプ", "Blue Wisp"}, pal::wispBlue},       {{"キョウカ", "Kyouka"}, pal::hairKyouka},
+      {{"？ 魔物", "? Monster"}, pal::rock},              {{"？ 強敵", "? Strong foe"}, pal::uiRed},
   };
-  ui::Canvas c = ui::canvas(64, 288);
+  const int w = hud::kTagW, h = hud::kTagH;
+  ui::Canvas c = ui::canvas(w, h * 18);
   cairo_t* cr = c.cr;
   for (int i = 0; i < 18; ++i) {
-    // 15 rows used: the labels are drawn on a 15-px pitch and the last row would be covered.
-    double y = 16 * i;
-    ui::roundRect(cr, 0.5, y + 0.5, 63, 14, 3.5);
+    // The last row stays clear: a gap to the next tag.
+    double y = h * i;
+    ui::roundRect(cr, 0.5, y + 0.5, w - 1, h - 2, 3.5);
     ui::fillRgb(cr, pal::parchment);
-    ui::roundRect(cr, 0.5, y + 0.5, 63, 14, 3.5);
+    ui::roundRect(cr, 0.5, y + 0.5, w - 1, h - 2, 3.5);
     ui::strokeRgb(cr, pal::woodDark, 1);
-    ui::roundRect(cr, 2, y + 2, 9, 11, 2.5);
+    ui::roundRect(cr, 2.5, y + 2.5, 9, h - 6, 2.5);
     ui::fillRgb(cr, tags[i].color);
-    ui::roundRect(cr, 2, y + 2, 9, 11, 2.5);
+    ui::roundRect(cr, 2.5, y + 2.5, 9, h - 6, 2.5);
     ui::strokeRgb(cr, pal::ink, 0.8);
+    // The count goes in the right end, from kTagCountRight leftwards.
     ui::TextStyle st;
     st.face = "IPAPGothic";
-    st.size = 10.5;
+    st.size = 11;
     st.bold = 0.35;
-    double w = ui::textWidth(tags[i].name, st);
-    if (w > 51) st.size *= 51 / w;
-    ui::text(cr, tags[i].name, 12, y, 51, 15, st);
+    st.align = ui::Align::Left;
+    // Inside the plate: a descender would touch the next tag.
+    cairo_save(cr);
+    cairo_rectangle(cr, 0, y, w, h - 1);
+    cairo_clip(cr);
+    ui::text(cr, tags[i].name, 15, y - 0.5, w - 15 - 30, h - 1, st);
+    cairo_restore(cr);
   }
   ui::finish(c, "tugi_teki.png");
 }

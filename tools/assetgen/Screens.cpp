@@ -12,5 +12,7 @@ void generateScreens() {
   screens::battleMenu();
   screens::unitInfo();
   screens::reading();
+  screens::battleExtras();
+  screens::guide();
   generateStoryPictures();
 }

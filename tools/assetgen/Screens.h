@@ -13,4 +13,6 @@ void sidePanel();      // side panel, selection panel, next-wave button, wave la
 void battleMenu();     // battle menu window, recruit/purchase buttons, tags, dialogs
 void unitInfo();       // the ten unit descriptions
 void reading();        // backlog panel, AUTO mark, battle speed plates
+void battleExtras();   // Menu, help and speed buttons, badges, "no" mark, boss plate, refund tag, PAUSE
+void guide();          // the first stage's hints and arrows, the help card
 } // namespace screens

@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "platform/Platform.h"
+#include "app/HudLayout.h"
 
 namespace {
 
@@ -23,8 +24,28 @@ bool parseKey(const std::string& s, int& code) {
   else if (s == "f12") code = KEY_F12;
   else if (s == "pageup") code = KEY_PAGEUP;
   else if (s == "pagedown") code = KEY_PAGEDOWN;
+  else if (s == "p") code = KEY_P;
+  else if (s == "f1") code = KEY_F1;
   else return false;
   return true;
+}
+
+// The battle's buttons by name: a click at the middle of each.
+bool namedPlace(const std::string& s, long& x, long& y) {
+  static const struct {
+    const char* name;
+    ScreenBox box;
+  } kPlaces[] = {{"menu", hud::kMenuButton},
+                 {"help", hud::kHelpButton},
+                 {"speed", hud::kSpeedButton},
+                 {"next", {754, 399, 32, 32}}};
+  for (const auto& p : kPlaces) {
+    if (s != p.name) continue;
+    x = p.box.centreX();
+    y = p.box.centreY();
+    return true;
+  }
+  return false;
 }
 
 } // namespace
@@ -53,7 +74,14 @@ bool parseScript(const std::string& text, std::vector<ScriptEvent>& events, std:
     ScriptEvent e{static_cast<int>(frame), ScriptEvent::Move, 0, 0, 0};
     if (op == "move" || op == "click") {
       long x, y;
-      if (!(in >> x >> y)) return fail("expected X Y");
+      std::string name;
+      if (!(in >> name)) return fail("expected X Y or a button's name");
+      if (!namedPlace(name, x, y)) {
+        char* nameEnd = nullptr;
+        x = std::strtol(name.c_str(), &nameEnd, 10);
+        if (nameEnd == name.c_str() || *nameEnd != '\0' || !(in >> y))
+          return fail("expected X Y, or menu, help, speed or next");
+      }
       if (x < -10000 || x > 10000 || y < -10000 || y > 10000) return fail("position out of range");
       e.x = static_cast<int>(x);
       e.y = static_cast<int>(y);
@@ -73,7 +101,7 @@ bool parseScript(const std::string& text, std::vector<ScriptEvent>& events, std:
       e.type = op == "press" ? ScriptEvent::Press : ScriptEvent::Release;
       events.push_back(e);
     } else if (op == "keydown" || op == "keyup") {
-      if (!(in >> arg) || !parseKey(arg, e.code)) return fail("expected escape, space, f, a, f12, pageup or pagedown");
+      if (!(in >> arg) || !parseKey(arg, e.code)) return fail("expected escape, space, f, a, p, f1, f12, pageup or pagedown");
       e.type = op == "keydown" ? ScriptEvent::KeyDown : ScriptEvent::KeyUp;
       events.push_back(e);
     } else if (op == "clock") {

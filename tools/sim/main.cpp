@@ -29,7 +29,8 @@ const char* const kUsage =
     "                   [--calls PATH] [--realtime]\n"
     "       kelmora-sim --version\n"
     "Runs the game headless for N frames from a script of input events (one a line: F move X Y, F click X Y,\n"
-    "F press|release left|right|middle, F keydown|keyup space|escape, F close), writing state dumps (JSON) and\n"
+    "F click menu|help|speed|next, F press|release left|right|middle, F keydown|keyup space|escape|p|f1|...,\n"
+    "F close), writing state dumps (JSON) and\n"
     "screenshots (PNG) at frame F and the sounds played to --calls. DIR must hold date/.\n";
 
 int refuse(const std::string& why) {

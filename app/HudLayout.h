@@ -1,0 +1,62 @@
+#pragma once
+// Where the battle screen's additions sit: the side panel's Menu, help and speed buttons, the next foes, the boss
+// bar, the level badges, the pause plate, the help card and the guide's hints. One home for the game, the asset
+// generator (whose pictures leave these places free or have these sizes), the scenario runner and the tests.
+
+struct ScreenBox {
+  int x, y, w, h;
+  // Strict on all four sides, as every button of the game.
+  constexpr bool contains(int mx, int my) const { return x < mx && mx < x + w && y < my && my < y + h; }
+  constexpr int centreX() const { return x + w / 2; }
+  constexpr int centreY() const { return y + h / 2; }
+};
+
+namespace hud {
+
+// Side panel, under life, gold and wood: the Menu button (the battle menu, as a right click on the board) and
+// the "?" of the help card. Each picture has its box's size.
+inline constexpr ScreenBox kMenuButton{622, 124, 120, 28};
+inline constexpr ScreenBox kHelpButton{750, 124, 28, 28};
+
+// The wave box: the speed button in the row of ▶▶, and the unit after the seconds, drawn only with them.
+inline constexpr ScreenBox kSpeedButton{620, 404, 76, 26};
+inline constexpr ScreenBox kWaveUnit{744, 396, 14, 16};
+
+// Next foes: six tags under the grid switch, the first the wave after the current one; each tag names its kind
+// and the game writes the count ("×6") at its right end.
+inline constexpr int kNextFoesX = 636, kNextFoesY = 495, kNextFoesPitch = 14, kNextFoesShown = 6;
+inline constexpr int kTagW = 146, kTagH = 14;
+inline constexpr int kTagCountRight = kNextFoesX + kTagW - 4;
+inline constexpr int kTagCountY = 1;  // from the tag's top
+inline constexpr int kTagDigitW = 7, kTagTimesW = 8, kTagDigitH = 13;
+
+// The boss's life at the board's top edge, over the strip above the first row: the plate with its name, and the
+// bar the game fills inside it.
+inline constexpr ScreenBox kBossPlate{152, 0, 304, 18};
+inline constexpr ScreenBox kBossBar{kBossPlate.x + 112, 5, 184, 8};
+
+// A placed fighter's level, in the gap between its hit-point bar (y − 41..−38 from its centre) and its head;
+// levels 1..99 on one sheet of 10 × 10 badges.
+inline constexpr int kBadgeW = 16, kBadgeH = 10, kBadgeDX = -8, kBadgeDY = -36;
+// The roster's "Lv" label: in the same gap of each place, above the fighter's head (y from the place's top).
+inline constexpr int kRosterLevelDY = 3;
+
+// The battle menu: what the player has, under the recruit heading (gold with its "G", then wood).
+inline constexpr int kWalletY = 73, kWalletGoldRight = 644, kWalletWoodRight = 730;
+
+// The selection panel's Remove button: the refund at its right end, from the button's corner.
+inline constexpr int kRefundRightDX = 74, kRefundDY = 4;
+
+// Over the board while the battle is held: the PAUSE plate, centred on the board.
+inline constexpr ScreenBox kPausePlate{184, 236, 240, 104};
+
+// The help card over the game.
+inline constexpr ScreenBox kHelpCard{50, 50, 700, 500};
+
+// A hint of the guide: its bubble, the close mark inside it (from the bubble's corner), and the arrow that
+// points at what the hint speaks of.
+inline constexpr int kHintW = 300, kHintH = 66;
+inline constexpr ScreenBox kHintClose{kHintW - 25, 3, 22, 20};
+inline constexpr int kArrowSize = 28;
+
+} // namespace hud
