@@ -5,10 +5,11 @@
 #include "app/Guide.h"
 #include "app/HudButtons.h"
 #include "assets/Edition.h"
+#include "assets/Layout.h"
+#include "menus/SaveWindow.h"
 #include "platform/Platform.h"
 #include "stage/Hud.h"
 #include "stage/HudExtras.h"
-#include "app/HudLayout.h"
 #include "stage/Render.h"
 
 void toggleBattlePause(GameState& g) {
@@ -31,7 +32,7 @@ void drawStillBattle(GameState& g) {
     drawHexFrameToggle(g);
     drawHudButtons(g);
   }
-  sidePanelFrame(g);
+  sidePanelFrame(g, battleLoadWindowFrame);
   drawGuide(g);
   g.prevLeftDown = prev[0];
   g.prevRightDown = prev[1];

@@ -17,11 +17,11 @@ bool battleLeft(const GameState& g) {
 
 } // namespace
 
-void runBattleAtSpeed(GameState& g, void (*battleFrame)(GameState&)) {
+void runBattleAtSpeed(GameState& g, void (*gameFrame)(GameState&)) {
   if (!g.battlePaused && (g.extraKeysPressed & kExtraKeyF)) cycleBattleSpeed(g);
   const int speed = g.battlePaused ? 1 : g.battleSpeed;
   if (speed <= 1) {
-    battleFrame(g);
+    gameFrame(g);
     return;
   }
   const int x = g.mouseX, y = g.mouseY, buttons = g.mouseButtons;
@@ -32,7 +32,7 @@ void runBattleAtSpeed(GameState& g, void (*battleFrame)(GameState&)) {
   SetDrawingMuted(1);
   bool left = false;
   for (int i = 1; i < speed && !left; ++i) {
-    battleFrame(g);
+    gameFrame(g);
     left = battleLeft(g);
   }
   SetDrawingMuted(0);
@@ -43,7 +43,7 @@ void runBattleAtSpeed(GameState& g, void (*battleFrame)(GameState&)) {
     drawBattleScene(g);  // the frame still shows the board as the battle left it
     return;
   }
-  battleFrame(g);
+  gameFrame(g);
 }
 
 void drawSpeedPlate(GameState& g) {

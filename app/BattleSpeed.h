@@ -7,7 +7,7 @@
 struct GameState;
 
 // Runs the battle part of one drawn frame; F (read this frame) cycles 1× → 2× → 3× → 1× first.
-void runBattleAtSpeed(GameState& game, void (*battleFrame)(GameState&));
+void runBattleAtSpeed(GameState& game, void (*gameFrame)(GameState&));
 // The "×2"/"×3" plate over the board's top right corner, while the speed is above 1×.
 void drawSpeedPlate(GameState& game);
 

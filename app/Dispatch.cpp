@@ -7,6 +7,7 @@
 #include "app/Guide.h"
 #include "app/HelpCard.h"
 #include "app/HudButtons.h"
+#include "app/PadInput.h"
 #include "app/StoryReading.h"
 #include "assets/Catalogue.h"
 #include "assets/Sounds.h"
@@ -26,6 +27,7 @@ void initialise(GameState& game) {
   game.language = languageFromEnvironment();
   game.storyPlayer.language = game.language;
   SetCursorVisible(1);
+  game.settingsWriter = [](GameState& g) { writeConfig(g, "CONFIG.DAT"); };
   readConfig(game, "CONFIG.DAT");
   readSettings(game, kSettingsFile);
   resetStage(game);
@@ -58,7 +60,7 @@ void battleFrame(GameState& game) {
     hudButtonsInput(game);
   }
   const bool menuWasOpen = game.battlePaused;
-  sidePanelFrame(game);
+  sidePanelFrame(game, battleLoadWindowFrame);
   if (!menuWasOpen) menuButtonInput(game);
   if (game.routesDirty) {
     recomputeRoutes(game);
@@ -85,6 +87,7 @@ void battleMode(GameState& game) {
     heldBattleFrame(game);
     return;
   }
+  padOpensBattleMenu(game);
   runBattleAtSpeed(game, battleFrame);
 }
 
@@ -107,6 +110,7 @@ void dispatchFrame(GameState& game) {
   ReadMousePosition(&game.mouseX, &game.mouseY);
   game.mouseButtons = ReadMouseButtons();
   readExtraInput(game);
+  readPadInput(game);
   BlitImage(0, 0, game.backgroundImage, 1);
   if (game.showHexFrame == 1) BlitImage(0, 0, game.hexFrameImage, 1);
 

@@ -1,13 +1,12 @@
 #include "app/GameState.h"
 
-#include "battle/Tick.h"
 #include "platform/Platform.h"
 
 void GameState::allocate() {
   // The record was zero-filled when created; the story player's large message store is left as it is.
   for (int& h : sheetImages) h = 0;
-  for (Actor& a : fighters) initActor(a);
-  for (Actor& a : monsters) initActor(a);
+  for (Actor& a : fighters) a.startFresh();
+  for (Actor& a : monsters) a.startFresh();
   for (Obstacle& o : obstacles) o.startFresh();
   for (HitEffect& h : hitEffects) h.startFresh();
   for (int c = 0; c < kColumns; ++c) {
@@ -15,7 +14,7 @@ void GameState::allocate() {
       cells[c][r] = BoardCell{};
       cells[c][r].x = 32 * c;
       cells[c][r].y = 32 * r + 18;
-      resetCell(cells[c][r]);
+      cells[c][r].reset();
     }
   }
   // Room for every actor and obstacle, so sorting the draw order never allocates during play.
@@ -25,8 +24,8 @@ void GameState::allocate() {
 void GameState::release() {
   storyPlayer.release();
   for (int& h : sheetImages) h = 0;
-  for (Actor& a : monsters) releaseActor(a);
-  for (Actor& a : fighters) releaseActor(a);
+  for (Actor& a : monsters) a.startFresh();
+  for (Actor& a : fighters) a.startFresh();
 }
 
 int GameState::meterSuppressed() const {

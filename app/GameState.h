@@ -15,6 +15,8 @@ constexpr int kFighterSlots = 36;
 constexpr int kMonsterSlots = 128;
 constexpr int kObstacleSlots = 320;
 constexpr int kHitEffectSlots = 256;
+// Every body and every attack picture of the battle at once.
+constexpr int kDrawListCapacity = 2 * kFighterSlots + 2 * kMonsterSlots + kObstacleSlots;
 
 struct GameState {
   // Sub-objects, created by allocate and released by release.
@@ -50,7 +52,6 @@ struct GameState {
 
 #include "assets/GameFields.inc"
 #include "battle/GameFields.inc"
-#include "battle/TickFields.inc"
 #include "stage/WaveFields.inc"
 #include "stage/HudFields.inc"
 #include "stage/HudExtrasFields.inc"
@@ -58,6 +59,7 @@ struct GameState {
 #include "menus/GameFields.inc"
 #include "menus/SettingsFields.inc"
 #include "app/ExtrasFields.inc"
+#include "app/PadFields.inc"
 
   // The record's life: allocate right after creation, release before destruction. Starting the game and running
   // its frames belong to the top of the house (app/Dispatch.h), which calls into every subsystem.

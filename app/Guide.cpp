@@ -8,7 +8,7 @@
 #include "menus/Settings.h"
 #include "platform/Platform.h"
 #include "stage/BattleMenu.h"
-#include "app/HudLayout.h"
+#include "assets/Layout.h"
 
 namespace {
 

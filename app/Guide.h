@@ -5,7 +5,7 @@
 // speed up, and the wave timer. A hint goes when the player has done what it says, or on a click on its close
 // mark; the next follows. A hint never pauses the battle, takes no click meant for the game and changes nothing
 // of the battle's state; the close mark's click is the guide's alone.
-#include "app/HudLayout.h"
+#include "assets/Layout.h"
 
 struct GameState;
 

@@ -4,7 +4,7 @@
 #include "app/GameState.h"
 #include "assets/Edition.h"
 #include "platform/Platform.h"
-#include "app/HudLayout.h"
+#include "assets/Layout.h"
 
 void openHelpCard(GameState& g) {
   if (g.helpOpen) return;

@@ -5,7 +5,7 @@
 #include "assets/Edition.h"
 #include "assets/Sounds.h"
 #include "platform/Platform.h"
-#include "app/HudLayout.h"
+#include "assets/Layout.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The side panel's added buttons: Menu opens the battle menu as a right click on the board does with nothing
 // selected or being placed, "?" opens the help card, and the speed button beside ▶▶ cycles 1× → 2× → 3× as F
-// does and shows the speed. Places and sizes: app/HudLayout.h.
+// does and shows the speed. Places and sizes: assets/Layout.h.
 struct GameState;
 
 void drawHudButtons(GameState& game);

@@ -2,6 +2,7 @@
 
 #include "app/Dispatch.h"
 #include "app/GameState.h"
+#include "app/PadInput.h"
 #include "assets/Catalogue.h"
 #include "platform/Platform.h"
 
@@ -40,6 +41,7 @@ bool stepProgram(Program& p) {
   ClearScreen();
   dispatchFrame(*p.game);
   if (!p.game->meterSuppressed()) p.pacer->drawMeter(730, 580);
+  drawPadCursor(*p.game);
   p.pacer->wait();
   PresentFrame();
   ++p.frame;

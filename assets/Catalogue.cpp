@@ -3,7 +3,7 @@
 #include "app/GameState.h"
 #include "assets/Edition.h"
 #include "platform/Platform.h"
-#include "app/HudLayout.h"
+#include "assets/Layout.h"
 
 #include <initializer_list>
 #include <string>
@@ -118,72 +118,74 @@ void cutBird(GameState& g, int kind, int sheet) {
 
 void cutFrameTable(GameState& g) {
   // Fighters
-  cutRows(g, 0, cutRow(g, 0, 0, SENSI, 32, 64, 8, 0), SENSI, 64, 64, 7, {64, 128, 192, 256});
-  cutRows(g, 1, 0, TATE, 32, 64, 5, {0, 64});
-  cutRows(g, 2, cutRow(g, 2, 0, YUMI, 32, 64, 8, 0), YUMI, 32, 64, 6, {64, 128});
+  cutRows(g, Swordsman, cutRow(g, Swordsman, 0, SENSI, 32, 64, 8, 0), SENSI, 64, 64, 7, {64, 128, 192, 256});
+  cutRows(g, ShieldBearer, 0, TATE, 32, 64, 5, {0, 64});
+  cutRows(g, Archer, cutRow(g, Archer, 0, YUMI, 32, 64, 8, 0), YUMI, 32, 64, 6, {64, 128});
   {
-    int f = cutRow(g, 3, 0, MAHO, 32, 64, 6, 0);
-    f = cutRow(g, 3, f, MAHO, 42, 64, 12, 64);
-    f = cutRow(g, 3, f, MAHO, 32, 64, 4, 128);
-    cutRow(g, 3, f, MAHO, 40, 64, 2, 128);  // overlaps 18..20; no animation selects these two
+    int f = cutRow(g, Mage, 0, MAHO, 32, 64, 6, 0);
+    f = cutRow(g, Mage, f, MAHO, 42, 64, 12, 64);
+    f = cutRow(g, Mage, f, MAHO, 32, 64, 4, 128);
+    cutRow(g, Mage, f, MAHO, 40, 64, 2, 128);  // overlaps 18..20; no animation selects these two
   }
-  cutRow(g, 4, cutRows(g, 4, 0, TOUZOKU, 32, 64, 12, {0, 64}), TOUZOKU, 32, 64, 2, 128);
-  cutRow(g, 5, cutRow(g, 5, 0, PIERO, 32, 64, 6, 0), PIERO, 32, 64, 2, 64);
+  cutRow(g, Thief, cutRows(g, Thief, 0, TOUZOKU, 32, 64, 12, {0, 64}), TOUZOKU, 32, 64, 2, 128);
+  cutRow(g, Clown, cutRow(g, Clown, 0, PIERO, 32, 64, 6, 0), PIERO, 32, 64, 2, 64);
   {
-    int f = cutRow(g, 6, 0, JUUJIN, 32, 64, 7, 0);
-    f = cutRow(g, 6, f, JUUJIN, 64, 64, 5, 64);
-    f = cutRow(g, 6, f, JUUJIN, 64, 64, 4, 128);
-    f = cutRows(g, 6, f, JUUJIN, 82, 64, 4, {192, 256, 320});
-    f = cutRow(g, 6, f, JUUJIN, 32, 64, 4, 384);
-    f = cutRows(g, 6, f, JUUJIN, 64, 64, 5, {448, 512});
-    f = cutRow(g, 6, f, JUUJIN, 32, 64, 7, 576);
-    f = cutRow(g, 6, f, JUUJIN, 32, 64, 4, 640);
-    f = cutRows(g, 6, f, JUUJIN, 64, 64, 5, {704, 768});
-    cutRow(g, 6, f, JUUJIN, 32, 64, 7, 832);
+    int f = cutRow(g, Beastman, 0, JUUJIN, 32, 64, 7, 0);
+    f = cutRow(g, Beastman, f, JUUJIN, 64, 64, 5, 64);
+    f = cutRow(g, Beastman, f, JUUJIN, 64, 64, 4, 128);
+    f = cutRows(g, Beastman, f, JUUJIN, 82, 64, 4, {192, 256, 320});
+    f = cutRow(g, Beastman, f, JUUJIN, 32, 64, 4, 384);
+    f = cutRows(g, Beastman, f, JUUJIN, 64, 64, 5, {448, 512});
+    f = cutRow(g, Beastman, f, JUUJIN, 32, 64, 7, 576);
+    f = cutRow(g, Beastman, f, JUUJIN, 32, 64, 4, 640);
+    f = cutRows(g, Beastman, f, JUUJIN, 64, 64, 5, {704, 768});
+    cutRow(g, Beastman, f, JUUJIN, 32, 64, 7, 832);
   }
-  cutRow(g, 7, cutRows(g, 7, 0, KYOUKA, 32, 64, 6, {0, 64}), KYOUKA, 32, 64, 3, 128);
-  cutRows(g, 8, 0, SIKENHANI, 32, 64, 7, {0, 64});
-  cutRow(g, 9, cutRows(g, 9, 0, TETO, 32, 64, 5, {0, 64, 128}), TETO, 32, 64, 5, 196);
+  cutRow(g, Kyouka, cutRows(g, Kyouka, 0, KYOUKA, 32, 64, 6, {0, 64}), KYOUKA, 32, 64, 3, 128);
+  cutRows(g, Sikenhani, 0, SIKENHANI, 32, 64, 7, {0, 64});
+  cutRow(g, Teto, cutRows(g, Teto, 0, TETO, 32, 64, 5, {0, 64, 128}), TETO, 32, 64, 5, 196);
 
-  // Slimes, in kind order blue, orange, green, yellow, white.
-  const int slimes[5] = {SURA_BLUE, SURA_ORANGE, SURA_GREEN, SURA_YELLOW, SURA_WHITE};
-  for (int i = 0; i < 5; ++i) cutRows(g, 12 + i, 0, slimes[i], 32, 32, 4, {0, 32, 64, 96, 128, 160, 192});
+  const struct {
+    int kind, sheet;
+  } slimes[] = {{BlueSlime, SURA_BLUE}, {OrangeSlime, SURA_ORANGE}, {GreenSlime, SURA_GREEN},
+                {YellowSlime, SURA_YELLOW}, {WhiteSlime, SURA_WHITE}};
+  for (const auto& s : slimes) cutRows(g, s.kind, 0, s.sheet, 32, 32, 4, {0, 32, 64, 96, 128, 160, 192});
 
-  cutGolem(g, 17, SANO_YELLOW, 1);
-  cutGolem(g, 18, SANO_RED, 1);
-  cutGolem(g, 19, SANO_BLUE, 1);
-  cutGolem(g, 36, SANO_BLACK, 1);
-  cutGolem(g, 20, SANO_BIG, 2);
+  cutGolem(g, YellowGolem, SANO_YELLOW, 1);
+  cutGolem(g, RedGolem, SANO_RED, 1);
+  cutGolem(g, BlueGolem, SANO_BLUE, 1);
+  cutGolem(g, kBlackGolemRow, SANO_BLACK, 1);
+  cutGolem(g, LargeGolem, SANO_BIG, 2);
 
-  cutBird(g, 21, TORI_BLACK);
-  cutBird(g, 22, TORI_PURPLE);
-  cutBird(g, 23, TORI_RED);
+  cutBird(g, BlackBird, TORI_BLACK);
+  cutBird(g, PurpleBird, TORI_PURPLE);
+  cutBird(g, RedBird, TORI_RED);
 
-  cutRows(g, 24, 0, WISUPU_YELLOW, 32, 64, 4, {0, 64, 128, 192, 256});
-  cutRows(g, 25, 0, WISUPU_GREEN, 32, 64, 4, {0, 64, 128, 192, 256});
-  cutRows(g, 26, 0, WISUPU_BLUE, 32, 64, 4, {0, 64, 128, 192, 256});
-  cutRows(g, 37, 0, WISUPU_BLACK, 32, 64, 4, {0, 64, 128, 192, 256});
+  cutRows(g, YellowWisp, 0, WISUPU_YELLOW, 32, 64, 4, {0, 64, 128, 192, 256});
+  cutRows(g, GreenWisp, 0, WISUPU_GREEN, 32, 64, 4, {0, 64, 128, 192, 256});
+  cutRows(g, BlueWisp, 0, WISUPU_BLUE, 32, 64, 4, {0, 64, 128, 192, 256});
+  cutRows(g, kBlackWispRow, 0, WISUPU_BLACK, 32, 64, 4, {0, 64, 128, 192, 256});
 
   // The rogue Kyouka shares Kyouka's sheet.
   {
     int h = g.sheetImages[KYOUKA];
-    int f = cutRows(g, 27, 0, KYOUKA, 32, 64, 6, {192, 256});
-    for (int i = 0; i < 3; ++i) g.frameTable[27][f + i] = CutSubImage(96 + 32 * i, 0, 32, 64, h);
-    for (int i = 0; i < 3; ++i) g.frameTable[27][f + 3 + i] = CutSubImage(32 * i, 128, 32, 64, h);
-    cutRow(g, 27, f + 6, KYOUKA, 32, 64, 6, 64);
+    int f = cutRows(g, RogueKyouka, 0, KYOUKA, 32, 64, 6, {192, 256});
+    for (int i = 0; i < 3; ++i) g.frameTable[RogueKyouka][f + i] = CutSubImage(96 + 32 * i, 0, 32, 64, h);
+    for (int i = 0; i < 3; ++i) g.frameTable[RogueKyouka][f + 3 + i] = CutSubImage(32 * i, 128, 32, 64, h);
+    cutRow(g, RogueKyouka, f + 6, KYOUKA, 32, 64, 6, 64);
   }
 
-  cutRow(g, 28, 0, SAKU, 32, 32, 16, 0);
-  cutRow(g, 29, 0, TETUSAKU, 32, 32, 16, 0);
-  cutRow(g, 30, 0, JOUHEKI, 32, 32, 16, 0);
+  cutRow(g, WoodenFence, 0, SAKU, 32, 32, 16, 0);
+  cutRow(g, IronFence, 0, TETUSAKU, 32, 32, 16, 0);
+  cutRow(g, CastleWall, 0, JOUHEKI, 32, 32, 16, 0);
 
   // Attack effects
-  int* fx = g.frameTable[35];
+  int* fx = g.frameTable[kEffectsRow];
   fx[0] = CutSubImage(192, 64, 5, 12, g.sheetImages[YUMI]);
-  cutRows(g, 35, 1, MAHO_EFE, 96, 96, 4, {0, 96});
-  cutRows(g, 35, 9, TOUZOKU, 64, 64, 6, {192, 256});
-  cutRow(g, 35, 21, WISUPU_EFE, 16, 16, 2, 0);
-  cutRow(g, 35, 23, WISUPU_EFE2, 96, 96, 4, 0);
+  cutRows(g, kEffectsRow, 1, MAHO_EFE, 96, 96, 4, {0, 96});
+  cutRows(g, kEffectsRow, 9, TOUZOKU, 64, 64, 6, {192, 256});
+  cutRow(g, kEffectsRow, 21, WISUPU_EFE, 16, 16, 2, 0);
+  cutRow(g, kEffectsRow, 23, WISUPU_EFE2, 96, 96, 4, 0);
   {
     int h = g.sheetImages[WISUPU_EFE2];
     fx[27] = CutSubImage(0, 96, 144, 144, h);
@@ -192,9 +194,9 @@ void cutFrameTable(GameState& g) {
     fx[30] = CutSubImage(144, 240, 144, 144, h);
   }
   fx[31] = CutSubImage(96, 128, 10, 19, g.sheetImages[KYOUKA]);
-  cutRow(g, 35, 32, SIKENHANI, 32, 64, 5, 128);
+  cutRow(g, kEffectsRow, 32, SIKENHANI, 32, 64, 5, 128);
 
-  for (int kind = 0; kind <= 35; ++kind) g.frameTable[kind][128] = g.blankImage;
+  for (int row = 0; row <= kEffectsRow; ++row) g.frameTable[row][kBlankFrame] = g.blankImage;
 }
 
 void cutDigits(GameState& g) {
@@ -314,7 +316,7 @@ void loadSheets(GameState& g) {
 }
 
 void cutSheets(GameState& g) {
-  // The next foes' tags, one a kind, as wide as the panel's list (app/HudLayout.h).
+  // The next foes' tags, one a kind, as wide as the panel's list (assets/Layout.h).
   for (int i = 0; i < 18; ++i)
     g.nextWaveTags[i] = CutSubImage(0, hud::kTagH * i, hud::kTagW, hud::kTagH, g.nextWaveTagSheet);
   cutFrameTable(g);

@@ -1,11 +1,9 @@
-// An actor's life cycle, its damage and healing, and its tick by side and state.
+// An actor's life cycle, its damage and healing, and its tick (and its attack's) by side and state.
 #include "battle/Records.h"
 
 #include "battle/FighterTimelines.h"
 #include "battle/MonsterSteps.h"
 #include "battle/MonsterTimelines.h"
-
-void Actor::startFresh() { *this = Actor{}; }
 
 void Actor::placeActor(int px, int py, int s, int st, int sd, int k, int c, int r, int lv) {
   const Actor before = *this;
@@ -108,4 +106,16 @@ void Actor::tick() {
   }
   if (hitFlash > 0) --hitFlash;
   ++stateTimer;
+}
+
+void AttackRecord::stepAttack() {
+  if (live) {
+    if (side == 1) fighterRecordRule(*this);
+    else monsterRecordRule(*this);
+    ++age;
+  } else {
+    striking = false;
+    visible = false;
+    age = 0;
+  }
 }

@@ -14,9 +14,13 @@ namespace {
 
 constexpr double kGolemArmour = 0.33;
 
-// Only these kinds reach targets in the air.
-bool targetsBirds(int kind) { return kind == Archer || kind == Mage || kind == Clown || kind == Kyouka; }
-bool strikesBirds(int kind) { return targetsBirds(kind) || kind == Sikenhani; }
+// Fliers are out of reach of the fighters whose table says so.
+bool reachable(const Actor& monster, const Actor& fighter, bool FighterKind::*reaches) {
+  const MonsterKind* m = monsterKind(monster.kind);
+  if (!m || !m->flies) return true;
+  const FighterKind* f = fighterKind(fighter.kind);
+  return f && f->*reaches;
+}
 
 bool inReach(const Actor& m) { return m.active && m.state != 2 && m.x < kUntouchableX; }
 
@@ -56,7 +60,8 @@ bool sikenhaniTakesHit(Actor& f, const Actor& m, int p) {
 
 void endMonsterBlow(Actor& m) {
   // Blasts and knives stay live over everything under them; the other blows end on the first hit.
-  if (m.kind > YellowWisp) m.strike.clearStrike();
+  const MonsterKind* k = monsterKind(m.kind);
+  if (k && k->blowGoesOn) m.strike.clearStrike();
   else m.strike.clearAttack();
 }
 
@@ -107,7 +112,7 @@ int findTarget(const GameState& game, const Actor& f) {
   double bestHp = 0;
   for (int s = 0; s < kMonsterSlots; ++s) {
     const Actor& m = game.monsters[s];
-    if (isBird(m.kind) && !targetsBirds(f.kind)) continue;
+    if (!reachable(m, f, &FighterKind::reachesFliers)) continue;
     if (!inReach(m) || !inRange(f, m)) continue;
     // Ties on whole hit points go to the lowest slot.
     const double hp = std::trunc(m.hp);
@@ -157,7 +162,7 @@ void fighterStrike(GameState& game, Actor& f) {
   const int p = a.power;
   for (int s = 0; s < kMonsterSlots; ++s) {
     Actor& m = game.monsters[s];
-    if (isBird(m.kind) && !strikesBirds(f.kind)) continue;
+    if (!reachable(m, f, &FighterKind::hitsFliers)) continue;
     if (f.kind == Kyouka && (s + 1 == f.auxA || s + 1 == f.auxB)) continue;  // pierced already
     if (!m.active || m.x >= kUntouchableX || m.hp <= 0 || !attackHitsBody(a, m)) continue;
 

@@ -42,7 +42,7 @@ void setTile(Obstacle& obstacle, int links) {
   if (tile >= 0) obstacle.tile = tile;
 }
 
-// Fences (kinds below 30) and walls (30) join only their own sort.
+// Fences and walls join only their own sort (battle/Kinds.h says which a building is).
 enum class Links { Fences, Walls };
 
 void changeLinks(GameState& game, int c, int r, int sign, Links sort) {
@@ -54,7 +54,7 @@ void changeLinks(GameState& game, int c, int r, int sign, Links sort) {
     int& links = walls ? cell.wallLinks : cell.fenceLinks;
     links += sign * n.digit;
     Obstacle* o = obstacleOn(game, cell);
-    if (o && (walls ? o->kind == CastleWall : o->kind < CastleWall)) setTile(*o, links);
+    if (o && (walls ? joinsWalls(o->kind) : joinsFences(o->kind))) setTile(*o, links);
   }
   if (sign > 0) {
     BoardCell& own = game.cells[c][r];

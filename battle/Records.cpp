@@ -2,28 +2,7 @@
 
 #include <cmath>
 
-#include "battle/FighterTimelines.h"
-#include "battle/MonsterTimelines.h"
-
-void BoardCell::reset() {
-  route = kRouteNone;
-  monsterCount = 0;
-  occupant = -1;
-  occupantType = -1;
-  aura = 0;
-  fenceLinks = 0;
-  wallLinks = 0;
-}
-
-void resetCell(BoardCell& cell) { cell.reset(); }
-
-void initActor(Actor& actor) { actor.startFresh(); }
-
-void releaseActor(Actor& actor) { actor.startFresh(); }
-
 // --- Attack records ---
-
-void AttackRecord::startFresh() { *this = AttackRecord{}; }
 
 void AttackRecord::startAttack(double bx, double by, double bw, double bh, int p, int k, int s) {
   startFresh();
@@ -56,21 +35,7 @@ void AttackRecord::fly(double speed) {
   y += speed * std::sin(heading);
 }
 
-void AttackRecord::stepAttack() {
-  if (live) {
-    if (side == 1) fighterRecordRule(*this);
-    else monsterRecordRule(*this);
-    ++age;
-  } else {
-    striking = false;
-    visible = false;
-    age = 0;
-  }
-}
-
 // --- Obstacles ---
-
-void Obstacle::startFresh() { *this = Obstacle{}; }
 
 void Obstacle::placeObstacle(double px, double py, int s, int sd, int k, int c, int r) {
   // A reused slot keeps nothing of its last building: no crumbling count, no shake.
@@ -132,8 +97,6 @@ int Obstacle::shakeOffset() {
 }
 
 // --- Hit effects ---
-
-void HitEffect::startFresh() { *this = HitEffect{}; }
 
 void HitEffect::advance() {
   frame = (age / 4) % 4;

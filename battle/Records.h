@@ -24,7 +24,16 @@ struct BoardCell {
   int fenceLinks;    // neighbours holding a fence: 1 left + 10 right + 100 above + 1000 below
   int wallLinks;     // the same for castle walls
 
-  void reset();  // everything but the pixel origin
+  // Everything but the pixel origin.
+  void reset() {
+    route = kRouteNone;
+    monsterCount = 0;
+    occupant = -1;
+    occupantType = -1;
+    aura = 0;
+    fenceLinks = 0;
+    wallLinks = 0;
+  }
 };
 
 struct AttackRecord {
@@ -39,13 +48,13 @@ struct AttackRecord {
   double x, y, w, h;  // the box in screen pixels
   double heading;     // direction of flight in radians, y downwards
 
-  void startFresh();  // every field as in a record no one has used
+  void startFresh() { *this = AttackRecord{}; }  // every field as in a record no one has used
   void startAttack(double x, double y, double w, double h, int power, int kind, int side);
   void startMissile(double x, double y, double w, double h, int power, int kind, int side, double heading);
   void clearAttack();
   void clearStrike();  // stays live but deals no more damage
   void fly(double speed);  // moves the box that many pixels along its heading
-  void stepAttack();       // the owner side's rule for this frame (battle/*Timelines.cpp), then the age
+  void stepAttack();       // the owner side's rule for this frame, then the age (battle/Actor.cpp)
 };
 
 struct Actor {
@@ -77,7 +86,7 @@ struct Actor {
   // Its life cycle, damage and tick (battle/Actor.cpp).
   // Every field as in a record no one has used. The pools' resets use it, and every placement starts from it:
   // a field added later is then never left over from the slot's last user.
-  void startFresh();
+  void startFresh() { *this = Actor{}; }
   // Starts fresh, except that a fighter (side 1) keeps what its roster slot owns between placements: kind,
   // level, the statistics that go with them and its hit points.
   void placeActor(int x, int y, int slot, int state, int side, int kind, int col, int row, int level);
@@ -100,15 +109,10 @@ struct Actor {
   void deathAnimation();
 };
 
-// What the record's allocation and release (app/GameState.cpp) call: cell.reset() and actor.startFresh().
-void resetCell(BoardCell& cell);
-void initActor(Actor& actor);
-void releaseActor(Actor& actor);
-
 struct Obstacle {
   int slot;
   int side;  // 3
-  int kind;  // 28 wooden fence, 29 iron fence, 30 castle wall
+  int kind;  // a building kind (battle/Kinds.h)
   int hp, maxHp;
   int level;
   int upgradeCost;  // price of one upgrade per level
@@ -122,7 +126,7 @@ struct Obstacle {
   double x, y;   // centre of its cell
   double box[4];  // body relative to (x, y)
 
-  void startFresh();  // every field as in a record no one has used; placing starts from it
+  void startFresh() { *this = Obstacle{}; }  // every field as in a record no one has used; placing starts from it
   void placeObstacle(double x, double y, int slot, int side, int kind, int col, int row);
   void upgradeObstacle();
   bool damageObstacle(int d);  // true when its hit points ran out
@@ -136,6 +140,6 @@ struct HitEffect {
   int age;
   bool active;
 
-  void startFresh();  // every field as in a record no one has used; spawning starts from it
+  void startFresh() { *this = HitEffect{}; }  // every field as in a record no one has used; spawning starts from it
   void advance();     // once per drawn frame
 };

@@ -36,7 +36,7 @@ void obstacleLeaves(GameState& game, int i) {
   if (!o.removedNotice) return;
   o.removedNotice = false;
   game.cells[o.col][o.row].route = kRouteNone;
-  if (o.kind == CastleWall) removeWallLinks(game, o.col, o.row);
+  if (joinsWalls(o.kind)) removeWallLinks(game, o.col, o.row);
   else removeFenceLinks(game, o.col, o.row);
   game.routesDirty = 1;
 }

@@ -8,8 +8,6 @@ constexpr int kDrawMonster = 2;
 constexpr int kDrawObstacle = 3;
 constexpr int kDrawFighterAttack = 4;
 constexpr int kDrawMonsterAttack = 5;
-// Every body and every attack picture at once.
-constexpr int kDrawListCapacity = 2 * 36 + 2 * 128 + 320;
 
 void battleTick(GameState& game);
 // The fighters and buildings withdrawn after this frame's tick leave the board now instead of at the next tick.

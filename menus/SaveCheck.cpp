@@ -81,11 +81,11 @@ bool reachable(const Snapshot& s, int stage, int difficulty) {
   if (s.monsterLevel < 1 || s.monsterLevel > kMaxMonsterLevel) return false;
   if (s.gold < 0 || s.materials < 0 || s.villageLife < 0) return false;
   for (const Snapshot::Piece& p : s.fighters) {
-    if (p.kind < 0 || p.kind > 9 || p.level < 0 || p.level > 99) return false;
+    if (!fighterKind(p.kind) || p.level < 0 || p.level > 99) return false;
     if (p.onBoard && (p.level < 1 || !pieceOnBoardOk(p))) return false;
   }
   for (const Snapshot::Piece& p : s.obstacles) {
-    if (p.onBoard && (p.kind < WoodenFence || p.kind > CastleWall || p.level < 1 || p.level > 99 ||
+    if (p.onBoard && (!buildingKind(p.kind) || p.level < 1 || p.level > 99 ||
                       !pieceOnBoardOk(p)))
       return false;
   }

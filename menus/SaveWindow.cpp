@@ -1,6 +1,7 @@
 #include "menus/SaveWindow.h"
 
 #include "app/GameState.h"
+#include "assets/Layout.h"
 #include "assets/Sounds.h"
 #include "menus/SaveCheck.h"
 #include "menus/SaveFile.h"
@@ -9,10 +10,6 @@
 #include "stage/Number.h"
 
 namespace {
-
-// The in-battle load window; its slot buttons lie 33 and 30 pixels inside it.
-constexpr int kBattleLoadX = 150;
-constexpr int kBattleLoadY = 170;
 
 // The three slot buttons of a window whose first button is at (x, y), 80 pixels apart. Returns the clicked
 // slot 1..3, or 0. All three are hit-tested with the first button's size.
@@ -87,9 +84,8 @@ void saveWindowFrame(GameState& g) {
   }
 }
 
-bool overBattleLoadWindow(GameState& g) { return g.mouseOver(kBattleLoadX, kBattleLoadY, g.saveFrameImage) != 0; }
-
 void battleLoadWindowFrame(GameState& g) {
+  // Its slot buttons lie 33 and 30 pixels inside it.
   BlitImage(kBattleLoadX, kBattleLoadY, g.saveFrameImage, 1);
   int k = slotButtons(g, kBattleLoadX + 33, kBattleLoadY + 30);
   markDamagedSlots(g, kBattleLoadX + 33, kBattleLoadY + 30);

@@ -3,7 +3,5 @@
 struct GameState;
 void saveWindowFrame(GameState& game);
 void battleLoadWindowFrame(GameState& game);
-// The mouse is over the battle menu's load window.
-bool overBattleLoadWindow(GameState& game);
 // Marks the slot buttons (the first at x, y, 80 pixels apart) whose files are not saves the game can load.
 void markDamagedSlots(GameState& game, int x, int y);

@@ -52,13 +52,13 @@ void startExtraMode(GameState& g, int stage) {
   g.monsterLevel = 1;
   g.elapsedFrames = 0;
   g.waveTotal = 0;
-  for (int slot = 1; slot <= 2; ++slot) {
+  for (int kind : {Sikenhani, Teto}) {
+    const int slot = fighterKind(kind)->homeSlot;
     g.roster[slot].owned = 1;
     g.roster[slot].inReserve = 1;
     g.roster[slot].ready = 1;
+    g.fighters[slot].assignFighterKind(kind);
   }
-  g.fighters[1].assignFighterKind(Sikenhani);
-  g.fighters[2].assignFighterKind(Teto);
   takeSnapshot(g);
 }
 

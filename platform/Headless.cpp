@@ -1,6 +1,8 @@
 // The headless face's controls: mode, injected input, the virtual clock, the presented pictures and the call logs.
 #include <SDL_image.h>
 
+#include <algorithm>
+
 #include "platform/Platform.h"
 #include "platform/PlatformHeadless.h"
 #include "platform/PlatformState.h"
@@ -23,11 +25,19 @@ void UseHeadless(const Options& options) {
   s.calls.clear();
 }
 
+void UseWindow() { state().headless = false; }
+
 bool Active() { return state().headless; }
 
 void SetMouse(int x, int y) {
-  state().mouseX = x;
-  state().mouseY = y;
+  State& s = state();
+  // A mouse that stays where it was leaves the pointer to the pad that moved it last.
+  if (s.pad.pointer && x == s.systemMouseX && y == s.systemMouseY) return;
+  s.systemMouseX = x;
+  s.systemMouseY = y;
+  s.mouseX = x;
+  s.mouseY = y;
+  padMouseMoved(s);
 }
 
 void SetMouseButton(int bit, bool down) {
@@ -53,6 +63,31 @@ void ReleaseAll() {
   s.heldButtons = 0;
   s.tappedButtons = 0;
   for (bool& k : s.keys) k = false;
+  for (bool& k : s.padKeys) k = false;
+  s.pad.held = s.pad.tapped = s.pad.shown = 0;
+  s.pad.stickX = s.pad.stickY = 0;
+}
+
+void ConnectPad(bool connected) {
+  State& s = state();
+  s.pad.connected = connected ? 1 : 0;
+  if (connected) return;
+  s.pad.held = s.pad.tapped = 0;
+  s.pad.stickX = s.pad.stickY = 0;
+}
+
+void SetPadButton(int button, bool down) {
+  Pad& p = state().pad;
+  if (p.connected == 0) return;
+  p.held = down ? p.held | button : p.held & ~button;
+  if (down) p.tapped |= button;
+}
+
+void SetPadStick(double x, double y) {
+  Pad& p = state().pad;
+  if (p.connected == 0) return;
+  p.stickX = std::clamp(x, -1.0, 1.0);
+  p.stickY = std::clamp(y, -1.0, 1.0);
 }
 
 int Now() { return MillisecondClock(); }

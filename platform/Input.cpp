@@ -64,6 +64,7 @@ int takeButtons(State& s, int held) {
 // Window events: closing, focus and minimising (which freeze the game), the fullscreen keys, and mouse presses
 // (not those that bring an away window back).
 static void handleEvent(State& s, const SDL_Event& e, bool pressesCount) {
+  if (padEvent(s, e, pressesCount)) return;
   switch (e.type) {
     case SDL_QUIT:
       s.closing = true;
@@ -132,6 +133,7 @@ void inputPump() {
   for (bool& k : s.keys) k = false;
   for (const KeyPair& k : kKeys)
     if (k.scancode < count) s.keys[k.code] = held[k.scancode] != 0;
+  padPump(s);
 }
 
 } // namespace plat
@@ -140,14 +142,17 @@ using namespace plat;
 
 int IsKeyDown(int code) {
   if (code < 0 || code > 255) return 0;
-  return state().keys[code] ? 1 : 0;
+  return state().keys[code] || state().padKeys[code] ? 1 : 0;
 }
 
-// Bit 0 keys, bit 1 pads (there are none), bit 2 mouse buttons.
+// Bit 0 keys, bit 1 pad buttons, bit 2 mouse buttons.
 int AnyInputDown(int mask) {
   State& s = state();
   if ((mask & 4) && s.mouseButtons) return 1;
+  if ((mask & 2) && s.pad.shown) return 1;
   if (!(mask & 1)) return 0;
+  for (bool k : s.padKeys)
+    if (k) return 1;
   if (s.headless || !s.initialised) {
     for (bool k : s.keys)
       if (k) return 1;

@@ -21,13 +21,23 @@ int RandomUpTo(int n);         // uniform in 0..n inclusive
 constexpr int KEY_ESCAPE = 1;  // DirectInput scan codes
 constexpr int KEY_SPACE = 57;
 constexpr int KEY_A = 30, KEY_F = 33, KEY_F12 = 88, KEY_PAGEUP = 201, KEY_PAGEDOWN = 209;
-constexpr int KEY_P = 25, KEY_F1 = 59;
 int IsKeyDown(int code);
 int AnyInputDown(int mask);
 int ReadMousePosition(int* x, int* y);
 int ReadMouseButtons();        // bit 0 left, bit 1 right, bit 2 middle
 int SetCursorVisible(int visible);
 int ReadMouseWheel();          // notches turned since the last call: up positive, down negative
+
+// Game pads. The platform plays them as the mouse and keys the game already reads: the left stick and the d-pad move
+// the pointer (the pad's cursor and the system mouse are one pointer: whichever moved last places it), A/B/X are
+// the left/right/middle buttons, the right trigger is Space, Y is A and P, the shoulders are Page Up and Page Down
+// (the right one F too), start is F1. Back has no key: the game reads it from ReadPadButtons.
+constexpr int PAD_A = 1, PAD_B = 2, PAD_X = 4, PAD_Y = 8, PAD_BACK = 16, PAD_START = 32, PAD_LB = 64, PAD_RB = 128,
+              PAD_RT = 256, PAD_UP = 512, PAD_DOWN = 1024, PAD_LEFT = 2048, PAD_RIGHT = 4096;
+constexpr int KEY_P = 25, KEY_F1 = 59;
+int ReadPadButtons();          // held at the last pump, or pressed since the one before: PAD_* bits of every pad
+int ReadPadCursor(int* x, int* y);  // the pad's cursor in the picture; 1 while the pad moved the pointer last
+int PadsConnected();           // pads plugged in now
 
 // Images
 int LoadImageFile(const char* path, int flags);

@@ -16,6 +16,7 @@ struct Options {
 };
 
 void UseHeadless(const Options& options);
+void UseWindow();  // the next LibInitialize opens a real window again
 bool Active();
 
 // Input, as the next frame will read it.
@@ -24,7 +25,11 @@ void SetMouseButton(int bit, bool down);  // bit 0 left, 1 right, 2 middle
 void SetKey(int code, bool down);         // scan codes as IsKeyDown
 void TurnWheel(int notches);              // up positive; ReadMouseWheel reports the sum once
 void RequestClose();                      // PumpMessages reports a closing window from now on
-void ReleaseAll();                        // every button and key up
+void ReleaseAll();                        // every button and key up, the pad's stick at rest
+// A pad plugged in (true) or pulled out; LibInitialize starts with none. Its input counts only while it is in.
+void ConnectPad(bool connected);
+void SetPadButton(int button, bool down);  // a PAD_* bit (PAD_RT is the right trigger pulled past half)
+void SetPadStick(double x, double y);      // the left stick, -1..1 each, right and down positive
 
 // Clock
 int Now();                                // current virtual milliseconds
@@ -73,6 +78,8 @@ Box Letterbox(int w, int h);
 // A window point (window coordinates; the drawable may have more pixels on high-density screens) to the picture's
 // coordinates. Points on the black bars map outside 0..799 × 0..599, so they hit no board cell and no button.
 void MapWindowPoint(int wx, int wy, int windowW, int windowH, int drawableW, int drawableH, int& gx, int& gy);
+// The other way: the window point showing the middle of the picture's pixel (gx, gy).
+void PicturePointToWindow(int gx, int gy, int windowW, int windowH, int drawableW, int drawableH, int& wx, int& wy);
 // True when the picture is drawn at a whole scale in that drawable (sharp, nearest pixel); else smooth scaling.
 bool WholeScale(int drawableW, int drawableH);
 // The window's renderer: true for SDL's software renderer. `setting` is KELMORA_RENDERER ("software" or

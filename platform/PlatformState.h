@@ -78,6 +78,30 @@ struct Resource {
   std::string source;  // what it was made from
 };
 
+constexpr int kPadSlots = 4;   // pads open at once; all of them play the one pointer
+constexpr int kWarpEchoes = 8;  // where the pointer was last warped to, in window pixels
+
+struct Pad {
+  SDL_GameController* open[kPadSlots] = {};
+  SDL_JoystickID ids[kPadSlots] = {};
+  int connected = 0;        // headless: injected
+  int held = 0;             // PAD_* bits held now (headless: injected)
+  int tapped = 0;           // pressed since the last pump: shown by it even when let go before it
+  int shown = 0;            // what the last pump reports
+  double stickX = 0, stickY = 0;  // the left stick, -1..1 (headless: injected)
+  bool triggerHeld = false;       // the right trigger past its threshold, with some hysteresis
+  double x = 400, y = 300;  // the cursor in picture pixels, with its fraction
+  bool pointer = false;     // the pad moved the pointer last
+  int lastMs = 0;           // clock at the last pump; 0 before the first
+  double tiltMs = 0;        // how long the stick has been out of its dead zone
+  int repeatMs[4] = {};     // d-pad up, down, left, right: clock of the next repeated step while held
+  int warpX[kWarpEchoes] = {}, warpY[kWarpEchoes] = {};
+  int warps = 0;
+  bool cursorShown = true;  // the system pointer is shown (the game asked for it and the mouse has the pointer)
+  bool cursorWanted = true;
+  bool layer = false;       // window: SDL's game-controller layer is up
+};
+
 struct State {
   // Set before LibInitialize.
   bool headless = false;
@@ -115,6 +139,9 @@ struct State {
   bool keys[256] = {};
   bool closing = false;
   int wheelPending = 0;  // notches turned since ReadMouseWheel last looked
+  int systemMouseX = 0, systemMouseY = 0;  // headless: where the mouse itself is (the pad may hold the pointer)
+  bool padKeys[256] = {};  // keys the pads hold, beside the keyboard's
+  Pad pad{};
 
   bool drawingMuted = false;        // SetDrawingMuted
   bool screenshotRequested = false; // RequestScreenshot: written at the next PresentFrame
@@ -162,6 +189,15 @@ void inputPump();
 void notePress(State& s, int bits);
 // What a pump reports: the buttons held now and those pressed since the last pump.
 int takeButtons(State& s, int held);
+// Pads (Pad.cpp): opening and dropping them, their events, and the pump's turn of them into pointer, buttons and
+// keys, after the mouse and keyboard were read.
+void padInit();
+void padShutdown();
+// True when the event was only the pads'; presses count unless the window is coming back from away.
+bool padEvent(State& s, const SDL_Event& e, bool pressesCount);
+void padMouseMoved(State& s);                // the mouse itself moved: it takes the pointer back
+void padPump(State& s);
+void padCursorWanted(State& s, bool visible);  // SetCursorVisible
 void clockStart();
 int64_t rawClockMs();           // the clock before frozen spans are taken off
 void freezeBegin();             // pauses the sound and starts counting the frozen span

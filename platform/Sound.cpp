@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/AudioDrivers.h"
+#include "platform/MixLimiter.h"
 #include "platform/Notices.h"
 #include "platform/Platform.h"
 #include "platform/PlatformState.h"
@@ -140,15 +141,29 @@ namespace {
 // device is first needed at the first play.
 SDL_Thread* opener = nullptr;
 int openerResult = 0;
+MixLimiter limiter;
 
+void SDLCALL limitMix(void* data, Uint8* stream, int len) {
+  MixLimiter& l = *static_cast<MixLimiter*>(data);
+  l.process(reinterpret_cast<float*>(stream), len / static_cast<int>(sizeof(float)) / l.channels);
+}
+
+// The mix is summed in floating point, where a sum past full scale is kept as it is, and the limiter brings it
+// back under full scale before the device's own format; summed in 16 bits it would be clamped on the way.
 int openDevice(void*) {
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return 0;
-  if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+  if (Mix_OpenAudio(44100, AUDIO_F32SYS, 2, 1024) != 0) {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return 0;
   }
   Mix_Init(MIX_INIT_OGG);
   Mix_AllocateChannels(0);
+  int rate = 0, channels = 0;
+  Uint16 format = 0;
+  if (Mix_QuerySpec(&rate, &format, &channels) && format == AUDIO_F32SYS && channels <= MixLimiter::kMaxChannels) {
+    limiter.reset(rate, channels);
+    Mix_SetPostMix(limitMix, &limiter);
+  }
   return 1;
 }
 
@@ -186,6 +201,7 @@ void soundShutdown() {
   }
   s.sounds.clear();
   if (s.audioOpen) {
+    Mix_SetPostMix(nullptr, nullptr);
     Mix_CloseAudio();
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);

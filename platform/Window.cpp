@@ -37,6 +37,22 @@ void mapMouse(int wx, int wy, int& gx, int& gy) {
   headless::MapWindowPoint(wx, wy, ww, wh, ow, oh, gx, gy);
 }
 
+// A point of the picture to the window pixel showing its middle, for warping the system pointer there.
+bool pictureToWindow(int gx, int gy, int& wx, int& wy) {
+  State& s = state();
+  int ww = 0, wh = 0, ow = 0, oh = 0;
+  SDL_GetWindowSize(s.window, &ww, &wh);
+#if SDL_VERSION_ATLEAST(2, 26, 0)
+  SDL_GetWindowSizeInPixels(s.window, &ow, &oh);
+#else
+  ow = s.outputW > 0 ? s.outputW : ww;
+  oh = s.outputH > 0 ? s.outputH : wh;
+#endif
+  if (ww <= 0 || wh <= 0 || ow <= 0 || oh <= 0) return false;
+  headless::PicturePointToWindow(gx, gy, ww, wh, ow, oh, wx, wy);
+  return true;
+}
+
 // Alt+Enter and F11: the desktop's own resolution, never a change of video mode.
 void toggleFullscreen() {
   State& s = state();
@@ -107,6 +123,7 @@ static bool openHeadless(State& s) {
 // Releases what LibInitialize made, also after a start that failed half-way.
 static void closeAll(State& s) {
   prefetchShutdown();
+  padShutdown();
   soundShutdown();
   textShutdown();
   imagesShutdown();
@@ -166,6 +183,14 @@ Box Letterbox(int w, int h) {
 
 static int floorToInt(double v) { return static_cast<int>(std::floor(v)); }
 
+void PicturePointToWindow(int gx, int gy, int windowW, int windowH, int drawableW, int drawableH, int& wx, int& wy) {
+  if (windowW <= 0 || windowH <= 0 || drawableW <= 0 || drawableH <= 0) return;
+  Box box = Letterbox(drawableW, drawableH);
+  double px = box.x + (gx + 0.5) * box.w / plat::kScreenW, py = box.y + (gy + 0.5) * box.h / plat::kScreenH;
+  wx = floorToInt(px * windowW / drawableW);
+  wy = floorToInt(py * windowH / drawableH);
+}
+
 void MapWindowPoint(int wx, int wy, int windowW, int windowH, int drawableW, int drawableH, int& gx, int& gy) {
   if (windowW <= 0 || windowH <= 0 || drawableW <= 0 || drawableH <= 0) return;
   Box box = Letterbox(drawableW, drawableH);
@@ -219,6 +244,7 @@ int LibInitialize() {
     return -1;
   }
   IMG_Init(IMG_INIT_PNG);
+  padInit();
   clockStart();
   randomSeed(s.headless ? s.options.seed : static_cast<uint64_t>(realNowMs()) ^ SDL_GetPerformanceCounter());
   s.audioOpen = (!s.headless || s.options.audioDevice) && soundInit();
@@ -236,7 +262,10 @@ int LibShutdown() {
 int PumpMessages() {
   State& s = state();
   if (!s.headless && s.initialised) inputPump();
-  else if (s.headless) s.mouseButtons = takeButtons(s, s.heldButtons);
+  else if (s.headless) {
+    s.mouseButtons = takeButtons(s, s.heldButtons);
+    padPump(s);
+  }
   return s.closing ? -1 : 0;
 }
 
@@ -299,6 +328,6 @@ int PresentFrame() {
 }
 
 int SetCursorVisible(int visible) {
-  if (state().sdlVideo) SDL_ShowCursor(visible ? SDL_ENABLE : SDL_DISABLE);
+  padCursorWanted(state(), visible != 0);
   return 0;
 }

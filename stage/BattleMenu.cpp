@@ -1,12 +1,12 @@
 #include "stage/BattleMenu.h"
 
 #include "app/GameState.h"
-#include "menus/SaveWindow.h"
+#include "assets/Layout.h"
 #include "platform/Platform.h"
 #include "stage/HitPointBar.h"
 #include "stage/Hud.h"
 #include "stage/HudExtras.h"
-#include "app/HudLayout.h"
+#include "assets/Layout.h"
 #include "stage/Lifecycle.h"
 #include "stage/Number.h"
 #include "stage/Roster.h"
@@ -14,12 +14,21 @@
 
 namespace {
 
-constexpr int kRecruitPrices[kRecruitKinds] = {150, 100, 200, 350, 300, 200, 500};
+// Recruit button b (the recruit sheet's row b) recruits fighter kind b: the kinds with a price come first.
+constexpr bool recruitsInButtonOrder() {
+  for (int b = 0; b < kRecruitKinds; ++b)
+    if (kFighterKinds[b].kind != b || kFighterKinds[b].recruitPrice <= 0) return false;
+  return true;
+}
+static_assert(recruitsInButtonOrder());
 constexpr int kGridSize = 6;
 
 int highlight() { return MakeColor(255, 255, 0); }
 
 bool dialogOpen(const GameState& g) { return g.dismissOpen || g.infoOpen; }
+
+// The mouse is over the load window (drawn by menus/SaveWindow.h over the menu).
+bool overLoadWindow(GameState& g) { return g.mouseOver(kBattleLoadX, kBattleLoadY, g.saveFrameImage) != 0; }
 
 int recruitOffset(int b) { return b % 2 == 1 ? 35 : 0; }
 
@@ -68,7 +77,7 @@ int rosterPlace(GameState& g, int i, int j, bool leftClick) {
 }
 
 void recruit(GameState& g, int kind) {
-  int price = kRecruitPrices[kind];
+  int price = recruitPrice(kind);
   if (g.gold < price) return;
   for (int s = kFirstRecruitSlot; s < kFighterSlots; ++s) {
     RosterSlot& r = g.roster[s];
@@ -87,7 +96,7 @@ void recruitButtons(GameState& g, bool leftClick) {
     BlitImage(561 + o, 111 + 40 * b, g.recruitButtons[b], 1);
     if (g.dismissOpen || !overRecruitButton(g, b)) continue;
     DrawRectangle(560 + o, 110 + 40 * b, 675 + o, 147 + 40 * b, highlight(), 0);
-    drawNumber(g, 735, 399, kRecruitPrices[b], 1, 0, 0);
+    drawNumber(g, 735, 399, recruitPrice(b), 1, 0, 0);
     if (g.rightClicked()) {
       g.battlePaused = 1;
       g.infoKind = b;
@@ -100,10 +109,10 @@ void recruitButtons(GameState& g, bool leftClick) {
 }
 
 void purchaseButtons(GameState& g, bool leftClick) {
-  for (int p = 0; p < 3; ++p) {
+  for (int p = 0; p < kBuildingKindCount; ++p) {
     BlitImage(526 + 75 * p, 476, g.purchaseButtons[p], 1);
     if (dialogOpen(g) || !insideStrict(g.mouseX, g.mouseY, 525 + 75 * p, 475, 595 + 75 * p, 510)) continue;
-    int kind = WoodenFence + p;
+    int kind = kBuildingKinds[p].kind;
     DrawRectangle(525 + 75 * p, 475, 597 + 75 * p, 512, highlight(), 0);
     drawNumber(g, 735, 530, buildingGoldPrice(kind), 4, 0, 0);
     drawNumber(g, 602, 530, buildingMaterialsPrice(kind), 5, 0, 0);
@@ -147,8 +156,6 @@ void bottomButtons(GameState& g, bool leftClick) {
 
 }  // namespace
 
-int recruitPrice(int kind) { return kind >= 0 && kind < kRecruitKinds ? kRecruitPrices[kind] : 0; }
-
 int dismissRefund(const GameState& g, int slot) {
   const Actor& f = g.fighters[slot];
   long long level = f.level;
@@ -163,7 +170,7 @@ void battleMenuFrame(GameState& g) {
 
   // A left click on the open load window is the window's alone: it reaches nothing under it and keeps the menu
   // open (a slot whose file is missing then leaves everything as it was).
-  const bool leftClick = g.leftClicked() && !(g.loadWindowOpen && overBattleLoadWindow(g));
+  const bool leftClick = g.leftClicked() && !(g.loadWindowOpen && overLoadWindow(g));
 
   // A right click closes the open windows (all together at the end of the frame), else the menu; a left click
   // outside the windows closes the menu, and the load window with it, unless a button below keeps it open.
@@ -246,9 +253,10 @@ void infoPopupFrame(GameState& g) {
       BlitImage(310, 15 + 40 * k, g.unitInfoImages[k], 1);
       shown = true;
     }
-  } else if (k >= Kyouka && k <= Teto) {
-    if (overRosterPlace(g, k - Kyouka, 0)) {
-      BlitImage(38 + 60 * (k - Kyouka), 145, g.unitInfoImages[k], 1);
+  } else if (const FighterKind* f = fighterKind(k); f && f->homeSlot >= 0) {
+    // A companion's place is the first row's, at its own slot.
+    if (overRosterPlace(g, f->homeSlot, 0)) {
+      BlitImage(38 + 60 * f->homeSlot, 145, g.unitInfoImages[k], 1);
       shown = true;
     }
   }

@@ -60,7 +60,7 @@ void placeBuilding(GameState& g, BoardCell& cell, int cx, int cy) {
   g.gold -= buildingGoldPrice(g.placingKind);
   cell.occupant = j;
   cell.occupantType = 3;
-  if (g.placingKind == CastleWall) addWallLinks(g, g.hoverCol, g.hoverRow);
+  if (joinsWalls(g.placingKind)) addWallLinks(g, g.hoverCol, g.hoverRow);
   else addFenceLinks(g, g.hoverCol, g.hoverRow);
   int materials = buildingMaterialsPrice(g.placingKind);
   g.materials -= materials;

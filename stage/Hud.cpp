@@ -4,7 +4,6 @@
 
 #include "app/GameState.h"
 #include "battle/Board.h"
-#include "menus/SaveWindow.h"
 #include "platform/Platform.h"
 #include "stage/BattleMenu.h"
 #include "stage/BoardPlacement.h"
@@ -32,7 +31,7 @@ void placementInfo(GameState& g) {
   if (g.placingFighter) {
     const Actor& f = g.fighters[g.placingIndex];
     BlitImage(658, 195, g.frameTable[f.kind][0], 1);
-    drawNumber(g, 757, 222, f.level, 3, 0, 1);
+    drawLevel(g, 757, 222, f.level);
     drawFighterHitPointBar(718, 215, f.hp, f.maxHp);
     drawNumber(g, 769, 268, kDeployPrice, 4, 0, 2);
     DrawTextFormat(728, 292, argb(0xFF808080), " --");
@@ -67,11 +66,11 @@ Upgrade selectedUpgrade(const GameState& g) {
 // merely held now would count as a new press: a held right button would open the battle menu into the next stage.
 bool stageWonThisFrame(const GameState& g) { return g.clearBannerActive != 0; }
 
-void battleMenuAndWindows(GameState& g) {
+void battleMenuAndWindows(GameState& g, void (*loadWindowFrame)(GameState&)) {
   battleMenuFrame(g);
   if (g.dismissOpen) dismissDialogFrame(g);
   if (g.infoOpen) infoPopupFrame(g);
-  if (g.loadWindowOpen) battleLoadWindowFrame(g);
+  if (g.loadWindowOpen) loadWindowFrame(g);
 }
 
 }  // namespace
@@ -204,7 +203,7 @@ void selectionPopup(GameState& g) {
 
   // The panel shows the state after this frame's click.
   const Upgrade shown = selectedUpgrade(g);
-  drawNumber(g, g.popupX + 81, g.popupY + 7, shown.level, 3, 0, 1);
+  drawLevel(g, g.popupX + 81, g.popupY + 7, shown.level);
   drawNumber(g, g.popupX + 55, g.popupY + 55, shown.price, 4, 2, 2);
   if (!withdrawn) drawRefund(g);
 
@@ -215,7 +214,7 @@ void selectionPopup(GameState& g) {
   }
 }
 
-void sidePanelFrame(GameState& g) {
+void sidePanelFrame(GameState& g, void (*loadWindowFrame)(GameState&)) {
   g.villageLife = std::clamp(g.villageLife, 0, kMaxShown);
   g.gold = std::clamp(g.gold, 0, kMaxShown);
   g.materials = std::min(g.materials, kMaxMaterials);
@@ -235,7 +234,7 @@ void sidePanelFrame(GameState& g) {
   }
 
   if (g.battlePaused) {
-    battleMenuAndWindows(g);
+    battleMenuAndWindows(g, loadWindowFrame);
     return;
   }
   if (stageWonThisFrame(g)) return;

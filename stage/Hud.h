@@ -14,7 +14,9 @@ void drawWavePanel(GameState& game);
 void drawHexFrameToggle(GameState& game);
 // The seconds to the next wave are shown: a wave has come and another follows.
 bool countdownShown(const GameState& game);
-void sidePanelFrame(GameState& game);
+// While the battle menu is open it runs the menu and its windows; the load window is menus/'s, so the caller
+// hands it in.
+void sidePanelFrame(GameState& game, void (*loadWindowFrame)(GameState&));
 // Nothing selected, nothing being placed, no popup, no hovered cell, the battle menu and its windows closed.
 void resetHudState(GameState& game);
 

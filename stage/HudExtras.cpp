@@ -2,12 +2,13 @@
 
 #include "app/GameState.h"
 #include "assets/Edition.h"
+#include "assets/Layout.h"
 #include "battle/Kinds.h"
 #include "battle/Routing.h"
 #include "platform/Platform.h"
 #include "stage/BoardPlacement.h"
-#include "app/HudLayout.h"
 #include "stage/Number.h"
+#include "stage/WaveTables.h"
 #include "stage/Waves.h"
 
 namespace {
@@ -100,7 +101,7 @@ void drawNextFoes(GameState& g) {
   for (int q = 1; q <= hud::kNextFoesShown; ++q) {
     const WaveEntry& e = entryAt(g, g.waveIndex + q);
     if (e.count < 0) break;
-    const int tag = e.kind - 12;
+    const int tag = waveTag(e.kind);
     if (tag < 0 || tag >= 18) continue;
     const int y = hud::kNextFoesY + hud::kNextFoesPitch * (q - 1);
     BlitImage(hud::kNextFoesX, y, g.nextWaveTags[tag], 1);

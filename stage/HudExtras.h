@@ -2,7 +2,7 @@
 // What the battle screen shows beyond its numbers, so a player sees what he needs: each placed fighter's level, a
 // "no" over a cell that cannot take what is being placed, how many of each coming wave's kind come, the boss's
 // life, the seconds' unit only beside seconds, what the player has while the battle menu is open, and what a
-// removal gives back. Places: app/HudLayout.h. Pictures are loaded the first time one is drawn.
+// removal gives back. Places: assets/Layout.h. Pictures are loaded the first time one is drawn.
 struct GameState;
 
 void drawLevelBadge(GameState& game, int x0, int y0, int level);  // over a placed fighter centred at (x0, y0)

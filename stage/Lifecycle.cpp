@@ -4,7 +4,6 @@
 #include "battle/Board.h"
 #include "battle/Routing.h"
 #include "battle/Tick.h"
-#include "menus/Config.h"
 #include "platform/Platform.h"
 #include "stage/Hud.h"
 #include "stage/Render.h"
@@ -20,7 +19,11 @@ void setRoster(GameState& g, int slot, unsigned char v) {
   g.roster[slot].ready = v;
 }
 
-void joinCompanion(GameState& g, int slot, int kind, int minLevel) {
+// A companion keeps the fighter slot its table gives it.
+int homeSlot(int kind) { return fighterKind(kind)->homeSlot; }
+
+void joinCompanion(GameState& g, int kind, int minLevel) {
+  const int slot = homeSlot(kind);
   setRoster(g, slot, 1);
   Actor& a = g.fighters[slot];
   a.assignFighterKind(kind);
@@ -53,6 +56,11 @@ void repairObstacle(Obstacle& o) {
     o.box[1] = -16;
   }
   o.ruinTimer = 0;
+}
+
+// The records and the unlock go to CONFIG.DAT at once, through the writer the start-up handed in.
+void storeSettings(GameState& g) {
+  if (g.settingsWriter) g.settingsWriter(g);
 }
 
 void clearMonstersAndEffects(GameState& g) {
@@ -96,8 +104,8 @@ void newGameReset(GameState& g) {
   resetBoard(g);
   recomputeRoutes(g);
   g.drawList.clear();
-  setRoster(g, 0, 1);
-  g.fighters[0].assignFighterKind(Kyouka);
+  setRoster(g, homeSlot(Kyouka), 1);
+  g.fighters[homeSlot(Kyouka)].assignFighterKind(Kyouka);
   // The first stage of the new game starts like every other stage: fresh wave tables, nothing selected,
   // placed or open.
   resetStage(g);
@@ -143,17 +151,18 @@ void stageClear(GameState& g) {
   g.materials += g.clearBonus[2];
   if (g.difficulty == 2 && g.stage == 7) {
     g.extraModesUnlocked = 1;
-    writeConfig(g, "CONFIG.DAT");
+    storeSettings(g);
   }
-  if (g.stage == 1) joinCompanion(g, 1, Sikenhani, 5);
-  if (g.stage == 3) joinCompanion(g, 2, Teto, 10);
+  if (g.stage == 1) joinCompanion(g, Sikenhani, 5);
+  if (g.stage == 3) joinCompanion(g, Teto, 10);
   takeSnapshot(g);
 }
 
 void companionDeparts(GameState& g) {
-  g.roster[0].owned = 0;
-  g.roster[0].inReserve = 0;
-  Actor& k = g.fighters[0];
+  const int slot = homeSlot(Kyouka);
+  g.roster[slot].owned = 0;
+  g.roster[slot].inReserve = 0;
+  Actor& k = g.fighters[slot];
   if (k.active && onBoard(k.col, k.row)) {
     // Only her own cell is freed; a reserve Kyouka leaves the board untouched.
     BoardCell& cell = g.cells[k.col][k.row];
@@ -222,7 +231,7 @@ void bannerFrame(GameState& g, int picture, int isClear) {
   if (g.stage == 8) {
     if (g.bestTime == 0 || g.elapsedFrames < g.bestTime) {
       g.bestTime = g.elapsedFrames;
-      writeConfig(g, "CONFIG.DAT");
+      storeSettings(g);
     }
     newGameReset(g);
     g.modeFrameCounter = 0;
@@ -236,7 +245,7 @@ void gameOverFrame(GameState& g) {
   if (g.stage == 8 || g.stage == 9) {
     if (g.stage == 9 && (g.bestLevel == 0 || g.bestLevel < g.waveTotal)) {
       g.bestLevel = g.waveTotal;
-      writeConfig(g, "CONFIG.DAT");
+      storeSettings(g);
     }
     newGameReset(g);
     g.modeFrameCounter = 0;

@@ -35,3 +35,17 @@ void drawNumber(GameState& g, int x, int y, int value, int set, int align, int a
   }
   if (affix == 3) BlitImage(x - m, y, glyph, 1);
 }
+
+void drawLevel(GameState& g, int x, int y, int level) {
+  if (g.language != Language::English) {
+    drawNumber(g, x, y, level, 3, 0, 1);
+    return;
+  }
+  // The number ends where the Japanese sign does, and the sign stands the Japanese gap of 3 before it.
+  const int sign = g.digitGlyphs[3][10];
+  QueryImageSize(sign, &g.queryW, &g.queryH);
+  int digits = 1;
+  for (int v = level; v >= 10; v /= 10) ++digits;
+  drawNumber(g, x - 3, y, level, 3, 0, 0);
+  BlitImage(x - 6 - 10 * digits - g.queryW, y, sign, 1);
+}

@@ -13,13 +13,10 @@
 namespace {
 
 constexpr double kQuarterTurn = M_PI / 2;
-constexpr int kEffects = 35;
-constexpr int kBlackGolems = 36;
-constexpr int kBlackWisps = 37;
 constexpr int kBarGrey = argb(0xFF323232);
 
 int picture(const GameState& g, int kind, int frame) {
-  if (kind < 0 || kind >= 38 || frame < 0 || frame > 128) return 0;
+  if (kind < 0 || kind >= kFrameRows || frame < 0 || frame >= kFrameCount) return 0;
   return g.frameTable[kind][frame];
 }
 
@@ -45,7 +42,8 @@ void drawMonster(GameState& g, const Actor& m) {
   int w = g.queryW, h = g.queryH;
   int x = x0 + m.shakeOffset() - w / 2, y = y0 - h + 16;
   if (m.level >= bossLevel) {
-    int p = picture(g, m.kind == YellowWisp ? kBlackWisps : kBlackGolems, m.frame);
+    const MonsterKind* k = monsterKind(m.kind);
+    int p = picture(g, k ? k->bossRow : kBlackGolemRow, m.frame);
     if (m.facing == kRight) BlitImageMirrored(x, y, p, 1);
     else BlitImage(x, y, p, 1);
   } else {
@@ -74,13 +72,13 @@ void drawBuilding(GameState& g, Obstacle& o, bool advance) {
 
 // A thrown knife or arrow, turned along its flight.
 void drawMissile(const GameState& g, int ex, int ey, double heading, int frame) {
-  BlitImageRotated(ex + 8, ey - 8, 1.0, heading - kQuarterTurn, g.frameTable[kEffects][frame], 1, 0);
+  BlitImageRotated(ex + 8, ey - 8, 1.0, heading - kQuarterTurn, g.frameTable[kEffectsRow][frame], 1, 0);
 }
 
 void drawFighterAttack(GameState& g, const Actor& f) {
   const AttackRecord& a = f.strike;
   int ex = static_cast<int>(a.x), ey = static_cast<int>(a.y);
-  int effect = picture(g, kEffects, a.effectFrame);
+  int effect = picture(g, kEffectsRow, a.effectFrame);
   switch (f.kind) {
     case Archer: drawMissile(g, ex, ey, a.heading, 0); break;
     case Mage: BlitImage(ex - 24, ey - 48, effect, 1); break;
@@ -98,7 +96,7 @@ void drawFighterAttack(GameState& g, const Actor& f) {
 void drawMonsterAttack(GameState& g, const Actor& m) {
   const AttackRecord& a = m.strike;
   int ex = static_cast<int>(a.x), ey = static_cast<int>(a.y);
-  int effect = picture(g, kEffects, a.effectFrame);
+  int effect = picture(g, kEffectsRow, a.effectFrame);
   if (m.kind == YellowWisp) BlitImage(ex - 7, ey - 15, effect, 1);
   else if (m.kind == RogueKyouka) drawMissile(g, ex, ey, a.heading, 31);
   else BlitImage(ex - 16, ey - 32, effect, 1);

@@ -83,8 +83,8 @@ void restoreSnapshot(GameState& g) {
     cell.occupant = j;
     cell.occupantType = 3;
     for (int n = 1; n < p.level; ++n) o.upgradeObstacle();
-    if (p.kind == WoodenFence || p.kind == IronFence) addFenceLinks(g, p.col, p.row);
-    if (p.kind == CastleWall) addWallLinks(g, p.col, p.row);
+    if (joinsFences(p.kind)) addFenceLinks(g, p.col, p.row);
+    if (joinsWalls(p.kind)) addWallLinks(g, p.col, p.row);
   }
   // The last stage's snapshot was taken when stage 6 was cleared, before Kyouka left the party: restarting the
   // last stage must not bring her back.

@@ -6,40 +6,64 @@ struct Wave {
   int kind, count;
 };
 
-// Wave 1 first. 28 is any common monster, 29 a rare one, resolved when the wave spawns.
-constexpr Wave kStage0[] = {{12, 10}, {15, 8}, {14, 12}, {12, 10}, {15, 8}, {13, 7}, {14, 12},
-                            {12, 10}, {16, 3}, {15, 8}, {13, 7}, {14, 12}, {16, 3}};
-constexpr Wave kStage1[] = {{12, 10}, {17, 8}, {18, 5}, {15, 8}, {16, 3}, {18, 5}, {19, 7}, {17, 8},
-                            {20, 1},  {17, 8}, {12, 10}, {15, 8}, {13, 7}, {17, 8}, {14, 12}, {18, 5},
-                            {13, 7},  {19, 7}, {12, 10}, {20, 1}, {17, 8}, {20, 1}};
-constexpr Wave kStage2[] = {{17, 8},  {21, 14}, {19, 7},  {13, 7},  {22, 17}, {12, 10}, {17, 8},  {23, 19},
-                            {14, 12}, {15, 8},  {21, 14}, {23, 19}, {22, 17}, {15, 8},  {13, 7},  {14, 12},
-                            {21, 14}, {16, 3},  {19, 7},  {22, 17}, {13, 7},  {23, 19}, {17, 8},  {22, 17},
-                            {21, 14}, {20, 1},  {22, 17}, {23, 19}, {22, 17}, {21, 14}, {23, 22}};
-constexpr Wave kStage3[] = {{21, 14}, {24, 6}, {25, 5},  {17, 8},  {15, 8},  {25, 5},  {18, 5},  {24, 6},
-                            {13, 7},  {19, 7}, {24, 6},  {21, 14}, {16, 3},  {25, 5},  {24, 6},  {26, 4},
-                            {12, 10}, {14, 12}, {18, 5}, {24, 6},  {13, 7},  {24, 6},  {21, 14}, {17, 8},
-                            {21, 14}, {14, 12}, {22, 17}, {20, 1}, {24, 6},  {26, 4},  {21, 14}, {18, 7},
-                            {25, 5},  {12, 10}, {21, 14}, {24, 6}, {25, 5},  {24, 6},  {26, 4}};
-constexpr Wave kStage4[] = {{12, 10}, {17, 8},  {21, 14}, {24, 6},  {15, 8},  {14, 12}, {28, 7},  {18, 5},
-                            {25, 5},  {19, 6},  {23, 19}, {17, 8},  {16, 3},  {24, 6},  {12, 10}, {22, 17},
-                            {13, 7},  {28, 7},  {26, 4},  {12, 6},  {21, 14}, {22, 17}, {14, 12}, {20, 1},
-                            {24, 6},  {17, 8},  {15, 8},  {12, 10}, {13, 7},  {21, 14}, {29, 2},  {17, 7},
-                            {25, 5},  {14, 12}, {21, 14}, {15, 8},  {13, 7},  {22, 17}, {24, 6},  {28, 7},
-                            {12, 10}, {14, 12}, {13, 7},  {15, 8},  {12, 10}, {28, 7},  {29, 2}};
-constexpr Wave kStage5[] = {{24, 6}, {15, 8}, {17, 8}, {28, 7}, {15, 8}, {17, 8}, {28, 7},
-                            {28, 7}, {28, 7}, {28, 7}, {28, 7}, {28, 7}, {24, 1}};
-constexpr Wave kStage6[] = {{16, 4},  {21, 21}, {28, 10}, {28, 10}, {26, 6},  {23, 20}, {28, 10}, {18, 8},
-                            {20, 2},  {19, 10}, {15, 11}, {21, 21}, {16, 4},  {17, 17}, {29, 4},  {28, 10},
-                            {28, 10}, {28, 10}, {21, 21}, {16, 4},  {21, 21}, {29, 4},  {15, 11}, {20, 2},
-                            {24, 9},  {17, 17}, {15, 11}, {28, 10}, {28, 10}, {21, 21}, {29, 4},  {17, 17},
-                            {26, 7},  {14, 18}, {21, 21}, {13, 20}, {16, 4},  {22, 22}, {25, 11}, {28, 10},
-                            {15, 11}, {28, 10}, {15, 11}, {28, 10}, {15, 11}, {28, 10}, {28, 10}, {28, 10},
-                            {28, 10}, {28, 10}, {29, 4},  {28, 10}, {28, 10}, {28, 10}, {28, 10}, {28, 10},
-                            {21, 21}, {28, 10}, {28, 10}, {14, 12}, {23, 20}, {16, 5},  {26, 7},  {20, 2},
-                            {29, 4},  {29, 4},  {29, 4},  {17, 1}};
-constexpr Wave kStage7[] = {{27, 1}};
-constexpr Wave kEnduranceStart[] = {{12, 10}, {15, 8}, {14, 12}, {13, 7}, {17, 8}, {18, 5}, {19, 7}};
+// Wave 1 first. A pick (AnyCommonMonster, AnyRareMonster) becomes a kind when its wave first spawns.
+constexpr Wave kStage0[] = {{BlueSlime, 10}, {YellowSlime, 8}, {GreenSlime, 12}, {BlueSlime, 10}, {YellowSlime, 8},
+                            {OrangeSlime, 7}, {GreenSlime, 12}, {BlueSlime, 10}, {WhiteSlime, 3}, {YellowSlime, 8},
+                            {OrangeSlime, 7}, {GreenSlime, 12}, {WhiteSlime, 3}};
+constexpr Wave kStage1[] = {{BlueSlime, 10}, {YellowGolem, 8}, {RedGolem, 5}, {YellowSlime, 8}, {WhiteSlime, 3},
+                            {RedGolem, 5}, {BlueGolem, 7}, {YellowGolem, 8}, {LargeGolem, 1}, {YellowGolem, 8},
+                            {BlueSlime, 10}, {YellowSlime, 8}, {OrangeSlime, 7}, {YellowGolem, 8}, {GreenSlime, 12},
+                            {RedGolem, 5}, {OrangeSlime, 7}, {BlueGolem, 7}, {BlueSlime, 10}, {LargeGolem, 1},
+                            {YellowGolem, 8}, {LargeGolem, 1}};
+constexpr Wave kStage2[] = {{YellowGolem, 8}, {BlackBird, 14}, {BlueGolem, 7}, {OrangeSlime, 7}, {PurpleBird, 17},
+                            {BlueSlime, 10}, {YellowGolem, 8}, {RedBird, 19}, {GreenSlime, 12}, {YellowSlime, 8},
+                            {BlackBird, 14}, {RedBird, 19}, {PurpleBird, 17}, {YellowSlime, 8}, {OrangeSlime, 7},
+                            {GreenSlime, 12}, {BlackBird, 14}, {WhiteSlime, 3}, {BlueGolem, 7}, {PurpleBird, 17},
+                            {OrangeSlime, 7}, {RedBird, 19}, {YellowGolem, 8}, {PurpleBird, 17}, {BlackBird, 14},
+                            {LargeGolem, 1}, {PurpleBird, 17}, {RedBird, 19}, {PurpleBird, 17}, {BlackBird, 14},
+                            {RedBird, 22}};
+constexpr Wave kStage3[] = {{BlackBird, 14}, {YellowWisp, 6}, {GreenWisp, 5}, {YellowGolem, 8}, {YellowSlime, 8},
+                            {GreenWisp, 5}, {RedGolem, 5}, {YellowWisp, 6}, {OrangeSlime, 7}, {BlueGolem, 7},
+                            {YellowWisp, 6}, {BlackBird, 14}, {WhiteSlime, 3}, {GreenWisp, 5}, {YellowWisp, 6},
+                            {BlueWisp, 4}, {BlueSlime, 10}, {GreenSlime, 12}, {RedGolem, 5}, {YellowWisp, 6},
+                            {OrangeSlime, 7}, {YellowWisp, 6}, {BlackBird, 14}, {YellowGolem, 8}, {BlackBird, 14},
+                            {GreenSlime, 12}, {PurpleBird, 17}, {LargeGolem, 1}, {YellowWisp, 6}, {BlueWisp, 4},
+                            {BlackBird, 14}, {RedGolem, 7}, {GreenWisp, 5}, {BlueSlime, 10}, {BlackBird, 14},
+                            {YellowWisp, 6}, {GreenWisp, 5}, {YellowWisp, 6}, {BlueWisp, 4}};
+constexpr Wave kStage4[] = {{BlueSlime, 10}, {YellowGolem, 8}, {BlackBird, 14}, {YellowWisp, 6}, {YellowSlime, 8},
+                            {GreenSlime, 12}, {AnyCommonMonster, 7}, {RedGolem, 5}, {GreenWisp, 5}, {BlueGolem, 6},
+                            {RedBird, 19}, {YellowGolem, 8}, {WhiteSlime, 3}, {YellowWisp, 6}, {BlueSlime, 10},
+                            {PurpleBird, 17}, {OrangeSlime, 7}, {AnyCommonMonster, 7}, {BlueWisp, 4}, {BlueSlime, 6},
+                            {BlackBird, 14}, {PurpleBird, 17}, {GreenSlime, 12}, {LargeGolem, 1}, {YellowWisp, 6},
+                            {YellowGolem, 8}, {YellowSlime, 8}, {BlueSlime, 10}, {OrangeSlime, 7}, {BlackBird, 14},
+                            {AnyRareMonster, 2}, {YellowGolem, 7}, {GreenWisp, 5}, {GreenSlime, 12}, {BlackBird, 14},
+                            {YellowSlime, 8}, {OrangeSlime, 7}, {PurpleBird, 17}, {YellowWisp, 6},
+                            {AnyCommonMonster, 7}, {BlueSlime, 10}, {GreenSlime, 12}, {OrangeSlime, 7},
+                            {YellowSlime, 8}, {BlueSlime, 10}, {AnyCommonMonster, 7}, {AnyRareMonster, 2}};
+constexpr Wave kStage5[] = {{YellowWisp, 6}, {YellowSlime, 8}, {YellowGolem, 8}, {AnyCommonMonster, 7},
+                            {YellowSlime, 8}, {YellowGolem, 8}, {AnyCommonMonster, 7}, {AnyCommonMonster, 7},
+                            {AnyCommonMonster, 7}, {AnyCommonMonster, 7}, {AnyCommonMonster, 7},
+                            {AnyCommonMonster, 7}, {YellowWisp, 1}};
+constexpr Wave kStage6[] = {{WhiteSlime, 4}, {BlackBird, 21}, {AnyCommonMonster, 10}, {AnyCommonMonster, 10},
+                            {BlueWisp, 6}, {RedBird, 20}, {AnyCommonMonster, 10}, {RedGolem, 8}, {LargeGolem, 2},
+                            {BlueGolem, 10}, {YellowSlime, 11}, {BlackBird, 21}, {WhiteSlime, 4}, {YellowGolem, 17},
+                            {AnyRareMonster, 4}, {AnyCommonMonster, 10}, {AnyCommonMonster, 10},
+                            {AnyCommonMonster, 10}, {BlackBird, 21}, {WhiteSlime, 4}, {BlackBird, 21},
+                            {AnyRareMonster, 4}, {YellowSlime, 11}, {LargeGolem, 2}, {YellowWisp, 9},
+                            {YellowGolem, 17}, {YellowSlime, 11}, {AnyCommonMonster, 10}, {AnyCommonMonster, 10},
+                            {BlackBird, 21}, {AnyRareMonster, 4}, {YellowGolem, 17}, {BlueWisp, 7}, {GreenSlime, 18},
+                            {BlackBird, 21}, {OrangeSlime, 20}, {WhiteSlime, 4}, {PurpleBird, 22}, {GreenWisp, 11},
+                            {AnyCommonMonster, 10}, {YellowSlime, 11}, {AnyCommonMonster, 10}, {YellowSlime, 11},
+                            {AnyCommonMonster, 10}, {YellowSlime, 11}, {AnyCommonMonster, 10}, {AnyCommonMonster, 10},
+                            {AnyCommonMonster, 10}, {AnyCommonMonster, 10}, {AnyCommonMonster, 10},
+                            {AnyRareMonster, 4}, {AnyCommonMonster, 10}, {AnyCommonMonster, 10},
+                            {AnyCommonMonster, 10}, {AnyCommonMonster, 10}, {AnyCommonMonster, 10}, {BlackBird, 21},
+                            {AnyCommonMonster, 10}, {AnyCommonMonster, 10}, {GreenSlime, 12}, {RedBird, 20},
+                            {WhiteSlime, 5}, {BlueWisp, 7}, {LargeGolem, 2}, {AnyRareMonster, 4}, {AnyRareMonster, 4},
+                            {AnyRareMonster, 4}, {YellowGolem, 1}};
+constexpr Wave kStage7[] = {{RogueKyouka, 1}};
+constexpr Wave kEnduranceStart[] = {{BlueSlime, 10}, {YellowSlime, 8}, {GreenSlime, 12}, {OrangeSlime, 7},
+                                    {YellowGolem, 8}, {RedGolem, 5}, {BlueGolem, 7}};
 
 static_assert(sizeof kStage0 / sizeof(Wave) == 13);
 static_assert(sizeof kStage1 / sizeof(Wave) == 22);
@@ -49,6 +73,28 @@ static_assert(sizeof kStage4 / sizeof(Wave) == 47);
 static_assert(sizeof kStage5 / sizeof(Wave) == 13);
 static_assert(sizeof kStage6 / sizeof(Wave) == 68);
 static_assert(sizeof kStage7 / sizeof(Wave) == 1);
+
+// Every wave sends monsters: a monster kind or a pick, never a fighter's number.
+template <int N> constexpr bool sendsMonsters(const Wave (&waves)[N]) {
+  for (const Wave& w : waves)
+    if (!monsterKind(w.kind) && w.kind != AnyCommonMonster && w.kind != AnyRareMonster) return false;
+  return true;
+}
+static_assert(sendsMonsters(kStage0) && sendsMonsters(kStage1) && sendsMonsters(kStage2) && sendsMonsters(kStage3) &&
+              sendsMonsters(kStage4) && sendsMonsters(kStage5) && sendsMonsters(kStage6) && sendsMonsters(kStage7) &&
+              sendsMonsters(kEnduranceStart));
+
+// Each monster and each pick has a label of its own.
+constexpr bool tagsOnce() {
+  int seen[32] = {};
+  for (const MonsterKind& m : kMonsterKinds) ++seen[m.waveTag];
+  ++seen[kAnyCommonMonsterTag];
+  ++seen[kAnyRareMonsterTag];
+  for (int n : seen)
+    if (n > 1) return false;
+  return true;
+}
+static_assert(tagsOnce());
 
 struct List {
   const Wave* waves;
@@ -89,4 +135,11 @@ int waveLevelBonus(int stage, int waveIndex) {
   if ((stage == 5 && waveIndex == 13) || (stage == kTimeAttackStage && waveIndex == 165)) return 3000;
   if ((stage == 6 && waveIndex == 68) || (stage == kTimeAttackStage && waveIndex == 233)) return 2500;
   return 0;
+}
+
+int waveTag(int kind) {
+  if (kind == AnyCommonMonster) return kAnyCommonMonsterTag;
+  if (kind == AnyRareMonster) return kAnyRareMonsterTag;
+  const MonsterKind* m = monsterKind(kind);
+  return m ? m->waveTag : -1;
 }

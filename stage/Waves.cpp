@@ -9,8 +9,6 @@
 
 namespace {
 
-constexpr int kGolemWithSnapshot = 17;
-
 WaveEntry& entry(GameState& game, int index) { return game.waveTable[game.stage][index]; }
 
 // The entry after the current one; past the table's end it reads as the end of the list.
@@ -19,30 +17,29 @@ WaveEntry nextEntry(const GameState& game) {
   return game.waveTable[game.stage][game.waveIndex + 1];
 }
 
-// Placeholders become a real kind once, when their wave first spawns; later stages send more of them.
+// What a pick becomes, by its draw: a kind, and the wave's count before stage 6 and from it on (time attack counts as
+// late); 0 keeps the entry's own count.
+struct Pick {
+  int kind, early, late;
+};
+// AnyCommonMonster: RandomUpTo(11) chooses.
+constexpr Pick kCommonPicks[12] = {
+    {BlueSlime, 0, 0},   {OrangeSlime, 0, 0}, {GreenSlime, 0, 0}, {YellowSlime, 0, 0},
+    {YellowGolem, 6, 9}, {RedGolem, 6, 9},    {BlueGolem, 6, 9},  {BlackBird, 16, 20},
+    {PurpleBird, 16, 20}, {YellowWisp, 0, 0}, {GreenWisp, 0, 0},  {BlueWisp, 0, 0},
+};
+// AnyRareMonster: RandomUpTo(3) chooses.
+constexpr Pick kRarePicks[4] = {{WhiteSlime, 0, 0}, {LargeGolem, 1, 2}, {RedBird, 13, 17}, {BlueWisp, 0, 0}};
+
+// A pick becomes a real kind once, when its wave first spawns; later stages send more of some.
 void resolvePlaceholder(const GameState& game, WaveEntry& e) {
+  const Pick* pick = nullptr;
+  if (e.kind == AnyCommonMonster) pick = &kCommonPicks[RandomUpTo(11)];
+  else if (e.kind == AnyRareMonster) pick = &kRarePicks[RandomUpTo(3)];
+  if (!pick) return;
   const bool early = game.stage < 6;
-  if (e.kind == 28) {
-    const int r = RandomUpTo(11) + 12;
-    if (r <= 15) {
-      e.kind = r;
-    } else if (r <= 18) {
-      e.kind = r + 1;
-      e.count = early ? 6 : 9;
-    } else if (r <= 20) {
-      e.kind = r + 2;
-      e.count = early ? 16 : 20;
-    } else {
-      e.kind = r + 3;
-    }
-  } else if (e.kind == 29) {
-    switch (RandomUpTo(3)) {
-      case 0: e.kind = 16; break;
-      case 1: e.kind = 20; e.count = early ? 1 : 2; break;
-      case 2: e.kind = 23; e.count = early ? 13 : 17; break;
-      default: e.kind = 26; break;
-    }
-  }
+  e.kind = pick->kind;
+  if (pick->early > 0) e.count = early ? pick->early : pick->late;
 }
 
 // Fills free monster slots with the wave as a file 32 px apart, starting just right of the board.
@@ -57,7 +54,7 @@ void spawnWave(GameState& game, WaveEntry& e) {
     --e.count;
     ++game.liveMonsters;
     ++n;
-    if (e.kind == kGolemWithSnapshot) takeRouteSnapshot(game, s);
+    if (e.kind == YellowGolem) takeRouteSnapshot(game, s);  // it keeps the way it sees as it appears
   }
 }
 
@@ -122,9 +119,10 @@ void callNextWave(GameState& game) {
 
 void refillEnduranceQueue(GameState& game) {
   if (game.stage != kEnduranceStage) return;
-  static constexpr WaveEntry kRare[4] = {{16, 3}, {20, 1}, {23, 19}, {26, 4}};
-  static constexpr WaveEntry kCommon[11] = {{12, 10}, {14, 12}, {13, 7}, {15, 8}, {17, 8}, {18, 5},
-                                            {19, 7},  {21, 14}, {22, 17}, {24, 6}, {25, 5}};
+  static constexpr WaveEntry kRare[4] = {{WhiteSlime, 3}, {LargeGolem, 1}, {RedBird, 19}, {BlueWisp, 4}};
+  static constexpr WaveEntry kCommon[11] = {{BlueSlime, 10},  {GreenSlime, 12}, {OrangeSlime, 7}, {YellowSlime, 8},
+                                            {YellowGolem, 8}, {RedGolem, 5},    {BlueGolem, 7},   {BlackBird, 14},
+                                            {PurpleBird, 17}, {YellowWisp, 6},  {GreenWisp, 5}};
   const int w = game.waveIndex;
   WaveEntry* queue = game.waveTable[kEnduranceStage];
   for (int q = 0; q < kEnduranceQueueDepth; ++q) queue[w + q] = queue[w + q + 1];

@@ -23,13 +23,14 @@ const char* const kScene12[] = {
     "An ally? Who?^C^S",
     "Pencils down! The exam ends here!^C^S",
     "Ugh, Sis?!^C^S",
-    "Indeed! Your very own big sister, the Lady Sikenhani herself!^C^S",
+    ("Indeed! As good as a big sister to you: Sikenhani, whose name, in the old tongue, means \"the exam ends "
+     "here\"!^C^S"),
     "Your Majesty. I did not know you had come.^C^S",
     "Indeed I have! I've brought the boy an ally, you see!^C^S",
     "Pencils down! The exam ends here!^C^S",
     "Y-You are... Lady Sikenhani?!^C^S",
-    "Mwahaha! Now, play nicely, all of you!^C^S",
-    "Sikenhani joined the party!^E",
+    "Ho ho ho! Now then, play nicely, all of you!^C^S",
+    "Sikenhani has joined the party!^E",
 };
 
 // After stage 2.
@@ -58,7 +59,7 @@ const char* const kScene14[] = {
     "...Then what?^C^S",
     "...then I'll read your secret diary out to the whole kingdom!^C^S",
     "H-How do you know about that?!^C^S",
-    "Teto joined the party!^E",
+    "Teto has joined the party!^E",
 };
 
 // After stage 4: the two companions.
@@ -89,9 +90,9 @@ const char* const kScene16[] = {
 // After stage 6: Kyouka leaves.
 const char* const kScene17[] = {
     "Hey, Kyouka.^B There's something important I need to tell you.^C^S",
-    "I won't listen.^B I do not want to hear it.^C^S",
+    "I will not listen.^B I do not wish to hear it.^C^S",
     "I'm being serious here.^C^S",
-    "I have taken my leave from your service.^B I am packing for my journey as we speak.^C^S",
+    "I have resigned from your service.^B I am packing for my journey as we speak.^C^S",
     "Wh... What did you say?!^C^S",
     "You defended the village splendidly, Your Highness.^B^@The people speak very highly of you now.^C^S",
     "You have grown into a fine prince.^B^@So you no longer need me.^B Thank you for everything.^C^S",

@@ -9,7 +9,7 @@ namespace {
 // Before stage 0: the briefing.
 const char* const kScene1[] = {
     "Your Highness, your very first battle at last.^B Are you nervous?^C^S",
-    "Ah well. It was a short life, but a cozy one. Father, sorry for checking out early.^C^S",
+    "Ah well. It was a short life, but a cosy one. Father, sorry for checking out early.^C^S",
     ("Please don't say such ominous things. You will be giving orders from the back. You are in no danger "
      "whatsoever.^C^S"),
     "Before we begin, shall I explain the rules of the defence?^C^S",
@@ -36,7 +36,7 @@ const char* const kScene2[] = {
     "Blue and red golems march straight to the left, smashing every obstacle they meet.^C^S",
     "So I build a nice fence and they just wreck it? There goes my motivation.^C^S",
     "And their leader is a great red golem. Its attacks reach far, so please be careful.^C^S",
-    "A mage's magic ignores a golem's hard body.^B^@Mages are fragile, though, so keep them out of harm's way.^C^S",
+    "A mage's spells ignore a golem's stony armour.^B^@Mages are fragile, though, so please keep them safe.^C^S",
     "So basically: protect the village, and protect the team. Got it.^C^S",
     "Exactly. Now then, shall we?^E",
 };
@@ -66,7 +66,7 @@ const char* const kScene4[] = {
     "A yellow wisp shoots back at whoever shoots it.^B^@",
     "A green wisp explodes when it is destroyed.^C^S",
     "They blow up even after you beat them? Pests to the very end.^C^S",
-    "The blue wisp is their leader.^B^S Its explosion is bigger and wider than a green one's.^C^S",
+    "The blue wisp is their leader.^B^S Its blast spreads much wider than a green one's.^C^S",
     "So anyone low on hit points had better stay clear of the blasts.^C^S",
     "Exactly. Please mind where you place them.^E",
 };
@@ -79,7 +79,7 @@ const char* const kScene5[] = {
     "Isn't that always the case?^C^S",
     "Please be ready to fight whatever comes.^C^S",
     "They say the prepared have nothing to fear. Then again, neither do the sleeping.^C^S",
-    "The monsters are getting serious, too. Let us stay sharp!^C^S",
+    "The monsters seem to mean business this time. Let us stay sharp!^C^S",
     "...Wonder what's for dinner tonight.^E",
 };
 
@@ -94,11 +94,11 @@ const char* const kScene6[] = {
 // Before stage 6, announced as the last battle.
 const char* const kScene7[] = {
     "Your Highness, this is the final battle at last.^B^@It will be the hardest one yet.^C^S",
-    "There is nothing more I can advise you. Please give it everything you have.^C^S",
+    "I have nothing more to teach you. Please give it everything you have.^C^S",
     "Everything, huh? My everything lasts about three minutes, tops.^C^S",
     "Looking back, so much has happened, hasn't it?^C^S",
-    ("My first battle, I was sure I was done for.^B^@Then golems wrecked my fences,^B^@and birds wrecked my "
-     "lie-ins...^C^S"),
+    ("Before my first battle, I was saying goodbye to Father.^B^@Then golems wrecked my fences,^B^@and birds "
+     "wrecked my lie-ins...^C^S"),
     "You have truly grown into a fine prince, Your Highness.^C^S",
     "Y-You think so...?^C^S",
     "I do. Are you ready?^B Then let us begin.^E",
@@ -115,10 +115,10 @@ const char* const kScene8[] = {
     "I will not.^C^S",
     "Why not?! Would it kill you to listen for one minute?!^C^S",
     "You and I are of far too different a station, Your Highness.^C^S",
-    "I don't care about stations! I'm not going to lie about how I feel!^C^S",
+    "I don't care about rank! I can't lie about how I feel!^C^S",
     "That is quite enough!^C^S",
-    "No, YOU are the one being ridiculous!^C^S",
-    "...Very well. Then I shall pass through here, by force if I must.^C^S",
+    "No, YOU'VE said quite enough!^C^S",
+    "...Very well. I shall get past you, by force if I must.^C^S",
     "Then I'll just have to stop you!^E",
 };
 

@@ -22,10 +22,10 @@ const char* const kScene18[] = {
     "Y-Your Majesty?!^C^S",
     "I have no objection whatsoever!^B Do as you please! Hah!^C^S",
     "And I've already turned down every marriage offer, so not to worry!^C^S",
-    "That's my dad! You get it!^C^S",
+    "You're the best, Father! You really get it!^C^S",
     "Leave all the tiresome details to me!^C^S",
     "Please wait, Your Majesty! A marriage to another royal house is vital to the kingdom's stability!^C^S",
-    "Kyouka.^B A man who cannot follow his own heart has no business carrying a kingdom!^C^S",
+    "Kyouka.^B A man who cannot follow his own heart has no business ruling a kingdom!^C^S",
     "Or do you say Kio lacks what it takes to be king?^C^S",
     "...........................No.^C^S",
     // The two alone again.
@@ -35,8 +35,8 @@ const char* const kScene18[] = {
     "It's you or nobody.^C^S",
     "...Don't come crying to me if you regret it.^S",
     // Epilogue.
-    ("And so, the prince and Kyouka were joined.^B With the King's backing, news of their engagement soon spread "
-     "across the land.^C"),
+    ("And so, the prince and Kyouka were together at last.^B With the King's backing, news of their engagement "
+     "soon spread across the land.^C"),
     "And then, time went by...^C^S",
     "Ahh... Dark, cramped places are so relaxing.^C^S",
     "There you are at last! Hiding in a storeroom, of all places!^C^S",

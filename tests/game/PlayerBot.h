@@ -1,8 +1,8 @@
 #pragma once
 // A player bot for the campaign: it reads the screen's state the way a player reads the screen and answers only
-// with the mouse and Space on the headless platform. In battle it recruits, deploys along a fixed plan around the
-// monsters' way, levels its weakest fighter with whatever gold it has, and calls the next wave as soon as the
-// board is empty.
+// with the mouse and Space on the headless platform, or with the hands it is given (the pad's: PadPlayer.h). In
+// battle it recruits, deploys along a fixed plan around the monsters' way, levels its weakest fighter with whatever
+// gold it has, and calls the next wave as soon as the board is empty.
 #include <vector>
 
 #include "app/GameState.h"
@@ -31,13 +31,25 @@ inline const std::vector<PlanCell>& wallPlan() {
   static const std::vector<PlanCell> plan = {{15, 6}, {15, 7}, {14, 6}, {14, 7}};
   return plan;
 }
-constexpr int kWallGold = 550, kWallMaterials = 7;
+constexpr int kWallGold = buildingGoldPrice(CastleWall), kWallMaterials = buildingMaterialsPrice(CastleWall);
 
 // Kinds recruited in turn: archers and mages for reach, swordsmen for the close rows.
 constexpr int kRecruitOrder[] = {2, 3, 0, 2, 3, 2, 0, 3, 2, 2, 3, 0};
-constexpr int kRecruitPrice[7] = {150, 100, 200, 350, 300, 200, 500};
 
 struct PlayerBot {
+  // Where the bot's answers go: by default the mouse and Space.
+  struct Hands {
+    virtual ~Hands() = default;
+    virtual void point(int x, int y) { headless::SetMouse(x, y); }
+    virtual void button(int bit, bool down) { headless::SetMouseButton(bit, down); }
+    virtual void space(bool held) { headless::SetKey(KEY_SPACE, held); }
+  };
+  Hands mouse;
+  Hands* hands = &mouse;
+  PlayerBot() = default;
+  PlayerBot(const PlayerBot&) = delete;  // its hands point into itself
+  PlayerBot& operator=(const PlayerBot&) = delete;
+
   int heldBit = -1;    // a button held for this frame; let go in the next
   int upFrames = 0;    // frames with nothing held since the last press
   int saveSlot = 1;    // where the next save window saves
@@ -51,8 +63,8 @@ struct PlayerBot {
   int callEarlyBelow = 12;  // monsters on the board up to which the next wave is called early
 
   void press(Spot s, int bit = 0) {
-    headless::SetMouse(s.x, s.y);
-    headless::SetMouseButton(bit, true);
+    hands->point(s.x, s.y);
+    hands->button(bit, true);
     heldBit = bit;
     ++actions;
   }
@@ -60,21 +72,21 @@ struct PlayerBot {
   // Sets the input for the coming frame; false when it only let a button go.
   bool decide(const GameState& g) {
     if (heldBit >= 0) {
-      headless::SetMouseButton(heldBit, false);
+      hands->button(heldBit, false);
       heldBit = -1;
       upFrames = 0;
       return false;
     }
     ++upFrames;
     const bool inStory = !g.titleActive && (g.storyActive || g.endingActive);
-    headless::SetKey(KEY_SPACE, inStory);
+    hands->space(inStory);
     if (g.titleActive) {
       title(g);
     } else if (inStory) {
-      headless::SetMouseButton(0, true);  // the crawls rise faster
+      hands->button(0, true);  // the crawls rise faster
       heldBit = 0;
     } else if (g.startBannerActive || g.clearBannerActive) {
-      headless::SetMouse(700, 200);
+      hands->point(700, 200);
     } else if (g.saveWindowActive) {
       saveWindow(g);
     } else if (g.gameOverActive) {
@@ -149,7 +161,7 @@ struct PlayerBot {
   int nextRecruitKind() const { return kRecruitOrder[recruits % (sizeof kRecruitOrder / sizeof kRecruitOrder[0])]; }
   bool wantsRecruit(const GameState& g) const {
     return freeRecruitSlot(g) >= 0 && readyReserve(g) < 0 && freePlanCell(g) >= 0 &&
-           g.gold >= kRecruitPrice[nextRecruitKind()] + kDeploy;
+           g.gold >= recruitPrice(nextRecruitKind()) + kDeploy;
   }
   bool wantsDeploy(const GameState& g) const { return readyReserve(g) >= 0 && freePlanCell(g) >= 0 && g.gold >= kDeploy; }
   static constexpr int kDeploy = 100;
@@ -202,7 +214,7 @@ struct PlayerBot {
       const Actor& f = g.fighters[s];
       return press({static_cast<int>(f.x), static_cast<int>(f.y)});
     }
-    headless::SetMouse(700, 200);
+    hands->point(700, 200);
   }
 
   void menu(const GameState& g) {

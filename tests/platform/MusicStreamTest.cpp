@@ -1,5 +1,6 @@
 // Music on a real audio device: SDL's disk driver writes what the mixer plays into a file, as fast as it can, so
-// the streamed track can be compared sample for sample with the file's own decoding.
+// the streamed track can be compared sample for sample with the file's own decoding. The mix is in floating point
+// and passes the limiter at its end untouched while it stays under full scale.
 #include <gtest/gtest.h>
 #include <vorbis/vorbisenc.h>
 #include <vorbis/vorbisfile.h>
@@ -22,7 +23,13 @@
 namespace {
 
 namespace fs = std::filesystem;
-using Frames = std::vector<uint32_t>;  // one stereo frame of two 16-bit samples
+// One stereo frame as the mixer hands it to the device.
+struct Frame {
+  float left = 0.0f, right = 0.0f;
+  bool operator==(const Frame&) const = default;
+  bool silent() const { return left == 0.0f && right == 0.0f; }
+};
+using Frames = std::vector<Frame>;
 
 // A quarter of a second of a rising stereo tone over a small offset (so that no frame is silent), 44.1 kHz.
 bool writeTone(const fs::path& path) {
@@ -80,36 +87,33 @@ bool writeTone(const fs::path& path) {
   return static_cast<bool>(out);
 }
 
-Frames decodeWhole(const fs::path& path) {
+// The file's 16-bit decoding as the mixer plays it at volume v of 128: each sample as a fraction of full scale,
+// scaled (exactly, both factors being powers of two at the volumes used here).
+Frames decodeWhole(const fs::path& path, int v) {
   Frames frames;
   OggVorbis_File vf;
   if (ov_fopen(path.c_str(), &vf) != 0) return frames;
-  std::vector<char> bytes;
+  std::vector<int16_t> pcm;
   char buffer[4096];
   int section = 0;
   long n;
-  while ((n = ov_read(&vf, buffer, sizeof buffer, 0, 2, 1, &section)) > 0) bytes.insert(bytes.end(), buffer, buffer + n);
+  while ((n = ov_read(&vf, buffer, sizeof buffer, 0, 2, 1, &section)) > 0) {
+    const size_t at = pcm.size();
+    pcm.resize(at + static_cast<size_t>(n) / 2);
+    std::memcpy(pcm.data() + at, buffer, static_cast<size_t>(n));
+  }
   ov_clear(&vf);
-  frames.resize(bytes.size() / 4);
-  if (!frames.empty()) std::memcpy(frames.data(), bytes.data(), frames.size() * 4);
+  auto mixed = [v](int16_t s) { return static_cast<float>(s) * (1.0f / 32768.0f) * static_cast<float>(v) * (1.0f / 128.0f); };
+  for (size_t i = 0; i + 1 < pcm.size(); i += 2) frames.push_back({mixed(pcm[i]), mixed(pcm[i + 1])});
   return frames;
 }
 
 Frames readFrames(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
   std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  Frames frames(bytes.size() / 4);
-  if (!frames.empty()) std::memcpy(frames.data(), bytes.data(), frames.size() * 4);
+  Frames frames(bytes.size() / sizeof(Frame));
+  if (!frames.empty()) std::memcpy(frames.data(), bytes.data(), frames.size() * sizeof(Frame));
   return frames;
-}
-
-// Both 16-bit samples of a frame scaled as the mixer does at volume v of 128.
-uint32_t scaled(uint32_t frame, int v) {
-  auto one = [v](uint32_t half) {
-    const int s = static_cast<int16_t>(half & 0xFFFF);
-    return static_cast<uint32_t>(static_cast<uint16_t>(static_cast<int16_t>(s * v / 128)));
-  };
-  return one(frame) | one(frame >> 16) << 16;
 }
 
 void sleepMs(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
@@ -123,7 +127,7 @@ class MusicStream : public testing::Test {
   void SetUp() override {
     fs::create_directories(dir);
     ASSERT_TRUE(writeTone(track));
-    expected = decodeWhole(track);
+    expected = decodeWhole(track, 128);
     ASSERT_GT(expected.size(), 10000u);
     setenv("SDL_AUDIODRIVER", "disk", 1);
     setenv("SDL_DISKAUDIOFILE", output.c_str(), 1);
@@ -147,7 +151,7 @@ class MusicStream : public testing::Test {
   void awaitOutput(size_t frames) {
     std::error_code ec;
     const auto start = fs::exists(output) ? fs::file_size(output, ec) : 0;
-    for (int i = 0; i < 500 && (fs::exists(output) ? fs::file_size(output, ec) : 0) < start + 4 * frames; ++i)
+    for (int i = 0; i < 500 && (fs::exists(output) ? fs::file_size(output, ec) : 0) < start + sizeof(Frame) * frames; ++i)
       sleepMs(10);
   }
 
@@ -158,8 +162,8 @@ class MusicStream : public testing::Test {
     Frames all = readFrames(output), sounding;
     int runs = 0;
     for (size_t i = 0; i < all.size(); ++i) {
-      if (all[i] == 0) continue;
-      if (!sounding.empty() && all[i - 1] == 0) ++runs;
+      if (all[i].silent()) continue;
+      if (!sounding.empty() && all[i - 1].silent()) ++runs;
       sounding.push_back(all[i]);
     }
     if (gaps) *gaps = runs;
@@ -183,12 +187,10 @@ TEST_F(MusicStream, ALoopStreamsTheFileAgainAndAgainAtItsVolumeThroughAPauseUnti
   int gaps = 0;
   const Frames got = played(&gaps);
   EXPECT_EQ(gaps, 1) << "the pause left no silence, or the music broke off elsewhere";
-  // The file at the volume, round after round, as far as it played. Quiet frames that scale to silence drop out.
+  // The file at the volume, round after round, as far as it played.
+  const Frames atVolume = decodeWhole(track, 64);
   Frames rounds;
-  while (rounds.size() < got.size()) {
-    for (uint32_t f : expected)
-      if (scaled(f, 64) != 0) rounds.push_back(scaled(f, 64));
-  }
+  while (rounds.size() < got.size()) rounds.insert(rounds.end(), atVolume.begin(), atVolume.end());
   ASSERT_GT(got.size(), 3 * expected.size()) << "the device took less than three rounds of the loop";
   size_t i = 0;
   while (i < got.size() && got[i] == rounds[i]) ++i;

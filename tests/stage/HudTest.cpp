@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "app/HudLayout.h"
+#include "assets/Layout.h"
 #include "stage/Number.h"
 #include "stage/Waves.h"
 #include "tests/stage/HudFixture.h"
@@ -52,6 +52,41 @@ TEST_F(Hud, NumbersArePlacedByAlignmentAndAffix) {
     drawNumber(g, k.x, 10, k.value, k.set, k.align, k.affix);
     EXPECT_EQ(glyphBlits(g), k.blits) << k.x << " " << k.value;
   }
+}
+
+// The placement panel and the selection panel show a level as "12 Lv" in Japanese and "Lv 12" in English; either
+// way it ends where the Japanese sign does, 3 before x.
+TEST_F(Hud, TheLevelFollowsItsSignInEnglishOnThePlacementAndSelectionPanels) {
+  struct Case {
+    Language language;
+    int level;
+    std::vector<std::pair<int, int>> blits;  // x, set * 100 + glyph
+  } cases[] = {
+      {Language::Japanese, 42, {{719, 310}, {709, 302}, {699, 304}}},
+      {Language::English, 42, {{744, 302}, {734, 304}, {696, 310}}},  // the 35-wide sign 3 before the digits
+      {Language::English, 7, {{744, 307}, {706, 310}}},
+  };
+  for (const Case& k : cases) {
+    g.language = k.language;
+    clearLog();
+    drawLevel(g, 757, 10, k.level);
+    EXPECT_EQ(glyphBlits(g), k.blits) << k.level;
+  }
+  // Both panels of the real frame, in English.
+  g.language = Language::English;
+  own(6, Mage, 12);
+  pickForDeployment(6);
+  run.move(cellX(7), cellY(7));
+  loggedFrame();
+  EXPECT_TRUE(blittedAt(g.digitGlyphs[3][10], 696, 222));
+  EXPECT_TRUE(blittedAt(g.digitGlyphs[3][2], 744, 222));
+  rightClick(cellX(7), cellY(7));
+  putOnBoard(6, 7, 7);
+  clickCell(7, 7);
+  ASSERT_EQ(g.selectedIndex, 6);
+  loggedFrame();
+  EXPECT_TRUE(blittedAt(g.digitGlyphs[3][10], g.popupX + 81 - 61, g.popupY + 7));
+  EXPECT_TRUE(blittedAt(g.digitGlyphs[3][2], g.popupX + 68, g.popupY + 7));
 }
 
 TEST_F(Hud, TheSidePanelClampsAndShowsLifeGoldAndMaterials) {

@@ -1,5 +1,7 @@
 #include "tools/assetgen/AudioSequencer.h"
 
+#include "tools/assetgen/Loudness.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -286,6 +288,7 @@ synth::Buffer renderSong(const Song& song, bool normalise) {
   const double rms = std::sqrt(sum / (2.0 * std::max<size_t>(frames, 1)));
   if (rms > 0.0) master.scale(static_cast<float>(std::pow(10.0, song.loudnessDb / 20.0) / rms));
   synth::softClip(master, 0.6f, 0.87f);
+  master.scale(std::pow(10.0f, synth::gainTo(synth::integratedLufs(master), synth::kMusicLufs) / 20.0f));
   return master;
 }
 

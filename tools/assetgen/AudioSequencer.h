@@ -44,7 +44,7 @@ struct Song {
   float swing = 0.0f;  // delay of every second step, as a fraction of a step
   float delayBeats = 0.75f, delayFeedback = 0.35f, delayDamp = 0.3f;
   float reverbRoom = 0.7f, reverbDamp = 0.4f;
-  float loudnessDb = -15.0f;  // RMS level of the finished loop
+  float loudnessDb = -15.0f;  // RMS level the loop is driven to before its peaks are rounded off
   int rate = 44100;
   std::vector<Chord> chords;  // one per bar
   std::vector<Part> parts;
@@ -75,8 +75,8 @@ struct Song {
   void hit(int part, int step, Drum drum, float velocity);
 };
 
-// Renders the song as a cyclic stereo loop, effects wrapped around the seam, then levelled below full scale
-// (raw mixing levels when normalise is false, for balancing the parts).
+// Renders the song as a cyclic stereo loop, effects wrapped around the seam, its peaks rounded off and the whole set
+// to the music's loudness (raw mixing levels when normalise is false, for balancing the parts).
 synth::Buffer renderSong(const Song& song, bool normalise = true);
 
 } // namespace audio

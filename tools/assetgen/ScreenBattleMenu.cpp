@@ -1,5 +1,6 @@
 // The battle menu: roster window with its 6 x 6 places, the recruit and purchase buttons,
 // sortie tags, the three bottom buttons and the dismissal dialog.
+#include "tools/assetgen/Edition.h"
 #include "tools/assetgen/Screens.h"
 #include "tools/assetgen/Ui.h"
 
@@ -76,8 +77,10 @@ void menuWindow() {
   ui::inset(cr, 470, 430, 300, 120, 8);
   ui::plate(cr, 540, 438, 160, 30, 9, ui::Tone::Wood, 2);
   ui::text(cr, {"建物を買う", "Buildings"}, 540, 438, 160, 29, ui::labelStyle(ui::Tone::Wood, 17));
-  ui::lumberIcon(cr, 540, 539, 16);
-  ui::text(cr, {"資材", "Wood"}, 550, 530, 40, 18, plain(12, ui::Align::Left));
+  // The price digit ends at x 602; the longer English word starts further left to end before it.
+  const double lumberX = gen::english() ? 516 : 540;
+  ui::lumberIcon(cr, lumberX, 539, 16);
+  ui::text(cr, {"資材", "Materials"}, lumberX + 10, 530, 64, 18, plain(12, ui::Align::Left));
   ui::coinIcon(cr, 650, 539, 15);
   ui::text(cr, {"資金", "Gold"}, 660, 530, 44, 18, plain(12, ui::Align::Left));
 

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <string>
 
-#include "app/HudLayout.h"
+#include "assets/Layout.h"
 #include "tools/assetgen/Screens.h"
 #include "tools/assetgen/Ui.h"
 

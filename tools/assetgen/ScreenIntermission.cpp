@@ -1,6 +1,7 @@
 // The save window between stages: its panel, the bonus and saved panels, the caption, Next,
 // and the evening picture at its left.
 #include "tools/assetgen/ScreenArt.h"
+#include "tools/assetgen/Edition.h"
 #include "tools/assetgen/Screens.h"
 #include "tools/assetgen/Ui.h"
 
@@ -38,8 +39,10 @@ void bonusPanel() {
   ui::inset(cr, 0.5, 0.5, 179, 129, 8, pal::parchment);
   ui::plate(cr, 14, 4, 152, 25, 8, ui::Tone::Red, 1.5);
   ui::text(cr, {"クリアボーナス", "Clear Bonus"}, 14, 4, 152, 24, ui::labelStyle(ui::Tone::Red, 15));
-  // Numbers are drawn right-aligned at x 140 on rows 32, 60 and 88; icons left, units right.
-  const ui::Words units[3] = {{"ライフ", "life"}, "G", {"資材", "wood"}};
+  // Numbers are drawn right-aligned at x 140 on rows 32, 60 and 88; icons left, units right. English names the life
+  // and materials counts beside their icons instead, as the side panel does: "materials" would not fit after its
+  // number, which has at most two digits and so begins at x 112 or later.
+  const ui::Words units[3] = {{"ライフ", "Life"}, "G", {"資材", "Materials"}};
   for (int i = 0; i < 3; ++i) {
     double y = 32 + 28 * i;
     cairo_rectangle(cr, 6, y + 27, 168, 1);
@@ -50,7 +53,9 @@ void bonusPanel() {
     if (i == 2) ui::lumberIcon(cr, 20, cy, 22);
     ui::TextStyle u = small(i == 1 ? 15 : 11);
     u.align = ui::Align::Left;
-    ui::text(cr, units[i], 143, y + 2, 36, 24, u);
+    const bool named = gen::english() && i != 1;
+    if (named) u.size = 12;
+    ui::text(cr, units[i], named ? 34 : 143, y + 2, named ? 70 : 36, 24, u);
   }
   ui::finish(c, "intermission/intermission_bonus.png");
 }

@@ -72,7 +72,7 @@ void optionWindow() {
   rowLabel(cr, 195, 69, {"効果音 音量", "Sound volume"}, {"効果音の大きさ（左端で消音）", "How loud the sounds play (far left: silent)"});
   meterTrack(cr, 195);
 
-  rowLabel(cr, 282, 48, {"難易度", "Difficulty"}, {"やさしいほど資金と資材が多い", "Easier starts with more gold and wood"});
+  rowLabel(cr, 282, 48, {"難易度", "Difficulty"}, {"やさしいほど資金と資材が多い", "Easier games start with more gold and materials"});
   choice(cr, 403, 528, 282, 330, {"やさしい", "Easy"});
   choice(cr, 534, 659, 282, 330, {"ふつう", "Normal"});
   choice(cr, 665, 790, 282, 330, {"むずかしい", "Hard"});

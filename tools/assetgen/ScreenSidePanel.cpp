@@ -1,6 +1,7 @@
 // The battle's side panel and the small battle-HUD pieces: selection panel, next-wave button,
 // wave labels. The game paints its numbers over these; their places are left plain.
-#include "app/HudLayout.h"
+#include "assets/Layout.h"
+#include "tools/assetgen/Edition.h"
 #include "tools/assetgen/Screens.h"
 #include "tools/assetgen/Ui.h"
 
@@ -60,7 +61,7 @@ void panelFrame() {
 
   // Life, gold and materials: digits are painted right-aligned at x 165 on rows 30, 58 and 86.
   ui::inset(cr, 8, 28, 176, 92, 6, pal::parchment);
-  const ui::Words names[3] = {{"ライフ", "Life"}, {"資金", "Gold"}, {"資材", "Wood"}};
+  const ui::Words names[3] = {{"ライフ", "Life"}, {"資金", "Gold"}, {"資材", "Materials"}};
   for (int i = 0; i < 3; ++i) {
     double y = 30 + 28 * i, cy = y + 14;
     if (i > 0) {
@@ -70,7 +71,8 @@ void panelFrame() {
     if (i == 0) ui::heartIcon(cr, 20, cy, 16);
     if (i == 1) ui::coinIcon(cr, 20, cy, 16);
     if (i == 2) ui::lumberIcon(cr, 20, cy, 18);
-    ui::text(cr, names[i], 29, y + 1, 36, 26, smallText(i == 0 ? 11 : 13, ui::Align::Left));
+    // The longest name ends well before a five-digit count of materials, which begins at x 95.
+    ui::text(cr, names[i], 29, y + 1, 62, 26, smallText(i == 0 ? 11 : 13, ui::Align::Left));
   }
 
   // The Menu and "?" buttons are pictures of their own, drawn by the game in the row below the numbers; under
@@ -86,10 +88,13 @@ void panelFrame() {
   ui::verticalText(cr, {"配置", "Place"}, 10, 200, 30, 22, tag);
   cairo_rectangle(cr, 12, 264, 168, 1);
   ui::fillRgb(cr, ui::shade(pal::parchmentDark, 0.85));
-  ui::coinIcon(cr, 58, 277, 14);
-  ui::text(cr, {"資金", "Gold"}, 68, 268, 36, 18, smallText(12, ui::Align::Left));
-  ui::lumberIcon(cr, 58, 296, 15);
-  ui::text(cr, {"資材", "Wood"}, 68, 287, 36, 18, smallText(12, ui::Align::Left));
+  // The English word for materials is long: both lines start further left, so that it ends before the dashes a
+  // fighter shows in its line (x 120).
+  const double iconX = gen::english() ? 51 : 58;
+  ui::coinIcon(cr, iconX, 277, 14);
+  ui::text(cr, {"資金", "Gold"}, iconX + 10, 268, 58, 18, smallText(12, ui::Align::Left));
+  ui::lumberIcon(cr, iconX, 296, 15);
+  ui::text(cr, {"資材", "Materials"}, iconX + 10, 287, 58, 18, smallText(12, ui::Align::Left));
 
   // Waves: the counter at y 345 and the seconds at y 383 (the unit after them is the game's, drawn only with
   // them), their words to their left; the speed button (the game's) at the bottom left, ▶▶ at (146, 399).

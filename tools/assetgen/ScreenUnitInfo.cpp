@@ -16,13 +16,15 @@ struct UnitCard {
   ui::Words role;
   Rgb color;
   ui::Words reach;  // attack range in words
-  ui::Words air;    // can it reach birds
+  ui::Words air;    // can it reach birds: the Japanese mark, the whole English line
   ui::Words cost;   // recruit price, or companion
   int levelPrice;   // gold per level for a level-up
   ui::Words text;
 };
 
-const ui::Words kNoAir{"×", "no"}, kAir{"○", "yes"}, kAlly{"仲間（雇用不可）", "Ally (not for hire)"};
+// English says what reaches the birds: the Jester never attacks, its marks do.
+const ui::Words kNoAir{"×", "Hits birds: no"}, kAir{"○", "Hits birds: yes"}, kMarksAir{"○", "Marks birds: yes"};
+const ui::Words kAlly{"仲間（雇用不可）", "Ally (not for hire)"};
 const ui::Words kShort{"短い", "short"}, kLong{"長い", "long"}, kNone{"なし", "none"};
 
 const UnitCard kCards[10] = {
@@ -49,7 +51,7 @@ const UnitCard kCards[10] = {
      {"周りの敵すべてを4回続けて切りつける。ときどき3倍のダメージ。敵に囲まれる場所に置くと強い。",
       "Slashes every foe around four times in a row, now and then for triple damage. Best where the enemies "
       "crowd in."}},
-    {"piero", {"道化師", "Jester"}, {"支援", "Support"}, pal::rgb(0xE27AAE), kShort, kAir, {"雇用：200G", "Hire: 200G"},
+    {"piero", {"道化師", "Jester"}, {"支援", "Support"}, pal::rgb(0xE27AAE), kShort, kMarksAir, {"雇用：200G", "Hire: 200G"},
      150,
      {"攻撃はしないが、周りの敵に印をつける。印のついた敵を倒すと、もらえるゴールドがレベルと同じ％だけ増える。",
       "Never attacks, but marks the foes nearby. A marked foe that falls pays more gold: 1% more for every "
@@ -63,7 +65,7 @@ const UnitCard kCards[10] = {
      {"王子に仕える従者。ナイフを投げ、その先にいる敵を最大3体まで貫く。空を飛ぶ鳥にも届く。",
       "The prince's attendant. Her thrown knives pierce up to three foes in a line, and reach flying birds too."}},
     {"sikenhani", {"シケンハニ", "Sikenhani"}, {"受け流し", "Parry"}, pal::hairSikenhani, kNone,
-     {"反撃のみ", "counter only"}, kAlly, 260,
+     {"反撃のみ", "Hits birds: counter only"}, kAlly, 260,
      {"自分からは攻撃しない。弱い攻撃は受け流し、レベルが高いほど3倍の反撃を返しやすい。敵の通り道に立たせよう。",
       "Never strikes first. Parries weak blows, and the higher her level, the likelier a triple counter. Stand her "
       "in their way."}},
@@ -110,7 +112,7 @@ void card(const UnitCard& u) {
   fact.align = ui::Align::Left;
   ui::inset(cr, 70, 50, 156, 72, 5, pal::parchment);
   ui::text(cr, {"射程：" + u.reach.ja, "Range: " + u.reach.en}, 78, 52, 146, 17, fact);
-  ui::text(cr, {"対空：" + u.air.ja, "Hits birds: " + u.air.en}, 78, 69, 146, 17, fact);
+  ui::text(cr, {"対空：" + u.air.ja, u.air.en}, 78, 69, 146, 17, fact);
   ui::text(cr, u.cost, 78, 86, 146, 17, fact);
   const std::string price = std::to_string(u.levelPrice) + "G";
   ui::text(cr, {"強化：" + price + "×Lv", "Level up: " + price + " × Lv"}, 78, 103, 146, 17, fact);

@@ -14,5 +14,6 @@ void generateScreens() {
   screens::reading();
   screens::battleExtras();
   screens::guide();
+  screens::padCursor();
   generateStoryPictures();
 }

@@ -141,6 +141,20 @@ void playNote(Buffer& out, const Patch& p, double start, double dur, float midi,
   const bool pitchMoves = p.vibDepth > 0.0f || p.scoop > 0.0f;
   float ph1 = 0.0f, ph2 = 0.0f, phm = 0.0f;
   float fmDepth = p.fmIndex;
+  // The sidebands of an FM voice reach about (index + 2) modulator steps above the note; a high note with a bright
+  // ratio runs faster than the sample rate and is filtered back down.
+  const int fmFactor = p.fmRatio > 0.0f ? fmOversampling(baseHz * (1.0f + p.fmRatio * (p.fmIndex + 2.0f)), rate) : 1;
+  Decimator down(fmFactor, rate);
+  auto fmStep = [&](float carrierHz, float depth) {
+    phm += carrierHz * p.fmRatio / (rate * fmFactor);
+    if (phm >= 1.0f) phm -= std::floor(phm);
+    down.push(std::sin(2.0f * kPi * ph1 + depth * std::sin(2.0f * kPi * phm)));
+    ph1 += carrierHz * ratio1 / (rate * fmFactor);
+    if (ph1 >= 1.0f) ph1 -= std::floor(ph1);
+  };
+  // Run ahead by the filter's lag, so the filtered voice starts where the plain one would.
+  if (fmFactor > 1)
+    for (int k = 0; k < down.delay(); ++k) fmStep(baseHz, p.fmIndex);
   const float fmCoef = std::exp(-1.1f / std::max(1.0f, p.fmDecay * rate));
 
   // Karplus-Strong string: a noise burst circulating in a delay line one period long.
@@ -197,7 +211,12 @@ void playNote(Buffer& out, const Patch& p, double start, double dur, float midi,
       v = y;
     } else {
       const float dt1 = hz * ratio1 / rate;
-      if (p.fmRatio > 0.0f) {
+      if (fmFactor > 1) {
+        const float depth = fmDepth;
+        fmDepth = p.fmIndex * p.fmSustain + (fmDepth - p.fmIndex * p.fmSustain) * fmCoef;
+        for (int k = 0; k < fmFactor; ++k) fmStep(hz, depth);
+        v = down.out();
+      } else if (p.fmRatio > 0.0f) {
         phm += hz * p.fmRatio / rate;
         if (phm >= 1.0f) phm -= std::floor(phm);
         float depth = p.fmIndex * p.fmSustain + (fmDepth - p.fmIndex * p.fmSustain);
@@ -206,8 +225,10 @@ void playNote(Buffer& out, const Patch& p, double start, double dur, float midi,
       } else {
         v = oscillator(p.wave, ph1, dt1, p.pulseWidth, noise);
       }
-      ph1 += dt1;
-      if (ph1 >= 1.0f) ph1 -= std::floor(ph1);
+      if (fmFactor == 1) {
+        ph1 += dt1;
+        if (ph1 >= 1.0f) ph1 -= std::floor(ph1);
+      }
       if (p.mix2 > 0.0f) {
         const float dt2 = hz * ratio2 / rate;
         v += p.mix2 * oscillator(p.wave2, ph2, dt2, p.pulseWidth, noise);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace synth {
 
@@ -38,6 +39,47 @@ struct Svf {
     return v2;
   }
 };
+
+// Brings a voice run at `factor` times the sample rate back down: a windowed-sinc low pass below 19 kHz, so what
+// lay above half the output rate is gone instead of folding back into the audible band.
+struct Decimator {
+  std::vector<float> taps, history;
+  size_t pos = 0;
+  // A factor of 1 needs no filter and builds none.
+  Decimator(int factor, int rate) {
+    if (factor <= 1) return;
+    const int n = 48 * factor + 1;
+    const double cut = 19000.0 / (static_cast<double>(rate) * factor), mid = (n - 1) / 2.0;
+    double sum = 0.0;
+    for (int k = 0; k < n; ++k) {
+      const double x = k - mid, w = 0.42 - 0.5 * std::cos(2.0 * kPi * k / (n - 1)) + 0.08 * std::cos(4.0 * kPi * k / (n - 1));
+      const double sinc = x == 0.0 ? 2.0 * cut : std::sin(2.0 * kPi * cut * x) / (kPi * x);
+      taps.push_back(static_cast<float>(sinc * w));
+      sum += sinc * w;
+    }
+    for (float& t : taps) t = static_cast<float>(t / sum);
+    history.assign(taps.size(), 0.0f);
+  }
+  // Sub-samples the filter lags behind its input.
+  int delay() const { return static_cast<int>(taps.size() / 2); }
+  void push(float v) {
+    history[pos] = v;
+    if (++pos == history.size()) pos = 0;
+  }
+  float out() const {
+    float s = 0.0f;
+    const size_t n = history.size();
+    for (size_t k = 0; k < n; ++k) s += taps[k] * history[(pos + k) % n];
+    return s;
+  }
+};
+
+// How many times faster than the sample rate an FM voice runs so that its sidebands up to `topHz` leave no
+// fold-back under 22 kHz: 1 when they all lie below 20 kHz.
+inline int fmOversampling(float topHz, int rate) {
+  if (topHz < 0.45f * rate) return 1;
+  return topHz < 1.5f * rate ? 2 : 4;
+}
 
 // Adds consecutive frames from a start frame on, wrapping on a cyclic buffer and dropping them past the end
 // of a plain one: the per-sample path of every voice.

@@ -55,4 +55,11 @@ void dumpReading(JsonWriter& w, const GameState& g) {
   w.field("autoAdvance", a.on);
   w.field("autoAdvanceTyped", a.typed);
   w.field("autoMarkImage", a.markImage);
+  const int padCursor[2] = {g.padCursorX, g.padCursorY};
+  w.array("padCursor", padCursor);
+  w.field("padConnected", g.padConnected);
+  w.field("padPointer", g.padPointer);
+  w.field("padButtonsHeld", g.padButtonsHeld);
+  w.field("padButtonsPressed", g.padButtonsPressed);
+  w.field("padCursorImage", g.padCursorImage);
 }

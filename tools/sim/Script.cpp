@@ -4,7 +4,7 @@
 #include <sstream>
 
 #include "platform/Platform.h"
-#include "app/HudLayout.h"
+#include "assets/Layout.h"
 
 namespace {
 
@@ -44,6 +44,22 @@ bool namedPlace(const std::string& s, long& x, long& y) {
     x = p.box.centreX();
     y = p.box.centreY();
     return true;
+  }
+  return false;
+}
+
+bool parsePadButton(const std::string& s, int& bit) {
+  static const struct {
+    const char* name;
+    int bit;
+  } kButtons[] = {{"a", PAD_A},   {"b", PAD_B},         {"x", PAD_X},        {"y", PAD_Y},       {"start", PAD_START},
+                  {"back", PAD_BACK}, {"lb", PAD_LB},   {"rb", PAD_RB},      {"rt", PAD_RT},     {"up", PAD_UP},
+                  {"down", PAD_DOWN}, {"left", PAD_LEFT}, {"right", PAD_RIGHT}};
+  for (const auto& b : kButtons) {
+    if (s == b.name) {
+      bit = b.bit;
+      return true;
+    }
   }
   return false;
 }
@@ -114,6 +130,25 @@ bool parseScript(const std::string& text, std::vector<ScriptEvent>& events, std:
       if (!(in >> arg) || (arg != "up" && arg != "down")) return fail("expected up or down");
       e.type = ScriptEvent::Wheel;
       e.code = arg == "up" ? 1 : -1;
+      events.push_back(e);
+    } else if (op == "pad") {
+      if (!(in >> arg)) return fail("expected a pad button, connect or disconnect");
+      if (arg == "connect" || arg == "disconnect") {
+        e.type = arg == "connect" ? ScriptEvent::PadPlug : ScriptEvent::PadUnplug;
+      } else {
+        std::string how;
+        if (!parsePadButton(arg, e.code))
+          return fail("expected a, b, x, y, start, back, lb, rb, rt, up, down, left, right, connect or disconnect");
+        if (!(in >> how) || (how != "down" && how != "up")) return fail("expected down or up");
+        e.type = how == "down" ? ScriptEvent::PadDown : ScriptEvent::PadUp;
+      }
+      events.push_back(e);
+    } else if (op == "stick") {
+      double x, y;
+      if (!(in >> x >> y) || !(x >= -1 && x <= 1 && y >= -1 && y <= 1)) return fail("expected X Y, each -1..1");
+      e.type = ScriptEvent::Stick;
+      e.stickX = x;
+      e.stickY = y;
       events.push_back(e);
     } else if (op == "close") {
       e.type = ScriptEvent::Close;

@@ -4,11 +4,13 @@
 #include <vector>
 
 struct ScriptEvent {
-  enum Type { Move, Press, Release, KeyDown, KeyUp, Close, Clock, Wheel };
+  enum Type { Move, Press, Release, KeyDown, KeyUp, Close, Clock, Wheel, PadDown, PadUp, PadPlug, PadUnplug, Stick };
   int frame;
   Type type;
   int x, y;  // Move
-  int code;  // Press/Release: button bit; KeyDown/KeyUp: scan code; Clock: milliseconds; Wheel: +1 up, -1 down
+  int code;  // Press/Release: button bit; KeyDown/KeyUp: scan code; Clock: milliseconds; Wheel: +1 up, -1 down;
+             // PadDown/PadUp: a PAD_* bit
+  double stickX = 0, stickY = 0;  // Stick
 };
 
 // Parses the whole script; on a malformed line returns false with a message naming the line.

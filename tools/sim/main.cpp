@@ -30,7 +30,7 @@ const char* const kUsage =
     "       kelmora-sim --version\n"
     "Runs the game headless for N frames from a script of input events (one a line: F move X Y, F click X Y,\n"
     "F click menu|help|speed|next, F press|release left|right|middle, F keydown|keyup space|escape|p|f1|...,\n"
-    "F close), writing state dumps (JSON) and\n"
+    "F pad BUTTON down|up, F stick X Y, F pad connect|disconnect, F close), writing state dumps (JSON) and\n"
     "screenshots (PNG) at frame F and the sounds played to --calls. DIR must hold date/.\n";
 
 int refuse(const std::string& why) {
@@ -82,6 +82,18 @@ void applyEvent(const ScriptEvent& e) {
     case ScriptEvent::Close: headless::RequestClose(); break;
     case ScriptEvent::Clock: headless::SetNow(e.code); break;
     case ScriptEvent::Wheel: headless::TurnWheel(e.code); break;
+    case ScriptEvent::PadPlug: headless::ConnectPad(true); break;
+    case ScriptEvent::PadUnplug: headless::ConnectPad(false); break;
+    // A pad line with no pad in plugs one in first.
+    case ScriptEvent::PadDown:
+    case ScriptEvent::PadUp:
+      if (PadsConnected() == 0) headless::ConnectPad(true);
+      headless::SetPadButton(e.code, e.type == ScriptEvent::PadDown);
+      break;
+    case ScriptEvent::Stick:
+      if (PadsConnected() == 0) headless::ConnectPad(true);
+      headless::SetPadStick(e.stickX, e.stickY);
+      break;
   }
 }
 
@@ -92,7 +104,7 @@ struct ReleaseContext {
   size_t* next;
 };
 
-void releasePoll(void* context) {
+void moveScriptOn(void* context) {
   auto* c = static_cast<ReleaseContext*>(context);
   const std::vector<ScriptEvent>& events = *c->events;
   size_t& next = *c->next;
@@ -227,7 +239,7 @@ int main(int argc, char** argv) {
   };
   size_t next = 0;
   ReleaseContext release{&events, &next};
-  program.game->storyPlayer.releasePoll = releasePoll;
+  program.game->storyPlayer.releasePoll = moveScriptOn;
   program.game->storyPlayer.releasePollContext = &release;
   int lastFrame = 0;
   for (int frame = 1; frame <= frames && status == 0; ++frame) {

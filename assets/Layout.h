@@ -1,7 +1,13 @@
 #pragma once
-// Where the battle screen's additions sit: the side panel's Menu, help and speed buttons, the next foes, the boss
-// bar, the level badges, the pause plate, the help card and the guide's hints. One home for the game, the asset
-// generator (whose pictures leave these places free or have these sizes), the scenario runner and the tests.
+// Where the windows and buttons sit on the 800 × 600 screen, in window pixels, for every part that draws them,
+// clicks them or paints their pictures: the game, the asset generator, the tests and their bots.
+
+// The battle menu's load window: its frame's top-left corner. The menu keeps clicks on it from what lies under it.
+constexpr int kBattleLoadX = 150;
+constexpr int kBattleLoadY = 170;
+
+// The battle screen's additions: the side panel's Menu, help and speed buttons, the next foes, the boss bar, the
+// level badges, the pause plate, the help card and the guide's hints.
 
 struct ScreenBox {
   int x, y, w, h;
