@@ -24,7 +24,7 @@ struct Spot {
 };
 
 // What the hints ask a first-time player to hire and place: enough to hold the first waves.
-constexpr int kSuggestedFighters = 4;
+constexpr int kSuggestedFighters = 6;
 
 constexpr ScreenBox kBoardArea{2, 20, 604, 540};
 constexpr ScreenBox kScreenArea{2, 2, 796, 596};
@@ -138,6 +138,7 @@ void measureFrom(GameState& g) {
 }
 
 void nextStep(GameState& g) {
+  g.guideAsideClosed = 0;
   if (++g.settings.guideStep >= kGuideHints) {
     g.settings.guideStep = kGuideHints;
     g.settings.guideDone = 1;
@@ -146,18 +147,23 @@ void nextStep(GameState& g) {
   measureFrom(g);
 }
 
-// The hint the current step shows in this state: a step that needs the battle menu sends the player there first.
+// The hint the current step shows in this state: a step that needs the battle menu sends the player there first
+// (unless that reminder was closed during this step).
 int due(const GameState& g) {
   if (!shown(g)) return -1;
   const bool menu = g.battlePaused != 0;
   if (menu && (g.dismissOpen || g.infoOpen || g.loadWindowOpen)) return -1;
-  switch (const int step = g.settings.guideStep) {
-    case kHintMenu: return menu ? -1 : kHintMenu;
+  const int step = g.settings.guideStep;
+  int hint = step;
+  switch (step) {
+    case kHintMenu: hint = menu ? -1 : kHintMenu; break;
     case kHintRecruit:
-    case kHintPick: return menu ? step : kHintMenu;
-    case kHintPlace: return g.placingFighter ? kHintPlace : menu ? kHintPick : kHintMenu;
-    default: return menu ? -1 : step;
+    case kHintPick: hint = menu ? step : kHintMenu; break;
+    case kHintPlace: hint = g.placingFighter ? kHintPlace : menu ? kHintPick : kHintMenu; break;
+    default: hint = menu ? -1 : step; break;
   }
+  if (hint != step && g.guideAsideClosed) return -1;
+  return hint;
 }
 
 // The first fighter ready in the reserve, recruits first.
@@ -238,8 +244,14 @@ const char* guideHintName(int hint) { return hint >= 0 && hint < kGuideHints ? k
 
 void startGuideForNewGame(GameState& g) {
   g.guideActive = g.settings.guideDone ? 0 : 1;
+  // A guide left half-way in an earlier game starts again: this game's board is new.
+  if (g.guideActive && g.settings.guideStep != 0) {
+    g.settings.guideStep = 0;
+    writeSettings(g, kSettingsFile);
+  }
   g.guideHint = -1;
   g.guideBaselineStep = -1;
+  g.guideAsideClosed = 0;
 }
 
 void guideTakesClick(GameState& g) {
@@ -249,8 +261,10 @@ void guideTakesClick(GameState& g) {
   if (!close.contains(g.mouseX, g.mouseY)) return;
   // The click is not a new press for the rest of this frame; the end of the frame takes the buttons as they are.
   g.prevLeftDown = 1;
+  // Closing the step's own hint ends the step; closing a reminder on the way to it closes only the reminder.
+  if (g.guideHint == g.settings.guideStep) nextStep(g);
+  else g.guideAsideClosed = 1;
   g.guideHint = -1;
-  nextStep(g);
 }
 
 void guideFrame(GameState& g) {

@@ -41,9 +41,9 @@ inline constexpr int kTagDigitW = 7, kTagTimesW = 8, kTagDigitH = 13;
 inline constexpr ScreenBox kBossPlate{152, 0, 304, 18};
 inline constexpr ScreenBox kBossBar{kBossPlate.x + 112, 5, 184, 8};
 
-// A placed fighter's level, in the gap between its hit-point bar (y − 41..−38 from its centre) and its head;
+// A placed fighter's level, under the right end of its hit-point bar (y − 41..−38 from its centre), beside its head;
 // levels 1..99 on one sheet of 10 × 10 badges.
-inline constexpr int kBadgeW = 16, kBadgeH = 10, kBadgeDX = -8, kBadgeDY = -36;
+inline constexpr int kBadgeW = 16, kBadgeH = 10, kBadgeDX = 4, kBadgeDY = -36;
 // The roster's "Lv" label: in the same gap of each place, above the fighter's head (y from the place's top).
 inline constexpr int kRosterLevelDY = 3;
 

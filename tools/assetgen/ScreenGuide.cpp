@@ -18,8 +18,8 @@ struct Hint {
 const Hint kHints[] = {
     {"menu", {"盤面を右クリックするか［メニュー］で、\n部隊のメニューを開きましょう。",
               "Right-click the board, or press Menu,\nto open the battle menu."}},
-    {"recruit", {"兵士を4人ほど雇いましょう。\n遠くから矢を射る弓兵がおすすめです。",
-                 "Hire four or so fighters. Archers shoot\nfrom afar: a sure start against slimes."}},
+    {"recruit", {"兵士を6人ほど雇いましょう。\n遠くから矢を射る弓兵がおすすめです。",
+                 "Hire six or so fighters. Archers shoot\nfrom afar: a sure start against slimes."}},
     {"pick", {"［部隊］に来た兵士を左クリックして、\n出撃させましょう。",
               "Left-click a new fighter under Troops\nto send it out."}},
     {"place", {"空いたマスを左クリックして配置します。\n魔物の通る列に散らして、次々に置けます。",
