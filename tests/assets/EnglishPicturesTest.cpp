@@ -144,4 +144,17 @@ TEST(EnglishPictures, EveryEnglishTextFitsItsPlaceReadablyAndNoJapaneseIsLeft) {
   for (const char* name : kLabelled) EXPECT_GT(texts[name], 0) << name << " has no English words";
 }
 
+// The next foes' tags name the colour as the story teaches it, at least 11 px, each in its tag whole.
+TEST(EnglishPictures, TheNextFoesTagsNameTheColourReadably) {
+  std::set<std::string> names;
+  for (const Drawn& d : report()) {
+    if (d.picture != "tugi_teki.png") continue;
+    names.insert(d.text);
+    EXPECT_GE(d.size, 11) << d.text;
+    EXPECT_LE(d.right, d.boxW) << d.text;
+  }
+  for (const char* name : {"Blue Slime", "Red Golem", "Big Golem", "Purple Bird", "Green Wisp"})
+    EXPECT_TRUE(names.count(name)) << name;
+}
+
 }  // namespace

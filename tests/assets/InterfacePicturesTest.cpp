@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "assets/Layout.h"
 #include "tests/assets/Png.h"
 #include "tools/assetgen/SpriteCuts.h"
 
@@ -219,6 +221,50 @@ TEST_P(InterfacePictures, RosterLevelGlyphsLeaveTheFaceClearAndStandOut) {
       }
     EXPECT_GE(lightPixels, 6) << "set " << c.kind << " glyph " << c.frame;
     EXPECT_GE(darkPixels, lightPixels) << "set " << c.kind << " glyph " << c.frame << " has no dark outline";
+  }
+}
+
+} // namespace
+
+namespace {
+
+// The skin of the fighters' faces, as the generator paints it, and its shade.
+bool skin(const Png& p, int x, int y) {
+  const Rgba c = rgba(p, x, y);
+  auto near = [&](int r, int g, int b) { return c.a >= 200 && std::abs(c.r - r) + std::abs(c.g - g) + std::abs(c.b - b) < 60; };
+  return near(0xF7, 0xD2, 0xB0) || near(0xE3, 0xB0, 0x8C);
+}
+
+// A placed fighter's level badge lies under its hit-point bar and beside its head: in no frame of any fighter
+// (mirrored too, for the two drawn so when facing left) does it cover a face, and its own pictures show a figure.
+TEST_P(InterfacePictures, LevelBadgesLeaveEveryFaceAndTheHitPointBarClear) {
+  EXPECT_GT(hud::kBadgeDY, -38) << "the bar's frame ends at y - 38";
+  for (const cuts::Cut& c : cuts::frameCuts()) {
+    if (c.kind > 9) continue;
+    Png sheet(data(cuts::sheets[c.sheet].file));
+    ASSERT_TRUE(sheet.s) << cuts::sheets[c.sheet].file;
+    for (bool mirrored : {false, true}) {
+      if (mirrored && c.kind != 6 && c.kind != 7) continue;
+      int covered = 0;
+      // The frame is drawn at (x - w / 2, y - 48) for a fighter centred at (x, y).
+      for (int y = hud::kBadgeDY; y < hud::kBadgeDY + hud::kBadgeH; ++y)
+        for (int x = hud::kBadgeDX; x < hud::kBadgeDX + hud::kBadgeW; ++x) {
+          int fx = x + c.r.w / 2, fy = y + 48;
+          if (mirrored) fx = c.r.w - 1 - fx;
+          if (fx >= 0 && fy >= 0 && fx < c.r.w && fy < c.r.h) covered += skin(sheet, c.r.x + fx, c.r.y + fy);
+        }
+      EXPECT_EQ(covered, 0) << "kind " << c.kind << " frame " << c.frame << (mirrored ? " mirrored" : "");
+    }
+  }
+  Png badges(data("hud/level_badges.png"));
+  ASSERT_TRUE(badges.s);
+  EXPECT_EQ(badges.w(), hud::kBadgeW * 10);
+  for (int level = 1; level <= 99; level += 7) {
+    const int x0 = hud::kBadgeW * ((level - 1) % 10), y0 = hud::kBadgeH * ((level - 1) / 10);
+    int lightPixels = 0;
+    for (int y = y0; y < y0 + hud::kBadgeH; ++y)
+      for (int x = x0; x < x0 + hud::kBadgeW; ++x) lightPixels += light(rgba(badges, x, y));
+    EXPECT_GE(lightPixels, 4) << "level " << level;
   }
 }
 
