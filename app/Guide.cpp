@@ -4,11 +4,11 @@
 
 #include "app/GameState.h"
 #include "assets/Edition.h"
+#include "assets/Layout.h"
 #include "battle/Routing.h"
 #include "menus/Settings.h"
 #include "platform/Platform.h"
 #include "stage/BattleMenu.h"
-#include "assets/Layout.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include "app/BattlePause.h"
 #include "app/GameState.h"
 #include "assets/Edition.h"
-#include "platform/Platform.h"
 #include "assets/Layout.h"
+#include "platform/Platform.h"
 
 void openHelpCard(GameState& g) {
   if (g.helpOpen) return;

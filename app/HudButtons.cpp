@@ -3,9 +3,9 @@
 #include "app/GameState.h"
 #include "app/HelpCard.h"
 #include "assets/Edition.h"
+#include "assets/Layout.h"
 #include "assets/Sounds.h"
 #include "platform/Platform.h"
-#include "assets/Layout.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include "app/GameState.h"
 #include "assets/Edition.h"
-#include "platform/Platform.h"
 #include "assets/Layout.h"
+#include "platform/Platform.h"
 
 #include <initializer_list>
 #include <string>

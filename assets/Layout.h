@@ -50,6 +50,9 @@ inline constexpr int kRosterLevelDY = 3;
 // The battle menu: what the player has, under the recruit heading (gold with its "G", then wood).
 inline constexpr int kWalletY = 73, kWalletGoldRight = 644, kWalletWoodRight = 730;
 
+// The "G" after the recruit price, drawn only beside a price.
+inline constexpr ScreenBox kPriceUnit{738, 400, 20, 28};
+
 // The selection panel's Remove button: the refund at its right end, from the button's corner.
 inline constexpr int kRefundRightDX = 74, kRefundDY = 4;
 

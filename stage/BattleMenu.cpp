@@ -6,7 +6,6 @@
 #include "stage/HitPointBar.h"
 #include "stage/Hud.h"
 #include "stage/HudExtras.h"
-#include "assets/Layout.h"
 #include "stage/Lifecycle.h"
 #include "stage/Number.h"
 #include "stage/Roster.h"
@@ -97,6 +96,7 @@ void recruitButtons(GameState& g, bool leftClick) {
     if (g.dismissOpen || !overRecruitButton(g, b)) continue;
     DrawRectangle(560 + o, 110 + 40 * b, 675 + o, 147 + 40 * b, highlight(), 0);
     drawNumber(g, 735, 399, recruitPrice(b), 1, 0, 0);
+    drawPriceUnit(g);
     if (g.rightClicked()) {
       g.battlePaused = 1;
       g.infoKind = b;

@@ -29,6 +29,7 @@ void load(GameState& g) {
   g.noMarkImage = LoadImageFile("date/hex/hex_no.png", 0);
   g.refundTagImage = LoadImageFile("date/hud/refund_tag.png", 0);
   g.waveUnitImage = loadEditionImage(g.language, "date/hud/wave_unit.png");
+  g.priceUnitImage = LoadImageFile("date/hud/price_unit.png", 0);
   const int plates = loadEditionImage(g.language, "date/hud/boss_plate.png");
   for (int i = 0; i < 2; ++i)
     g.bossPlates[i] = CutSubImage(0, hud::kBossPlate.h * i, hud::kBossPlate.w, hud::kBossPlate.h, plates);
@@ -107,6 +108,11 @@ void drawNextFoes(GameState& g) {
     BlitImage(hud::kNextFoesX, y, g.nextWaveTags[tag], 1);
     drawSmallNumber(g, hud::kTagCountRight, y + hud::kTagCountY, e.count, kGlyphTimes);
   }
+}
+
+void drawPriceUnit(GameState& g) {
+  load(g);
+  BlitImage(hud::kPriceUnit.x, hud::kPriceUnit.y, g.priceUnitImage, 1);
 }
 
 void drawWaveUnit(GameState& g) {

@@ -1,6 +1,7 @@
 // What the battle shows a player beyond its numbers: the "no" over a cell that cannot take what is being placed,
 // the boss's life at the board's top edge, what a removal gives back, what the player has while the battle menu is
-// open, and each fighter's level clear of its body on the board and in the roster.
+// open, a price's unit only with its price, and each fighter's level clear of its body on the board and in the
+// roster.
 #include <algorithm>
 #include <string>
 
@@ -148,6 +149,11 @@ TEST_F(BattleInfo, TheMenuShowsWhatThePlayerHasAndTheRosterItsLevelsAboveTheHead
   for (const headless::Call& c : calls())
     if (c.op == Op::Blit && c.handle == g.digitGlyphs[6][7]) level = c.y == placeTop + hud::kRosterLevelDY;
   EXPECT_TRUE(level);
+  // The recruit price's "G" only beside a price.
+  EXPECT_EQ(blitsOf(g.priceUnitImage), 0);
+  run.move(618, 208);
+  loggedFrame();
+  EXPECT_TRUE(blittedAt(g.priceUnitImage, hud::kPriceUnit.x, hud::kPriceUnit.y));
 }
 
 TEST_F(BattleInfo, EveryPlacedFighterShowsItsLevelInABadge) {

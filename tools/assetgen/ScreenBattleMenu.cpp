@@ -1,5 +1,6 @@
 // The battle menu: roster window with its 6 x 6 places, the recruit and purchase buttons,
 // sortie tags, the three bottom buttons and the dismissal dialog.
+#include "assets/Layout.h"
 #include "tools/assetgen/Edition.h"
 #include "tools/assetgen/Screens.h"
 #include "tools/assetgen/Ui.h"
@@ -72,7 +73,7 @@ void menuWindow() {
   ui::text(cr, {"左クリック：雇う　右クリック：説明", "Left click: recruit   Right click: details"}, 470, 94, 300, 16, hint);
   ui::coinIcon(cr, 608, 414, 16);
   ui::text(cr, {"雇用費", "Cost"}, 618, 400, 72, 28, plain(13, ui::Align::Left));
-  ui::text(cr, "G", 738, 400, 20, 28, plain(15, ui::Align::Left));
+  // The price's "G" is the game's (hud/price_unit.png), drawn only with a price.
 
   ui::inset(cr, 470, 430, 300, 120, 8);
   ui::plate(cr, 540, 438, 160, 30, 9, ui::Tone::Wood, 2);
@@ -203,29 +204,36 @@ void sortieTags() {
   cairo_t* cr = c.cr;
   for (int k = 0; k < 10; ++k) {
     double x = 32 * k;
-    // Hit-point bar sits at y 7..10 and the level's small glyphs at y 38..47 over the tag; a banner on a pole
-    // with its word stacked above them.
-    cairo_move_to(cr, x + 5, 13);
+    // Hit-point bar sits at y 7..10 and the level's small glyphs at y 12..21 above the tag, as above a
+    // fighter's head in the other places; a banner on a pole with its word stacked below them.
+    cairo_move_to(cr, x + 5, 23);
     cairo_line_to(cr, x + 5, 63);
     ui::strokeRgb(cr, pal::woodDark, 2.4);
-    cairo_move_to(cr, x + 6, 13);
-    cairo_line_to(cr, x + 29, 13);
+    cairo_move_to(cr, x + 6, 24);
+    cairo_line_to(cr, x + 29, 24);
     cairo_line_to(cr, x + 29, 62);
     cairo_line_to(cr, x + 17.5, 56);
     cairo_line_to(cr, x + 6, 62);
     cairo_close_path(cr);
-    ui::vgrad(cr, 13, 62, ui::shade(colors[k], 1.2), ui::shade(colors[k], 0.8));
+    ui::vgrad(cr, 24, 62, ui::shade(colors[k], 1.2), ui::shade(colors[k], 0.8));
     cairo_fill_preserve(cr);
     ui::strokeRgb(cr, pal::ink, 1.4);
-    cairo_move_to(cr, x + 8, 16);
-    cairo_line_to(cr, x + 27, 16);
+    cairo_move_to(cr, x + 8, 27);
+    cairo_line_to(cr, x + 27, 27);
     ui::strokeRgb(cr, pal::gold, 1.5);
     ui::TextStyle st = ui::labelStyle(ui::Tone::Red, 9.5);
     st.outline = 1.1;
-    ui::text(cr, {"出撃", "OUT"}, x + 6, 17, 23, 11, st);
-    ui::text(cr, {"中", ""}, x + 6, 27, 23, 11, st);
+    ui::text(cr, {"出撃", "OUT"}, x + 6, 29, 23, 11, st);
+    ui::text(cr, {"中", ""}, x + 6, 39, 23, 11, st);
   }
   ui::finish(c, "syutugekityu.png");
+}
+
+// The "G" after the recruit price, drawn at (738, 400) beside the price's figures.
+void priceUnit() {
+  ui::Canvas c = ui::canvas(hud::kPriceUnit.w, hud::kPriceUnit.h);
+  ui::text(c.cr, "G", 0, 0, hud::kPriceUnit.w, hud::kPriceUnit.h, plain(15, ui::Align::Left));
+  ui::finish(c, "hud/price_unit.png");
 }
 
 void smallButton(const ui::Words& label, ui::Tone tone, const char* path) {
@@ -257,6 +265,7 @@ void dismissDialog() {
 void battleMenu() {
   menuWindow();
   recruitButtons();
+  priceUnit();
   purchaseButtons();
   sortieTags();
   smallButton({"タイトルへ", "Title"}, ui::Tone::Wood, "return_title_mado.png");

@@ -3,8 +3,8 @@
 #include <cstdlib>
 #include <sstream>
 
-#include "platform/Platform.h"
 #include "assets/Layout.h"
+#include "platform/Platform.h"
 
 namespace {
 
