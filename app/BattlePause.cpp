@@ -41,6 +41,10 @@ void drawStillBattle(GameState& g) {
 
 void heldBattleFrame(GameState& g) {
   drawStillBattle(g);
-  if (!g.pausePlateImage) g.pausePlateImage = loadEditionImage(g.language, "date/hud/pause.png");
+  if (!g.pausePlateImage || g.pauseEdition != g.language) {
+    if (g.pausePlateImage) FreeImage(g.pausePlateImage, 0);
+    g.pausePlateImage = loadEditionImage(g.language, "date/hud/pause.png");
+    g.pauseEdition = g.language;
+  }
   BlitImage(hud::kPausePlate.x, hud::kPausePlate.y, g.pausePlateImage, 1);
 }

@@ -24,12 +24,12 @@
 #include "stage/Render.h"
 
 void initialise(GameState& game) {
-  game.language = languageFromEnvironment();
+  readSettings(game, kSettingsFile);
+  game.language = chosenLanguage(game.settings.language);
   game.storyPlayer.language = game.language;
   SetCursorVisible(1);
   game.settingsWriter = [](GameState& g) { writeConfig(g, "CONFIG.DAT"); };
   readConfig(game, "CONFIG.DAT");
-  readSettings(game, kSettingsFile);
   resetStage(game);
   newGameReset(game);
   game.kindImagesLoaded = 0;
@@ -37,6 +37,11 @@ void initialise(GameState& game) {
   loadSounds(game);
   applyMusicVolume(game, game.musicVolume * 10);
   applySoundVolume(game, game.soundVolume * 10);
+}
+
+// The lines read reach the settings file when a scene ends (and when the program stops), not at every line.
+void keepWhatWasRead(GameState& game) {
+  if (game.settings.story.unsaved && !game.storyPlayer.running) writeSettings(game, kSettingsFile);
 }
 
 namespace {
@@ -97,6 +102,7 @@ void endingFrame(GameState& game) {
     game.modeFrameCounter = 1;
   }
   if (!game.storyPlayer.runFrame()) {
+    keepWhatWasRead(game);
     game.endingActive = 0;
     StopSoundHandle(game.music[kMusicEnding]);
     newGameReset(game);
@@ -120,6 +126,7 @@ void dispatchFrame(GameState& game) {
   } else if (game.storyActive) {
     drawBattleScene(game);
     game.storyActive = storyReadingFrame(game) ? 1 : 0;
+    keepWhatWasRead(game);
   } else if (game.endingActive) {
     endingFrame(game);
   } else if (game.startBannerActive) {

@@ -9,3 +9,6 @@ void initialise(GameState& game);
 // One frame: reads the mouse, draws the background, runs exactly one mode (the first of the record's mode flags
 // that is set, else the battle) and remembers the buttons for the next frame's click test.
 void dispatchFrame(GameState& game);
+// Writes the settings file if the story recorded lines read (or a crawl seen) since it was last written and no
+// scene is running.
+void keepWhatWasRead(GameState& game);

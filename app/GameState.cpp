@@ -17,6 +17,9 @@ void GameState::allocate() {
       cells[c][r].reset();
     }
   }
+  // The story reads and records the reader's part of the settings where the settings file is read into.
+  settings.story = StoryReading{};
+  storyPlayer.reading = &settings.story;
   // Room for every actor and obstacle, so sorting the draw order never allocates during play.
   drawList.reserve(kDrawListCapacity);
 }
@@ -29,7 +32,7 @@ void GameState::release() {
 }
 
 int GameState::meterSuppressed() const {
-  if (endingActive || saveWindowActive) return 1;
+  if (!settings.meter || endingActive || saveWindowActive) return 1;
   return storyActive;
 }
 

@@ -124,7 +124,8 @@ bool done(const GameState& g, int step) {
 }
 
 bool shown(const GameState& g) {
-  return g.guideActive && !g.settings.guideDone && g.stage == 0 && g.settings.guideStep < kGuideHints;
+  return g.guideActive && g.settings.guide && !g.settings.guideDone && g.stage == 0 &&
+         g.settings.guideStep < kGuideHints;
 }
 
 void measureFrom(GameState& g) {
@@ -223,11 +224,16 @@ Spot spotOf(const GameState& g, int hint) {
 }
 
 void load(GameState& g) {
-  if (g.arrowImages[0]) return;
+  if (g.arrowImages[0] && g.hintsEdition == g.language) return;
+  if (g.arrowImages[0]) {
+    for (int& h : g.hintImages) FreeImage(h, 0);
+  }
+  g.hintsEdition = g.language;
   for (int i = 0; i < kGuideHints; ++i) {
     const std::string path = std::string("date/guide/hint_") + kNames[i] + ".png";
     g.hintImages[i] = loadEditionImage(g.language, path.c_str());
   }
+  if (g.arrowImages[0]) return;
   const int sheet = LoadImageFile("date/guide/arrows.png", 0);
   const int a = hud::kArrowSize;
   for (int i = 0; i < 4; ++i) g.arrowImages[i] = CutSubImage(a * i, 0, a, a, sheet);
@@ -243,7 +249,7 @@ ScreenBox guideTarget(const GameState& g) {
 const char* guideHintName(int hint) { return hint >= 0 && hint < kGuideHints ? kNames[hint] : ""; }
 
 void startGuideForNewGame(GameState& g) {
-  g.guideActive = g.settings.guideDone ? 0 : 1;
+  g.guideActive = g.settings.guide && !g.settings.guideDone ? 1 : 0;
   // A guide left half-way in an earlier game starts again: this game's board is new.
   if (g.guideActive && g.settings.guideStep != 0) {
     g.settings.guideStep = 0;

@@ -15,7 +15,11 @@ void openHelpCard(GameState& g) {
 }
 
 void helpCardFrame(GameState& g) {
-  if (!g.helpCardImage) g.helpCardImage = loadEditionImage(g.language, "date/hud/help_card.png");
+  if (!g.helpCardImage || g.helpEdition != g.language) {
+    if (g.helpCardImage) FreeImage(g.helpCardImage, 0);
+    g.helpCardImage = loadEditionImage(g.language, "date/hud/help_card.png");
+    g.helpEdition = g.language;
+  }
   // The game under the card sees the mouse where it was when the card opened.
   const int x = g.mouseX, y = g.mouseY;
   const bool clicked = g.leftClicked() || g.rightClicked() || g.middleClicked();

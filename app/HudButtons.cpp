@@ -12,8 +12,11 @@ namespace {
 constexpr int kMaxSpeed = 3;
 
 void load(GameState& g) {
-  if (g.menuButtonImage) return;
+  if (g.menuButtonImage && g.buttonsEdition == g.language) return;
+  if (g.menuButtonImage) FreeImage(g.menuButtonImage, 0);
+  g.buttonsEdition = g.language;
   g.menuButtonImage = loadEditionImage(g.language, "date/hud/menu_button.png");
+  if (g.helpButtonImage) return;
   g.helpButtonImage = LoadImageFile("date/hud/help_button.png", 0);
   const int sheet = LoadImageFile("date/hud/speed_button.png", 0);
   const ScreenBox b = hud::kSpeedButton;

@@ -31,4 +31,10 @@ Language languageFromEnvironment() {
                         std::getenv("LANG"));
 }
 
+Language chosenLanguage(int choice) {
+  if (choice == kLanguageJapanese) return Language::Japanese;
+  if (choice == kLanguageEnglish) return Language::English;
+  return languageFromEnvironment();
+}
+
 const char* languageCode(Language language) { return language == Language::English ? "en" : "ja"; }

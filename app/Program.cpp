@@ -4,6 +4,7 @@
 #include "app/GameState.h"
 #include "app/PadInput.h"
 #include "assets/Catalogue.h"
+#include "menus/Settings.h"
 #include "platform/Platform.h"
 
 int startProgram(Program& p) {
@@ -14,7 +15,7 @@ int startProgram(Program& p) {
   ChangeWindowMode(1);
   if (SetLogEnabled(0) == -1) return -1;
   // The pictures of the six loading steps decode while the library starts.
-  prefetchStartupImages(languageFromEnvironment());
+  prefetchStartupImages(chosenLanguage(languageChoiceIn(kSettingsFile)));
   if (LibInitialize() == -1) return -1;
   PumpMessages();
   p.game = new GameState{};
@@ -50,6 +51,8 @@ bool stepProgram(Program& p) {
 
 void stopProgram(Program& p) {
   if (p.game) {
+    // A scene left by quitting still keeps what was read of it.
+    if (p.game->settings.story.unsaved) writeSettings(*p.game, kSettingsFile);
     p.game->release();
     delete p.game;
   }

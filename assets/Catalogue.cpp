@@ -300,6 +300,69 @@ void loadImageStep(GameState& g, int step) {
   }
 }
 
+namespace {
+
+// The field a start-up picture is loaded into.
+int* startupField(GameState& g, int image) {
+  if (image >= SAVEDATA1BOTAN && image <= SAVEDATA3BOTAN) return &g.slotButtonImages[image - SAVEDATA1BOTAN];
+  if (image >= SETUMEI_SENSI && image <= SETUMEI_TETO) return &g.unitInfoImages[image - SETUMEI_SENSI];
+  int GameState::*const fields[] = {
+      &GameState::backgroundImage, &GameState::hexFrameImage, &GameState::hexOnImage, &GameState::hexOffImage,
+      &GameState::titleImage, &GameState::storyButtonImage, &GameState::loadButtonImage,
+      &GameState::optionsButtonImage, &GameState::timeAttackButtonImage, &GameState::enduranceButtonImage,
+      &GameState::titleHighlightImage, &GameState::titleHighlightSmallImage,
+      &GameState::optionsWindowImage, &GameState::meterLitImage, &GameState::meterUnlitImage,
+      &GameState::selectionBarImage,
+      &GameState::startBannerImage, &GameState::clearBannerImage, &GameState::gameOverImage,
+      &GameState::saveFrameImage, nullptr, nullptr, nullptr, &GameState::blackImage, &GameState::damagedSlotImage,
+      &GameState::intermissionImage, &GameState::intermissionSavedImage, &GameState::intermissionDigitsImage,
+      &GameState::intermissionBonusImage, &GameState::saveCaptionImage, &GameState::nextButtonImage,
+      &GameState::intermissionPictureImage, &GameState::saveFailedImage,
+      &GameState::hexFreeImage, &GameState::hexBlockedImage, &GameState::lifeBaseImage,
+      &GameState::fighterPanelImage, &GameState::levelUpButtonImage, &GameState::sellButtonImage,
+      &GameState::battleMenuImage, &GameState::dismissBaseImage, &GameState::dismissYesImage,
+      &GameState::dismissNoImage, &GameState::hitEffectSheet, &GameState::nextWaveButtonImage,
+      &GameState::nextWaveTagSheet, &GameState::recruitSheet, &GameState::purchaseSheet, &GameState::sortieSheet,
+      &GameState::returnTitleButtonImage, &GameState::retryButtonImage, &GameState::loadWindowButtonImage,
+  };
+  static_assert(sizeof fields / sizeof fields[0] == SETUMEI_SENSI);
+  return image >= 0 && image < SETUMEI_SENSI && fields[image] ? &(g.*fields[image]) : nullptr;
+}
+
+// The cuts of cutSheets from start-up pictures with words, made again after those pictures were.
+void cutWordedSheets(GameState& g) {
+  for (int i = 0; i < 18; ++i)
+    g.nextWaveTags[i] = CutSubImage(0, hud::kTagH * i, hud::kTagW, hud::kTagH, g.nextWaveTagSheet);
+  for (int i = 0; i < 7; ++i) g.recruitButtons[i] = CutSubImage(0, 35 * i, 114, 35, g.recruitSheet);
+  for (int i = 0; i < 3; ++i) g.purchaseButtons[i] = CutSubImage(0, 35 * i, 114, 35, g.purchaseSheet);
+  for (int i = 0; i < 10; ++i) g.sortieTags[i] = CutSubImage(32 * i, 0, 32, 64, g.sortieSheet);
+}
+
+template <size_t N>
+void freeAll(int (&handles)[N]) {
+  for (int& h : handles) FreeImage(h, 0);
+}
+
+}  // namespace
+
+void reloadEditionImages(GameState& g) {
+  edition = g.language;
+  for (int i = 0; i < kStartupImageCount; ++i) {
+    // Only the pictures with words differ between the editions; the rest stay as they are.
+    const std::string english = std::string("date/en/") + (kStartupImageFiles[i] + 5);
+    int* field = startupField(g, i);
+    if (!field || !FileExists(english.c_str())) continue;
+    FreeImage(*field, 0);
+    *field = loadStartup(i);
+  }
+  if (!g.kindImagesLoaded) return;
+  freeAll(g.nextWaveTags);
+  freeAll(g.recruitButtons);
+  freeAll(g.purchaseButtons);
+  freeAll(g.sortieTags);
+  cutWordedSheets(g);
+}
+
 void prefetchStartupImages(Language language) {
   std::string paths[kStartupImageCount];
   const char* list[kStartupImageCount];

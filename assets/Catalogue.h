@@ -10,6 +10,8 @@ void loadSheets(GameState& game);                // the 38 sprite sheets
 void cutSheets(GameState& game);                 // frames, glyphs, tags and buttons cut from the sheets
 void loadSounds(GameState& game);                // music and sounds; hands the music to the story player
 void prefetchStartupImages(Language language);   // starts decoding the six steps' pictures of that edition
+// The start-up pictures with words (and their cuts, once the sheets are cut) again, in game.language's edition.
+void reloadEditionImages(GameState& game);
 
 // Paths, in load order, so tests can check the generated folder against what the game loads. Start-up decodes
 // the pictures of the six steps ahead, on a thread (see PrefetchImages).

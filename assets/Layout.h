@@ -53,9 +53,6 @@ inline constexpr int kWalletY = 73, kWalletGoldRight = 644, kWalletWoodRight = 7
 // The "G" after the recruit price, drawn only beside a price.
 inline constexpr ScreenBox kPriceUnit{738, 400, 20, 28};
 
-// The selection panel's Remove button: the refund at its right end, from the button's corner.
-inline constexpr int kRefundRightDX = 74, kRefundDY = 4;
-
 // Over the board while the battle is held: the PAUSE plate, centred on the board.
 inline constexpr ScreenBox kPausePlate{184, 236, 240, 104};
 
@@ -69,3 +66,32 @@ inline constexpr ScreenBox kHintClose{kHintW - 25, 3, 22, 20};
 inline constexpr int kArrowSize = 28;
 
 } // namespace hud
+
+// What a slot holds is written on its button, in the dark inset right of the slot's medallion: up to three rows of
+// the game's font, their tops this far below the button's top.
+constexpr int kSlotInsetX = 54, kSlotInsetY = 4, kSlotInsetW = 146, kSlotInsetH = 52;  // on the button
+constexpr int kSlotTextX = 58;                     // the rows' left edge on the button
+constexpr int kSlotTextWidth = 138;                // the widest a row may be
+constexpr int kSlotTextRows[3] = {7, 22, 37};
+constexpr int kSlotTextOnlyRow = 21;               // a one-row text ("Empty"), centred in the inset
+constexpr int kSlotTextSize = 12;
+
+// The reading and display window: option/reading.png at (0, 0) over the options window, opened by
+// option/reading_button.png in the options window's free bottom-left corner. Seven rows of choices; a choice's click
+// area is its box, its plate lies 3 px inside at the top and 9 px at the bottom, and the chosen one's bar
+// (option/yokobou.png) is drawn 5 px above the box's bottom, centred.
+constexpr int kReadingButtonX = 40, kReadingButtonY = 530, kReadingButtonW = 236, kReadingButtonH = 50;
+constexpr int kReadingRows = 7;
+constexpr int kReadingRowY = 92, kReadingRowPitch = 61, kReadingRowH = 50;
+constexpr int kReadingChoicesX = 403, kReadingChoicesW = 387, kReadingChoiceGap = 6;
+// The rows, top to bottom, and how many choices each has.
+enum ReadingRow { kRowTextSpeed, kRowAutoPause, kRowCtrl, kRowBadges, kRowMeter, kRowGuide, kRowLanguage };
+constexpr int kReadingChoices[kReadingRows] = {4, 3, 2, 2, 2, 3, 3};
+constexpr ScreenBox readingChoiceBox(int row, int choice) {
+  const int n = kReadingChoices[row];
+  const int w = (kReadingChoicesW - kReadingChoiceGap * (n - 1)) / n;
+  return {kReadingChoicesX + choice * (w + kReadingChoiceGap), kReadingRowY + row * kReadingRowPitch, w,
+          kReadingRowH};
+}
+// The close area and its outline, as in the options window.
+constexpr ScreenBox kReadingClose = {295, 523, 211, 62};

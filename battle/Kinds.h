@@ -251,9 +251,17 @@ constexpr bool joinsFences(int kind) {
   return b && !b->wall;
 }
 
+// Whether the kind has a row in that family's table: asked by the row index, since the sanitizer build cannot
+// compare a row's address with null in a constant expression.
+constexpr bool hasKindRow(const KindRows& index, int kind) {
+  return kind >= 0 && kind < kFrameRows && index.row[kind] >= 0;
+}
+
 // What a building costs (0 for any other kind).
-constexpr int buildingGoldPrice(int kind) { return buildingKind(kind) ? buildingKind(kind)->gold : 0; }
-constexpr int buildingMaterialsPrice(int kind) { return buildingKind(kind) ? buildingKind(kind)->materials : 0; }
+constexpr int buildingGoldPrice(int kind) { return hasKindRow(kBuildingRows, kind) ? buildingKind(kind)->gold : 0; }
+constexpr int buildingMaterialsPrice(int kind) {
+  return hasKindRow(kBuildingRows, kind) ? buildingKind(kind)->materials : 0;
+}
 // Gold to recruit a fighter kind; 0 for the companions and any other kind.
 constexpr int recruitPrice(int kind) { return fighterKind(kind) ? fighterKind(kind)->recruitPrice : 0; }
 // Picture of a fighter kind in the roster view while it recovers.

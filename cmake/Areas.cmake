@@ -45,7 +45,7 @@ kelmora_face(record
   assets/GameFields.inc assets/Sounds.h
   battle/GameFields.inc battle/Records.h battle/Kinds.h
   stage/WaveFields.inc stage/HudFields.inc stage/HudExtrasFields.inc stage/GameFields.inc
-  menus/GameFields.inc menus/Settings.h menus/SettingsFields.inc
+  menus/GameFields.inc menus/Settings.h menus/SettingsFields.inc story/Reading.h
   story/StoryPlayer.h story/AutoAdvance.h story/Backlog.h)
 foreach(area platform assets battle story stage menus app)
   kelmora_face(${area} ${area})

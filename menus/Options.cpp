@@ -2,6 +2,7 @@
 
 #include "app/GameState.h"
 #include "menus/Config.h"
+#include "menus/ReadingWindow.h"
 #include "platform/Platform.h"
 #include "stage/Lifecycle.h"
 
@@ -21,6 +22,10 @@ void toggle(GameState& g, int& setting, int barY, int y1, int y2) {
 } // namespace
 
 void optionsFrame(GameState& g) {
+  if (g.readingOpen) {
+    readingWindowFrame(g);
+    return;
+  }
   BlitImage(0, 0, g.optionsWindowImage, 0);
   for (int i = 0; i <= 10; ++i) {
     int x = 397 + 33 * i;
@@ -41,6 +46,7 @@ void optionsFrame(GameState& g) {
   }
   toggle(g, g.middleClickRemove, 403, 362, 412);
   toggle(g, g.showHexFrame, 478, 437, 487);
+  if (readingButtonFrame(g)) return;
   bool close = false;
   if (insideStrict(g.mouseX, g.mouseY, 295, 523, 506, 585)) {
     DrawRectangle(294, 522, 507, 586, -1, 0);

@@ -152,6 +152,11 @@ SlotState slotState(GameState& g, int k) {
   static Snapshot scratch;
   int stage = 0, difficulty = 0;
   now.state = present ? readSave(kSlotFiles[k], scratch, stage, difficulty) : SlotEmpty;
+  if (now.state == SlotGame) {
+    now.stage = stage;
+    now.difficulty = difficulty;
+    now.savedAt = static_cast<long long>(st.st_mtim.tv_sec);
+  }
   known = now;
   return static_cast<SlotState>(known.state);
 }

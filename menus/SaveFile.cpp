@@ -95,7 +95,8 @@ void loadSlot(GameState& g, const char* name) {
   }
   newGameReset(g);
   useBattleFont();
-  s.waveTotal = g.waveTotal;  // the files hold no wave count
+  s.waveTotal = g.waveTotal;  // the files hold no wave count, nor the seconds saved by early calls
+  s.earlyCallSeconds = g.earlyCallSeconds;
   g.snapshot = s;
   g.stage = stage;
   g.difficulty = difficulty;

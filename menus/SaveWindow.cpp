@@ -1,10 +1,12 @@
 #include "menus/SaveWindow.h"
 
 #include "app/GameState.h"
+#include "assets/Fonts.h"
 #include "assets/Layout.h"
 #include "assets/Sounds.h"
 #include "menus/SaveCheck.h"
 #include "menus/SaveFile.h"
+#include "menus/SlotSummary.h"
 #include "platform/Platform.h"
 #include "stage/Lifecycle.h"
 #include "stage/Number.h"
@@ -65,6 +67,10 @@ void saveWindowFrame(GameState& g) {
       g.saveFailedSlot = k;
     }
   }
+  // After the click, so the slot just saved shows what it holds now.
+  markDamagedSlots(g, 353, 300);
+  drawSlotSummaries(g, 353, 300);
+  useBattleFont();
   BlitImage(30, 550, g.returnTitleButtonImage, 1);
   if (g.clickedOn(30, 550, g.returnTitleButtonImage)) {
     g.saveFailedSlot = 0;
@@ -89,6 +95,8 @@ void battleLoadWindowFrame(GameState& g) {
   BlitImage(kBattleLoadX, kBattleLoadY, g.saveFrameImage, 1);
   int k = slotButtons(g, kBattleLoadX + 33, kBattleLoadY + 30);
   markDamagedSlots(g, kBattleLoadX + 33, kBattleLoadY + 30);
+  drawSlotSummaries(g, kBattleLoadX + 33, kBattleLoadY + 30);
+  useBattleFont();
   if (k) {
     PlaySoundHandle(g.sounds[kSoundSaveLoad], 1, 1);
     StopSoundHandle(g.music[kMusicBattle]);

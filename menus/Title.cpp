@@ -7,6 +7,7 @@
 #include "menus/Options.h"
 #include "menus/SaveFile.h"
 #include "menus/SaveWindow.h"
+#include "menus/SlotSummary.h"
 #include "platform/Platform.h"
 #include "stage/Lifecycle.h"
 #include "stage/Snapshot.h"
@@ -67,6 +68,8 @@ void loadWindow(GameState& g) {
   BlitImage(530, 250, g.saveFrameImage, 1);
   for (int k = 0; k < 3; ++k) BlitImage(563, 280 + 80 * k, g.slotButtonImages[k], 1);
   markDamagedSlots(g, 563, 280);
+  drawSlotSummaries(g, 563, 280);
+  useStoryFont(g.language);  // the title's own texts are in the story's font
   if (!g.leftClicked()) return;
   g.loadWindowOpen = 0;
   for (int k = 0; k < 3; ++k) {

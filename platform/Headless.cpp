@@ -50,7 +50,13 @@ void SetMouseButton(int bit, bool down) {
 }
 
 void SetKey(int code, bool down) {
-  if (code >= 0 && code < 256) state().keys[code] = down;
+  if (code < 0 || code >= 256) return;
+  State& s = state();
+  s.heldKeys[code] = down;
+  // A press and a release show at once (tests drive parts of a frame without a pump); a key let go before the next
+  // pump still shows as held in that pump, as in the window.
+  if (down) noteKeyPress(s, code);
+  s.keys[code] = down;
 }
 
 void TurnWheel(int notches) { state().wheelPending += notches; }
@@ -63,6 +69,8 @@ void ReleaseAll() {
   s.heldButtons = 0;
   s.tappedButtons = 0;
   for (bool& k : s.keys) k = false;
+  for (bool& k : s.heldKeys) k = false;
+  for (bool& k : s.tappedKeys) k = false;
   for (bool& k : s.padKeys) k = false;
   s.pad.held = s.pad.tapped = s.pad.shown = 0;
   s.pad.stickX = s.pad.stickY = 0;

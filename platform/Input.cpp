@@ -55,6 +55,23 @@ constexpr KeyPair kKeys[] = {
 
 void notePress(State& s, int bits) { s.tappedButtons |= bits; }
 
+void noteKeyPress(State& s, int code) {
+  if (code >= 0 && code < 256) s.tappedKeys[code] = true;
+}
+
+void takeKeys(State& s, const bool (&held)[256]) {
+  for (int i = 0; i < 256; ++i) {
+    s.keys[i] = held[i] || s.tappedKeys[i];
+    s.tappedKeys[i] = false;
+  }
+}
+
+static int codeOf(SDL_Scancode scancode) {
+  for (const KeyPair& k : kKeys)
+    if (k.scancode == scancode) return k.code;
+  return -1;
+}
+
 int takeButtons(State& s, int held) {
   const int shown = held | s.tappedButtons;
   s.tappedButtons = 0;
@@ -88,6 +105,7 @@ static void handleEvent(State& s, const SDL_Event& e, bool pressesCount) {
       SDL_Scancode key = e.key.keysym.scancode;
       bool altEnter = (key == SDL_SCANCODE_RETURN || key == SDL_SCANCODE_KP_ENTER) && (e.key.keysym.mod & KMOD_ALT);
       if (!e.key.repeat && (key == SDL_SCANCODE_F11 || altEnter)) toggleFullscreen();
+      if (pressesCount) noteKeyPress(s, codeOf(key));
       break;
     }
     case SDL_MOUSEWHEEL:
@@ -109,8 +127,8 @@ static bool away(const State& s) { return s.window && (s.minimised || s.focusLos
 void inputPump() {
   State& s = state();
   SDL_Event e;
-  // A press released again before this pump (a quick tap) still counts as held once, so it is not lost between
-  // two frames.
+  // A press of a button or a key released again before this pump (a quick tap) still counts as held once, so it is
+  // not lost between two frames.
   while (SDL_PollEvent(&e)) handleEvent(s, e, true);
   if (away(s) && !s.closing) {
     // No frame runs until the window is back: sleep in the event queue. The timeout only lets SDL deliver a focus
@@ -129,10 +147,11 @@ void inputPump() {
   s.mouseButtons = takeButtons(s, (buttons & SDL_BUTTON_LMASK ? 1 : 0) | (buttons & SDL_BUTTON_RMASK ? 2 : 0) |
                                       (buttons & SDL_BUTTON_MMASK ? 4 : 0));
   int count = 0;
-  const Uint8* held = SDL_GetKeyboardState(&count);
-  for (bool& k : s.keys) k = false;
+  const Uint8* keyboard = SDL_GetKeyboardState(&count);
+  bool held[256] = {};
   for (const KeyPair& k : kKeys)
-    if (k.scancode < count) s.keys[k.code] = held[k.scancode] != 0;
+    if (k.scancode < count) held[k.code] = keyboard[k.scancode] != 0;
+  takeKeys(s, held);
   padPump(s);
 }
 

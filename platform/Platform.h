@@ -21,6 +21,7 @@ int RandomUpTo(int n);         // uniform in 0..n inclusive
 constexpr int KEY_ESCAPE = 1;  // DirectInput scan codes
 constexpr int KEY_SPACE = 57;
 constexpr int KEY_A = 30, KEY_F = 33, KEY_F12 = 88, KEY_PAGEUP = 201, KEY_PAGEDOWN = 209;
+constexpr int KEY_LCONTROL = 29, KEY_RCONTROL = 157;
 int IsKeyDown(int code);
 int AnyInputDown(int mask);
 int ReadMousePosition(int* x, int* y);

@@ -136,7 +136,9 @@ struct State {
   int mouseButtons = 0;
   int heldButtons = 0;    // headless: buttons injected as held
   int tappedButtons = 0;  // pressed since the last pump: shown by it even when let go before it
-  bool keys[256] = {};
+  bool keys[256] = {};        // by DirectInput scan code, as the last pump showed them
+  bool heldKeys[256] = {};    // headless: keys injected as held
+  bool tappedKeys[256] = {};  // pressed since the last pump: shown by it even when let go before it
   bool closing = false;
   int wheelPending = 0;  // notches turned since ReadMouseWheel last looked
   int systemMouseX = 0, systemMouseY = 0;  // headless: where the mouse itself is (the pad may hold the pointer)
@@ -189,6 +191,9 @@ void inputPump();
 void notePress(State& s, int bits);
 // What a pump reports: the buttons held now and those pressed since the last pump.
 int takeButtons(State& s, int held);
+// The same for keys, by scan code: a key pressed shows held at the next pump even if let go before it.
+void noteKeyPress(State& s, int code);
+void takeKeys(State& s, const bool (&held)[256]);
 // Pads (Pad.cpp): opening and dropping them, their events, and the pump's turn of them into pointer, buttons and
 // keys, after the mouse and keyboard were read.
 void padInit();

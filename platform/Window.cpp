@@ -149,6 +149,8 @@ static void closeAll(State& s) {
   s.heldButtons = 0;
   s.tappedButtons = 0;
   for (bool& k : s.keys) k = false;
+  for (bool& k : s.heldKeys) k = false;
+  for (bool& k : s.tappedKeys) k = false;
   s.closing = false;
   s.wheelPending = 0;
   s.drawingMuted = s.screenshotRequested = false;
@@ -264,6 +266,7 @@ int PumpMessages() {
   if (!s.headless && s.initialised) inputPump();
   else if (s.headless) {
     s.mouseButtons = takeButtons(s, s.heldButtons);
+    takeKeys(s, s.heldKeys);
     padPump(s);
   }
   return s.closing ? -1 : 0;

@@ -18,9 +18,27 @@ constexpr int kGlyphCell = 10;
 constexpr int kIconW = 11;
 constexpr int kPanelLeft = 608, kBoardTop = 18, kBoardBottom = 562;
 
+// The pictures with words, in the edition the player reads now (the title's options can change it).
+void loadWorded(GameState& g) {
+  if (g.hudExtrasLoaded == 2 && g.hudExtrasEdition == g.language) return;
+  if (g.hudExtrasLoaded == 2) {
+    FreeImage(g.waveUnitImage, 0);
+    for (int& h : g.bossPlates) FreeImage(h, 0);
+    FreeImage(g.bossPlateSheet, 0);
+  }
+  g.hudExtrasLoaded = 2;
+  g.hudExtrasEdition = g.language;
+  g.waveUnitImage = loadEditionImage(g.language, "date/hud/wave_unit.png");
+  g.bossPlateSheet = loadEditionImage(g.language, "date/hud/boss_plate.png");
+  for (int i = 0; i < 2; ++i)
+    g.bossPlates[i] = CutSubImage(0, hud::kBossPlate.h * i, hud::kBossPlate.w, hud::kBossPlate.h, g.bossPlateSheet);
+}
+
 void load(GameState& g) {
-  if (g.hudExtrasLoaded) return;
-  g.hudExtrasLoaded = 1;
+  if (g.hudExtrasLoaded) {
+    loadWorded(g);
+    return;
+  }
   const int badges = LoadImageFile("date/hud/level_badges.png", 0);
   for (int i = 0; i < 99; ++i)
     g.levelBadges[i] = CutSubImage(hud::kBadgeW * (i % 10), hud::kBadgeH * (i / 10), hud::kBadgeW, hud::kBadgeH, badges);
@@ -28,11 +46,9 @@ void load(GameState& g) {
   for (int i = 0; i < 14; ++i) g.smallGlyphs[i] = CutSubImage(kGlyphCell * i, 0, kGlyphCell, hud::kTagDigitH, glyphs);
   g.noMarkImage = LoadImageFile("date/hex/hex_no.png", 0);
   g.refundTagImage = LoadImageFile("date/hud/refund_tag.png", 0);
-  g.waveUnitImage = loadEditionImage(g.language, "date/hud/wave_unit.png");
   g.priceUnitImage = LoadImageFile("date/hud/price_unit.png", 0);
-  const int plates = loadEditionImage(g.language, "date/hud/boss_plate.png");
-  for (int i = 0; i < 2; ++i)
-    g.bossPlates[i] = CutSubImage(0, hud::kBossPlate.h * i, hud::kBossPlate.w, hud::kBossPlate.h, plates);
+  g.hudExtrasLoaded = 1;
+  loadWorded(g);
 }
 
 int glyphAdvance(int glyph) {

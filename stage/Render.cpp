@@ -32,7 +32,7 @@ void drawFighter(GameState& g, const Actor& f) {
   if ((f.kind == Beastman || f.kind == Kyouka) && f.facing == kLeft) BlitImageMirrored(x, y, p, 1);
   else BlitImage(x, y, p, 1);
   drawFighterHitPointBar(x0 - 10, y0 - 40, f.hp, f.maxHp);
-  drawLevelBadge(g, x0, y0, f.level);
+  if (g.settings.badges) drawLevelBadge(g, x0, y0, f.level);
 }
 
 void drawMonster(GameState& g, const Actor& m) {

@@ -14,6 +14,7 @@ void takeSnapshot(GameState& g) {
   s.monsterLevel = g.monsterLevel;
   s.materials = g.materials;
   s.waveTotal = g.waveTotal;
+  s.earlyCallSeconds = g.earlyCallSeconds;
   for (int i = 0; i < 36; ++i) s.roster[i] = g.roster[i];
   for (int c = 0; c < kColumns; ++c) {
     for (int r = 0; r < kRows; ++r) {
@@ -40,7 +41,11 @@ void restoreSnapshot(GameState& g) {
   g.gold = s.gold;
   g.monsterLevel = s.monsterLevel;
   g.materials = s.materials;
+  // What the thrown-away attempt counted goes with it: the endurance waves, the seconds its early calls saved and
+  // the time-attack clock (which starts every run at 0).
   g.waveTotal = s.waveTotal;
+  g.earlyCallSeconds = s.earlyCallSeconds;
+  g.elapsedFrames = 0;
   g.waveIndex = 0;
   g.liveMonsters = 0;
   g.clearDelay = 5;

@@ -77,7 +77,7 @@ static_assert(sizeof kStage7 / sizeof(Wave) == 1);
 // Every wave sends monsters: a monster kind or a pick, never a fighter's number.
 template <int N> constexpr bool sendsMonsters(const Wave (&waves)[N]) {
   for (const Wave& w : waves)
-    if (!monsterKind(w.kind) && w.kind != AnyCommonMonster && w.kind != AnyRareMonster) return false;
+    if (!hasKindRow(kMonsterRows, w.kind) && w.kind != AnyCommonMonster && w.kind != AnyRareMonster) return false;
   return true;
 }
 static_assert(sendsMonsters(kStage0) && sendsMonsters(kStage1) && sendsMonsters(kStage2) && sendsMonsters(kStage3) &&

@@ -4,6 +4,7 @@
 
 #include "assets/Edition.h"
 #include "platform/Platform.h"
+#include "story/SceneTitles.h"
 #include "story/StoryPlayer.h"
 
 namespace {
@@ -18,6 +19,18 @@ constexpr int kWheelRows = 3;  // rows a notch of the wheel scrolls
 constexpr int kMarkX = 738, kMarkY = 552;
 
 int nameRows(const BacklogEntry& e) { return e.name[0] ? 1 : 0; }
+
+// Where a scene begins: its name between two gold rules, across the row.
+void divider(Language language, int scene, int y) {
+  const char* name = sceneTitle(language, scene);
+  const int gold = MakeColor(226, 196, 120);
+  const int w = MeasureText(name, static_cast<int>(std::strlen(name)));
+  const int mid = kPanelX + 380, gap = w > 0 ? w / 2 + 14 : 0;
+  const int lineY = y + kRowPitch / 2 - 3;
+  DrawLineSegment(kTextX, lineY, mid - gap, lineY, gold, 1);
+  DrawLineSegment(mid + gap, lineY, kPanelX + 760 - 30, lineY, gold, 1);
+  if (w > 0) DrawTextAt(mid - w / 2, y, name, gold, 0);
+}
 
 // Calls row(begin, end) for each row of an entry's text, at the window's own line breaks; a break at the very end
 // (the window moved on to a line it did not write yet) leaves no row.
@@ -37,7 +50,7 @@ int eachTextRow(const BacklogEntry& e, Row row) {
   return rows;
 }
 
-int rowsOf(const BacklogEntry& e) {
+int textRows(const BacklogEntry& e) {
   return nameRows(e) + eachTextRow(e, [](int, int) {});
 }
 
@@ -90,18 +103,37 @@ void Backlog::splitOff(int from, const char* name) {
   e.text[moved] = 0;
 }
 
+void Backlog::settle(const char* speaker) {
+  if (unsettledFrom < 0) return;
+  const char* name = speaker ? speaker : "";
+  BacklogEntry& e = entries[newest];
+  if (!sameName(e, name)) {
+    int text = unsettledFrom;
+    while (text < e.length && e.text[text] == '\n') ++text;
+    if (text == e.length) {
+      // Only the window's breaks: they lead into the new speaker's lines, not the old one's.
+      e.length = unsettledFrom;
+      e.text[e.length] = 0;
+    } else if (unsettledFrom == 0) {
+      setName(e, name);  // all of it was typed for this speaker
+    } else {
+      const bool open = entryOpen;  // a page the window has cleared since takes no more text
+      splitOff(unsettledFrom, name);
+      entryOpen = open;
+    }
+  }
+  unsettledFrom = -1;
+}
+
 void Backlog::addCharacter(const char* bytes, int length, const char* speaker, int sceneNumber, bool settled) {
   const char* name = speaker ? speaker : "";
   if (entryOpen && entries[newest].scene != sceneNumber) entryOpen = false;
-  if (entryOpen && settled && !sameName(entries[newest], name)) {
-    if (unsettledFrom == 0) setName(entries[newest], name);  // all of it was typed for this speaker
-    else if (unsettledFrom > 0) splitOff(unsettledFrom, name);
-    else entryOpen = false;  // another speaker goes on in a new entry, even while the window keeps its text
-  }
+  if (settled) settle(name);
+  // Another speaker goes on in a new entry, even while the window keeps its text.
+  if (entryOpen && !sameName(entries[newest], name)) entryOpen = false;
   if (!entryOpen) newEntry(name, sceneNumber);
   BacklogEntry& e = entries[newest];
-  if (settled) unsettledFrom = -1;
-  else if (unsettledFrom < 0) unsettledFrom = e.length;
+  if (!settled && unsettledFrom < 0) unsettledFrom = e.length;
   if (e.length + length >= kBacklogTextBytes) return;
   std::memcpy(e.text + e.length, bytes, static_cast<size_t>(length));
   e.length += length;
@@ -118,7 +150,15 @@ void Backlog::addBreak(bool settled) {
 }
 
 void Backlog::endEntry() {
+  entryOpen = false;  // text still waiting for its speaker keeps waiting: the window's clearing does not name one
+}
+
+void Backlog::clear() {
+  count = 0;
+  newest = 0;
   entryOpen = false;
+  shown = false;
+  scroll = 0;
   unsettledFrom = -1;
 }
 
@@ -127,9 +167,17 @@ const BacklogEntry* Backlog::entry(int age) const {
   return &entries[(newest - age + kBacklogEntries) % kBacklogEntries];
 }
 
+bool Backlog::beginsScene(int age) const {
+  const BacklogEntry* older = entry(age + 1);
+  const int scene = entry(age)->scene;
+  return (!older || older->scene != scene) && sceneTitle(Language::Japanese, scene)[0] != 0;
+}
+
+int Backlog::rowsOf(int age) const { return (beginsScene(age) ? 1 : 0) + textRows(*entry(age)); }
+
 int Backlog::totalRows() const {
   int rows = 0;
-  for (int age = 0; age < count; ++age) rows += rowsOf(*entry(age));
+  for (int age = 0; age < count; ++age) rows += rowsOf(age);
   return rows;
 }
 
@@ -175,13 +223,17 @@ void Backlog::draw(Language language, int dimImage, int pageIcon, int textColour
   int below = 0;
   for (int age = 0; age < count && below < scroll + kBacklogRows; ++age) {
     const BacklogEntry& e = *entry(age);
-    const int rows = rowsOf(e);
+    const int rows = rowsOf(age);
     int r = 0;  // row of the entry, from its top
     auto screenY = [&](int row) {
       const int fromBottom = below + rows - 1 - row - scroll;
       return fromBottom >= 0 && fromBottom < kBacklogRows ? kFirstRowY + kRowPitch * (kBacklogRows - 1 - fromBottom)
                                                           : -1;
     };
+    if (beginsScene(age)) {
+      const int y = screenY(r++);
+      if (y >= 0) divider(language, e.scene, y);
+    }
     if (nameRows(e)) {
       const int y = screenY(r++);
       if (y >= 0) DrawTextAt(kNameX, y, e.name, nameColour, 0);

@@ -71,6 +71,7 @@ void StoryPlayer::feedLetter() {
     cursor += 1;
   }
   if (text[cursor] == 0) {
+    slotTyped(messageIndex);
     messageIndex += 1;
     cursor = 0;
   }

@@ -78,7 +78,7 @@ const char* const kScene16[] = {
     "Your defence must be bearing fruit, Your Highness.^C^S",
     "Huh. Neat.^C^S",
     ("However, the monsters that remain appear to be gathering in one place.^@An all-out battle is near.^B Please "
-     "do not let your guard down.^C^S"),
+     "stay on your guard.^C^S"),
     "It will most likely be the last battle. Please steel yourself.^C^S",
     "\"The last battle,\" huh? That's what they always say right before the next one.^C^S",
     "I-I am entirely serious!^C^S",

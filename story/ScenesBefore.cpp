@@ -24,12 +24,14 @@ void openingStep(StoryPlayer& p, int step) {
       }
       break;
     case 2:
-      // The crawl cannot be skipped: the left button speeds it up, the right one holds it.
+      // The left button speeds the crawl up, the right one holds it; once seen to its end, Ctrl skips it.
       BlitImage(0, 720 - p.scrollPos, p.scrollImage, 1);
       p.scrollPos += 1;
       if (p.mouseButtons & 1) p.scrollPos += 10;
       if (p.mouseButtons & 2) p.scrollPos -= 1;
+      if (p.crawlSkipped()) p.scrollPos = 2701;
       if (p.scrollPos > 2700) {
+        p.crawlEnded();
         p.step += 1;
         p.waitFrames = p.stepFrames = -1;
         FreeImage(p.scrollImage, 0);

@@ -14,12 +14,15 @@ void staffRollStep(StoryPlayer& p, int step) {
       }
       break;
     case 1:
-      // As the opening crawl: faster with the left button, held with the right one, not cut by Space.
+      // As the opening crawl: faster with the left button, held with the right one, not cut by Space; once seen to
+      // its end, Ctrl skips it.
       BlitImage(0, 720 - p.scrollPos, p.scrollImage, 1);
       p.scrollPos += 1;
       if (p.mouseButtons & 1) p.scrollPos += 10;
       if (p.mouseButtons & 2) p.scrollPos -= 1;
+      if (p.crawlSkipped()) p.scrollPos = 2171;
       if (p.scrollPos > 2170) {
+        p.crawlEnded();
         p.step += 1;
         p.scrollPos = 2170;
         p.waitFrames = p.stepFrames = -1;

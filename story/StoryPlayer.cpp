@@ -63,7 +63,7 @@ void StoryPlayer::drawEndingFade() {
 }
 
 bool StoryPlayer::timedStep(int frames) {
-  if (stepFrames == frames || spaceHeld()) {
+  if (stepFrames == frames || hurried()) {
     step += 1;
     waitFrames = -1;
     stepFrames = -1;
@@ -80,12 +80,20 @@ void StoryPlayer::clearWindow() {
 }
 
 void StoryPlayer::advanceText() {
+  // Text a click or Space typed past an 'S' into this step belongs to the speaker its first frame has named.
+  if (stepFrames >= 0) backlog.settle(speakerName);
   const bool leftPressed = (mouseButtons & 1) && !prevLeft;
   if (waiting) {
-    if (spaceHeld() || (waitFrames >= 10 && leftPressed) || autoAdvance.waitOver(waitFrames)) {
+    const int pause = reading ? reading->autoPause : kPauseNormal;
+    if (spaceHeld() || skippingAt(waitSlot) || (waitFrames >= 10 && leftPressed) ||
+        autoAdvance.waitOver(waitFrames, pause)) {
       waiting = false;
       autoAdvance.typed = 0;
       waitFrames = 10;
+      if (shownPending) {
+        lineShown(shownPending - 1);
+        shownPending = 0;
+      }
       if (clearPending) {
         clearPending = false;
         clearWindow();
@@ -100,12 +108,30 @@ void StoryPlayer::advanceText() {
   } else if (leftPressed) {
     // Everything up to the next wait at once; a store typed to its end stops the run as well.
     while (!waiting && messageIndex < kMessageSlots && !quitRequested) feedCharacter();
+  } else if (skipping()) {
+    // Read text up to its wait in one frame, each step in a frame of its own (so each sets its speaker first),
+    // stopping where an unread line begins.
+    const int from = step;
+    while (!waiting && step == from && messageIndex < kMessageSlots && !quitRequested && skipping()) feedCharacter();
   } else {
-    feedCharacter();
-    if (spaceHeld() && !waiting) feedCharacter();
-    if (spaceHeld() && !waiting) feedCharacter();
+    typeAtSpeed();
   }
   drawText();
+}
+
+// Normal is one unit a frame; Space held makes it three, as fast always is.
+void StoryPlayer::typeAtSpeed() {
+  const int speed = reading ? reading->textSpeed : kTextNormal;
+  if (speed == kTextInstant) {
+    const int from = step;
+    while (!waiting && step == from && messageIndex < kMessageSlots && !quitRequested) feedCharacter();
+    return;
+  }
+  if (speed == kTextSlow && !spaceHeld() && (typeFrames++ & 1)) return;
+  const bool three = speed == kTextFast || spaceHeld();
+  feedCharacter();
+  if (three && !waiting) feedCharacter();
+  if (three && !waiting) feedCharacter();
 }
 
 // Holds the frame until every key and button is up, so the click or key that reached a wait cannot also end it.
@@ -156,6 +182,7 @@ void StoryPlayer::feedCharacter() {
       break;
   }
   if (text[cursor] == 0) {
+    slotTyped(messageIndex);
     messageIndex += 1;
     cursor = 0;
   }
@@ -168,19 +195,22 @@ void StoryPlayer::takeCode(unsigned char code) {
       newLine();
       break;
     case 'B':
-      if (!spaceHeld()) releaseWait();
+      if (!spaceHeld() && !ctrlHeld()) releaseWait();
       waiting = true;
+      waitSlot = messageIndex;
       waitFrames = -1;
       break;
     case 'C':
-      if (!spaceHeld()) releaseWait();
+      if (!spaceHeld() && !ctrlHeld()) releaseWait();
       waiting = true;
+      waitSlot = messageIndex;
       clearPending = true;
       waitFrames = -1;
       break;
     case 'E':
-      if (!spaceHeld()) releaseWait();
+      if (!spaceHeld() && !ctrlHeld()) releaseWait();
       waiting = true;
+      waitSlot = messageIndex;
       clearPending = true;
       waitFrames = -1;
       endPending = true;
@@ -224,17 +254,22 @@ void StoryPlayer::drawText() {
   }
 }
 
-void StoryPlayer::startScene(int n) {
-  scene = n;
+void useStoryFont(Language language) {
   const bool english = language == Language::English;
   SetTextSize(english ? kEnglishTextSize : 26);
   SetTextStyle(2);
   SetTextFace(english ? kEnglishFontFace : kStoryFontFace, -1);
+}
+
+void StoryPlayer::startScene(int n) {
+  scene = n;
+  useStoryFont(language);
   waitFrames = stepFrames = step = 0;
   messageIndex = cursor = column = line = 0;
   running = true;
   std::memset(textLines, 0, sizeof textLines);
   waiting = clearPending = endPending = false;
+  shownPending = 0;
   loadSceneLines(n);
 }
 
@@ -265,6 +300,7 @@ void StoryPlayer::resetStory() {
   waitFrames = stepFrames = 0;
   std::memset(textLines, 0, sizeof textLines);
   std::memset(messages, 0, sizeof messages);
+  backlog.clear();  // what the game before said is not this game's
   textColour = MakeColor(255, 255, 255);
   startScene(0);
   showKioLeft(0, 1, 2, 0);

@@ -10,6 +10,7 @@
 #include "assets/Sounds.h"
 #include "story/AutoAdvance.h"
 #include "story/Backlog.h"
+#include "story/Reading.h"
 
 // Indices into the portrait image tables.
 enum KioImage {
@@ -83,8 +84,14 @@ struct StoryPlayer {
   void* releasePollContext;
   Language language;       // English lines type letter by letter with their own codes (story/LetterTypewriter.cpp)
 
-  Backlog backlog;          // every line typed since the program started
+  Backlog backlog;          // every line typed since this game began
   AutoAdvance autoAdvance;  // click waits that end by themselves
+  // The reader's choices and what they have read, kept in the game's settings (the record points it there); with
+  // none, the story plays as it always has and remembers nothing.
+  StoryReading* reading;
+  int typeFrames;           // frames typed at the slow speed, which types every other frame
+  int waitSlot;             // the slot whose code began the wait in force
+  int shownPending;         // slot + 1 typed to its end while a wait was in force: read once that wait ends; 0 none
 
   // Driven by the mode dispatch.
   bool runFrame();
@@ -130,6 +137,21 @@ struct StoryPlayer {
   // One frame of the given step of a scene, by the scene scripts (story/SceneScript.cpp).
   void sceneStep(int sceneNumber, int stepNumber);
 
+  // Ctrl: held, and whether it runs the scene fast now (story/Skipping.cpp). Space or a skipping Ctrl hurries the
+  // scene: waits and timed steps end at once and no release wait holds the frame.
+  static bool ctrlHeld();
+  bool skippingAt(int slot) const;
+  bool skipping() const { return skippingAt(messageIndex); }
+  bool hurried() const;
+  bool lineRead(int index) const;
+  void lineShown(int index);
+  void slotTyped(int index);  // the typewriter went past the end of this slot
+  void typeAtSpeed();
+  // A crawl (the opening, the staff roll) that was seen to its end once runs to its end at once with Ctrl; reaching
+  // its end marks it seen.
+  bool crawlSkipped() const;
+  void crawlEnded();
+
   // Parts of runFrame and the typewriter; the portraits' layers are picked in story/Portraits.cpp.
   void drawBackdrop();
   void drawPortraits();
@@ -140,3 +162,6 @@ struct StoryPlayer {
   void ouLayers(int* layers, int effect, int eyes, int brows, int mouth) const;
   void singleLayers(int* layers, int picture) const;
 };
+
+// The story's font of an edition, which a scene start puts in force (and which stays in force on the title).
+void useStoryFont(Language language);

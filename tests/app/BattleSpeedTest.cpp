@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/BattleSpeed.h"
+#include "tests/support/ConfigText.h"
 #include "tests/support/HeadlessGame.h"
 #include "tests/support/SimRun.h"
 
@@ -156,8 +157,10 @@ int lastGameFrame(int drawn) {
 int sameFrame(int drawn) { return drawn; }
 
 TEST(BattleSpeed, ABattleAtThreeTimesEndsInTheSameStateAsTheSameInputsAtOneTimes) {
-  const char* unlocked = "5\r\n5\r\n0\r\n1\r\n0\r\n1\r\n0\r\n0\r\n";  // time attack open on the title
-  sim::Run fast("speed3", unlocked), plain("speed1", unlocked);
+  // Time attack open on the title.
+  const std::string unlocked =
+      configText({.musicVolume = 5, .soundVolume = 5, .difficulty = 0, .extraModesUnlocked = 1});
+  sim::Run fast("speed3", unlocked.c_str()), plain("speed1", unlocked.c_str());
   const auto a = sim::topFields(fast.dumpAfter(script(kBattle, sameFrame, true), kDrawnFrames));
   const auto b = sim::topFields(plain.dumpAfter(script(kBattle, lastGameFrame, false), lastGameFrame(kDrawnFrames)));
   ASSERT_FALSE(a.empty());

@@ -146,6 +146,7 @@ TEST(Guide, OnlyAStoryGameInAFolderWhoseGuideHasNotRunToItsEndShowsIt) {
       {nullptr, "menu"},                                              // a fresh folder
       {"kelmora-settings 1\r\nguideStep 5\r\nguideDone 0\r\n", "menu"},  // left half-way: this game starts it again
       {kDone, ""},                                                    // run to its end: never again
+      {"kelmora-settings 1\r\nguide 0\r\n", ""},                      // switched off
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.settings ? c.settings : "fresh");

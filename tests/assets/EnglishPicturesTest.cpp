@@ -23,10 +23,10 @@ const char* const kLabelled[] = {
     // title
     "event/title.png", "start_title.png", "load_title.png", "option_title.png", "start_timeattack.png",
     "start_taikyu.png",
-    // options, banners, game over
-    "option/option.png", "event/boueikaisi.png", "event/boueiseikou.png", "event/gameover.png",
-    // save and load windows and their notices
-    "savedata1botan.png", "savedata2botan.png", "savedata3botan.png", "savedata_damaged.png",
+    // options and the reading window with its button, banners, game over
+    "option/option.png", "option/reading.png", "option/reading_button.png", "event/boueikaisi.png", "event/boueiseikou.png", "event/gameover.png",
+    // save and load windows and their notices (the slot buttons carry no words: the game writes on them)
+    "savedata_damaged.png",
     "intermission/intermission.png", "intermission/intermission_bonus.png", "intermission/intermission_saved.png",
     "intermission/intermission_failed.png", "intermission/seve_suru.png", "intermission/next_intermission.png",
     // side panel, grid switch, level-up and remove buttons, wave labels

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "tests/battle/TickFixture.h"
+#include "tests/battle/BattleFixture.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <numbers>
 #include <vector>
 
-#include "tests/battle/TickFixture.h"
+#include "tests/battle/BattleFixture.h"
 
 namespace {
 

@@ -5,7 +5,6 @@
 
 #include "battle/MonsterSteps.h"
 #include "tests/battle/BattleFixture.h"
-#include "tests/battle/TickFixture.h"
 
 namespace {
 

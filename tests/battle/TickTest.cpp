@@ -2,7 +2,7 @@
 // rewards and Clown marks, Teto's frames and the draw list.
 #include <algorithm>
 
-#include "tests/battle/TickFixture.h"
+#include "tests/battle/BattleFixture.h"
 
 namespace {
 

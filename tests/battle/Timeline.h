@@ -6,7 +6,7 @@
 #include <initializer_list>
 #include <string>
 
-#include "tests/battle/TickFixture.h"
+#include "tests/battle/BattleFixture.h"
 
 namespace timeline {
 

@@ -1,7 +1,7 @@
 // The wave tables, the wave driver and a whole stage run headless through the real tick.
 #include <set>
 
-#include "tests/battle/TickFixture.h"
+#include "tests/battle/BattleFixture.h"
 
 namespace {
 

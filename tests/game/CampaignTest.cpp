@@ -10,6 +10,7 @@
 #include "tests/game/GameRun.h"
 #include "tests/game/Invariants.h"
 #include "tests/game/PlayerBot.h"
+#include "tests/support/ConfigText.h"
 #include "tests/support/Environment.h"
 
 namespace {
@@ -234,8 +235,6 @@ TEST(Campaign, TheBotPlaysTheWholeCampaignInEnglishThroughTheEnglishPictures) {
       {g.startBannerImage, "event/boueikaisi.png"},
       {g.clearBannerImage, "event/boueiseikou.png"},
       {g.gameOverImage, "event/gameover.png"},
-      {g.slotButtonImages[0], "savedata1botan.png"},
-      {g.slotButtonImages[2], "savedata3botan.png"},
       {g.saveCaptionImage, "intermission/seve_suru.png"},
       {g.nextButtonImage, "intermission/next_intermission.png"},
       {g.lifeBaseImage, "life_botan_dodai.png"},
@@ -249,6 +248,7 @@ TEST(Campaign, TheBotPlaysTheWholeCampaignInEnglishThroughTheEnglishPictures) {
   };
   for (const auto& p : pressed) EXPECT_EQ(headless::HandleSource(p.handle), std::string("date/en/") + p.file);
   EXPECT_EQ(headless::HandleSource(g.backgroundImage), "date/back1.png") << "a picture without words is shared";
+  EXPECT_EQ(headless::HandleSource(g.slotButtonImages[2]), "date/savedata3botan.png") << "the game writes on it";
 
   // A save loaded through the English load window opens on the save window of its stage.
   run.click(whole::kLoadButton.x, whole::kLoadButton.y);
@@ -260,7 +260,7 @@ TEST(Campaign, TheBotPlaysTheWholeCampaignInEnglishThroughTheEnglishPictures) {
 }
 
 TEST(Campaign, TimeAttackStartsAndEnduranceRunsUntilItFallsAndKeepsItsRecord) {
-  GameRun run(whole::Data::Generated, whole::configText(1, 1, 0, 0).c_str());
+  GameRun run(whole::Data::Generated, configText({.extraModesUnlocked = 1}).c_str());
   ASSERT_TRUE(run.running);
   GameState& g = run.game();
   run.run(2);

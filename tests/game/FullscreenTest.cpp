@@ -20,6 +20,7 @@
 #include "tests/game/GameRun.h"
 #include "tests/game/InstallTree.h"
 #include "tests/game/ScreenCompare.h"
+#include "tests/game/XServer.h"
 #include "tests/support/HeadlessGame.h"
 
 namespace {
@@ -97,7 +98,9 @@ constexpr int kLeft = 240;
 
 class FullscreenWindow : public ::testing::Test {
  public:
-  pid_t xserver = -1, manager = -1, game = -1, other = -1;
+  xserver::Server server;
+  xserver::WindowManager manager;
+  pid_t game = -1, other = -1;
   int gameStatus = -1;
   std::string display, window;
   fs::path workdir, home;
@@ -112,27 +115,23 @@ class FullscreenWindow : public ::testing::Test {
     home = workdir / "home";
     tree = std::make_unique<install::Tree>("fullscreen-install");
     ASSERT_EQ(tree->status, 0) << tree->log;
-    startServer();
-    ASSERT_FALSE(display.empty()) << "Xvfb did not start: " << trouble;
+    ASSERT_TRUE(server.start(workdir / "xvfb.log", "1920x1080x24")) << "Xvfb did not start: " << server.trouble;
+    display = server.display;
     setenv("DISPLAY", display.c_str(), 1);
-    manager = spawn({"openbox"}, {}, "openbox.log");
-    bool managed = false;
-    for (int i = 0; i < 100 && !managed; ++i) {
-      managed = run("timeout 20 xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null").find("window id") !=
-                std::string::npos;
-      if (!managed) std::this_thread::sleep_for(100ms);
-    }
-    ASSERT_TRUE(managed) << "the window manager did not start";
+    ASSERT_TRUE(manager.start(server, workdir / "openbox.log")) << "the window manager did not start: "
+                                                                 << manager.trouble;
   }
 
   void TearDown() override {
-    for (pid_t* p : {&game, &other, &manager, &xserver}) {
+    for (pid_t* p : {&game, &other}) {
       if (*p > 0) {
         kill(*p, p == &game ? SIGKILL : SIGTERM);
         waitpid(*p, nullptr, 0);
         *p = -1;
       }
     }
+    manager.stop();
+    server.stop();
     std::error_code ec;
     fs::remove_all(workdir, ec);
   }
@@ -163,31 +162,6 @@ class FullscreenWindow : public ::testing::Test {
     }
     return pid;
   }
-
-  // Display numbers of its own (the window test uses 100..899), keeping the first server that is ours.
-  void startServer() {
-    for (int attempt = 0; attempt < 20; ++attempt) {
-      std::string candidate = ":" + std::to_string(1000 + (getpid() * 7 + attempt * 131) % 800);
-      xserver = spawn({"Xvfb", candidate, "-screen", "0", "1920x1080x24", "-nolisten", "tcp"}, {}, "xvfb.log");
-      for (int i = 0; i < 100 && alive(xserver); ++i) {
-        if (!run("DISPLAY=" + candidate + " timeout 20 xdotool getdisplaygeometry 2>/dev/null").empty()) {
-          std::this_thread::sleep_for(200ms);
-          if (alive(xserver)) {
-            display = candidate;
-            return;
-          }
-        }
-        std::this_thread::sleep_for(100ms);
-      }
-      if (alive(xserver)) kill(xserver, SIGTERM);
-      waitpid(xserver, nullptr, 0);
-      xserver = -1;
-      trouble += candidate + " failed; ";
-    }
-  }
-  std::string trouble;
-
-  static bool alive(pid_t pid) { return pid > 0 && waitpid(pid, nullptr, WNOHANG) == 0; }
 
   bool gameRunning() {
     if (game <= 0) return false;

@@ -117,13 +117,4 @@ struct GameRun {
   bool exists(const char* name) const { return fs::exists(workdir / name); }
 };
 
-// CONFIG.DAT with the given difficulty and the extra modes unlocked or not.
-inline std::string configText(int difficulty, int unlocked, unsigned bestTime = 0, int bestLevel = 0) {
-  std::string s;
-  for (long v : {10L, 10L, static_cast<long>(difficulty), 1L, 0L, static_cast<long>(unlocked),
-                 static_cast<long>(bestTime), static_cast<long>(bestLevel)})
-    s += std::to_string(v) + "\r\n";
-  return s;
-}
-
 }  // namespace whole

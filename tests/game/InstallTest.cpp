@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cstring>
 #include <fstream>
 #include <set>
+#include <sstream>
+#include <string>
 
 #include "tests/game/InstallTree.h"
 
@@ -108,6 +111,57 @@ TEST(Install, TheLauncherMakesThePlayersFolderWithALinkToTheInstalledData) {
   EXPECT_FALSE(fs::is_symlink(other / ".local/share/kelmora/date"));
   EXPECT_TRUE(fs::is_directory(other / ".local/share/kelmora/date"));
   EXPECT_FALSE(fs::exists("relative/path/kelmora"));
+}
+
+// The README's uninstall commands, run as written after an install into a home's ~/.local: every file and folder
+// the install made goes, while the player's save and another program's file stay where they were.
+TEST(Install, TheReadmesUninstallLeavesOnlyWhatWasThereBefore) {
+  const fs::path home = fs::temp_directory_path() / ("kelmora-uninstall-" + std::to_string(getpid()));
+  fs::remove_all(home);
+  fs::create_directories(home / ".local/bin");
+  fs::create_directories(home / ".local/share/kelmora");
+  std::ofstream(home / ".local/bin/other-tool") << "x";
+  std::ofstream(home / ".local/share/kelmora/SAVEDATA1.DAT") << "x";
+  int status = -1;
+  const std::string log =
+      run("timeout 120 cmake --install '" KELMORA_BUILD_DIR "' --prefix '" + (home / ".local").string() + "' 2>&1",
+          &status);
+  ASSERT_EQ(status, 0) << log;
+  // The files it lists, as its manifest does (build/install_manifest.txt belongs to whichever install ran last).
+  const fs::path manifest = home / "manifest.txt";
+  {
+    std::ofstream out(manifest);
+    std::istringstream lines(log);
+    for (std::string line; std::getline(lines, line);) {
+      for (const char* head : {"-- Installing: ", "-- Up-to-date: "}) {
+        if (line.rfind(head, 0) == 0 && !fs::is_directory(line.substr(std::strlen(head))))
+          out << line.substr(std::strlen(head)) << "\n";
+      }
+    }
+  }
+  // The indented lines after "To uninstall".
+  std::ifstream readme(KELMORA_SOURCE_DIR "/README.md");
+  std::string script, line;
+  bool inSection = false;
+  while (std::getline(readme, line)) {
+    if (line.rfind("To uninstall", 0) == 0) inSection = true;
+    else if (inSection && line.rfind("    ", 0) == 0) script += line.substr(4) + "\n";
+    else if (inSection && !script.empty()) break;
+  }
+  ASSERT_NE(script.find("build/install_manifest.txt"), std::string::npos) << script;
+  for (size_t at; (at = script.find("build/install_manifest.txt")) != std::string::npos;)
+    script.replace(at, std::strlen("build/install_manifest.txt"), manifest.string());
+  std::ofstream(home / "uninstall.sh") << script;
+  run("cd '" + home.string() + "' && HOME='" + home.string() + "' sh uninstall.sh 2>&1", &status);
+  EXPECT_EQ(status, 0) << script;
+  fs::remove(manifest);
+  fs::remove(home / "uninstall.sh");
+  std::set<std::string> left;
+  for (const auto& e : fs::recursive_directory_iterator(home)) left.insert(fs::relative(e.path(), home).string());
+  EXPECT_EQ(left, (std::set<std::string>{".local", ".local/bin", ".local/bin/other-tool", ".local/share",
+                                         ".local/share/kelmora", ".local/share/kelmora/SAVEDATA1.DAT"}));
+  std::error_code ec;
+  fs::remove_all(home, ec);
 }
 
 }  // namespace

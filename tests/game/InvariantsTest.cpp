@@ -5,12 +5,13 @@
 #include "tests/game/GameRun.h"
 #include "tests/game/Invariants.h"
 #include "tests/game/RandomPlayer.h"
+#include "tests/support/ConfigText.h"
 
 namespace {
 
 // An endurance battle with its first wave walking and a fighter on the board.
 struct BattleUnderWay : ::testing::Test {
-  whole::GameRun run{whole::Data::Generated, whole::configText(0, 1).c_str()};
+  whole::GameRun run{whole::Data::Generated, configText({.difficulty = 0, .extraModesUnlocked = 1}).c_str()};
   GameState& g = run.game();
   int walker = -1;
 

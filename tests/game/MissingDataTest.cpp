@@ -9,6 +9,7 @@
 #include "tests/game/GameRun.h"
 #include "tests/game/Invariants.h"
 #include "tests/game/RandomPlayer.h"
+#include "tests/support/ConfigText.h"
 
 namespace whole {
 void PrintTo(Data d, std::ostream* os) { *os << (d == Data::Empty ? "empty date/" : "empty files"); }
@@ -37,7 +38,7 @@ void leaveTitleAsTheStoryButtonDoes(GameState& g) {
 
 Visits playWithout(Data data) {
   Visits v;
-  whole::GameRun run(data, whole::configText(0, 1).c_str(), 7);
+  whole::GameRun run(data, configText({.difficulty = 0, .extraModesUnlocked = 1}).c_str(), 7);
   EXPECT_TRUE(run.running);
   if (!run.running) return v;
   GameState& g = run.game();

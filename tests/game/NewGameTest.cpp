@@ -9,6 +9,7 @@
 #include "tests/game/GameRun.h"
 #include "tests/game/RandomPlayer.h"
 #include "tests/game/StageStart.h"
+#include "tests/support/ConfigText.h"
 
 namespace {
 
@@ -158,7 +159,7 @@ void loadFromTheBattleMenu(GameRun& run) {
 
 TEST(NewGame, TheFirstStageStartsAsInAFreshProgramWhateverTheLastGameLeft) {
   const std::string save = stageOneSave();
-  const std::string config = configText(1, 1);
+  const std::string config = configText({.extraModesUnlocked = 1});
   const Case cases[] = {
       {"story after a defeat while placing and selecting", Mode::Story, fallWhilePlacingAndSelected, Mode::Story},
       {"time attack after the menu's title button with the load window open", Mode::TimeAttack,
@@ -211,7 +212,7 @@ void fallWhileWithdrawingASecondFence(GameRun& run) {
 }
 
 TEST(NewGame, AWithdrawalInTheFrameTheVillageFellDoesNotReachTheNextBoard) {
-  const std::string config = configText(1, 0);
+  const std::string config = configText();
   {
     SCOPED_TRACE("a new story game: two fences side by side join");
     GameRun run(Data::Generated, config.c_str());

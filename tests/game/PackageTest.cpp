@@ -43,8 +43,11 @@ struct Package {
     dir = fs::temp_directory_path() / ("kelmora-package-" + std::to_string(getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir);
-    log = run("timeout 300 cpack -G DEB -B '" + dir.string() + "' --config '" KELMORA_BUILD_DIR
-              "/CPackConfig.cmake' 2>&1",
+    // Packs what is built, and builds nothing: other tests run from this build folder meanwhile. (With the
+    // folder's own Makefile generator cpack would first build its "preinstall" target, relinking anything out of
+    // date under the running tests; the Ninja generator has no such step, and the files it packs are the same.)
+    log = run("timeout 300 cpack -G DEB -D CPACK_CMAKE_GENERATOR=Ninja -B '" + dir.string() + "' --config '"
+              KELMORA_BUILD_DIR "/CPackConfig.cmake' 2>&1",
               &status);
     for (const auto& entry : fs::directory_iterator(dir))
       if (entry.path().extension() == ".deb") deb = entry.path();
@@ -148,7 +151,7 @@ TEST(Package, TheUnpackedGameShowsItsTitleInAWindowAndQuitsOnEscape) {
   for (const char* tool : {"Xvfb", "xdotool", "import"})
     ASSERT_FALSE(run(std::string("command -v ") + tool).empty()) << tool << " is missing: run scripts/setup.sh";
   xserver::Server x;
-  ASSERT_TRUE(x.start(2000, p.dir / "xvfb.log")) << x.trouble << textOf(p.dir / "xvfb.log");
+  ASSERT_TRUE(x.start(p.dir / "xvfb.log")) << x.trouble;
   const std::string display = "DISPLAY=" + x.display + " ";
 
   // Only what a desktop session would hand it; the sanitizer build's settings pass too.

@@ -5,9 +5,6 @@
 #include <gtest/gtest.h>
 #include <SDL.h>
 
-#include <fcntl.h>
-#include <signal.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -40,31 +37,7 @@ class PadWindow : public ::testing::Test {
 
   GameState& g() { return *program.game; }
 
-  pid_t manager = -1;
-
-  // A window manager on the server, as on a desktop: fullscreen is the manager's to arrange.
-  void startManager() {
-    manager = fork();
-    if (manager == 0) {
-      int out = open((workdir / "openbox.log").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-      dup2(out, 1);
-      dup2(out, 2);
-      execlp("openbox", "openbox", static_cast<char*>(nullptr));
-      _exit(127);
-    }
-    const std::string check = "DISPLAY=" + x.display + " timeout 20 xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null";
-    for (int i = 0; i < 100; ++i) {
-      std::string said;
-      if (FILE* pipe = popen(check.c_str(), "r")) {
-        char buffer[256];
-        while (fgets(buffer, sizeof buffer, pipe)) said += buffer;
-        pclose(pipe);
-      }
-      if (said.find("window id") != std::string::npos) return;
-      std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    }
-    FAIL() << "the window manager did not start";
-  }
+  xserver::WindowManager manager;
 
   // An X server with a screen of `screen` (and a window manager if asked), and the game in a fresh folder, started
   // in a window on it.
@@ -74,10 +47,10 @@ class PadWindow : public ::testing::Test {
     fs::create_directories(workdir);
     fs::create_directory_symlink(KELMORA_DATA_DIR, workdir / "date");
     if (windowFile) std::ofstream(workdir / "WINDOW.DAT", std::ios::binary) << windowFile;
-    ASSERT_TRUE(x.start(3000, workdir / "xvfb.log", screen)) << x.trouble;
+    ASSERT_TRUE(x.start(workdir / "xvfb.log", screen)) << x.trouble;
     setenv("DISPLAY", x.display.c_str(), 1);
     if (managed) {
-      ASSERT_NO_FATAL_FAILURE(startManager());
+      ASSERT_TRUE(manager.start(x, workdir / "openbox.log")) << "the window manager did not start: " << manager.trouble;
     }
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     previousDir = fs::current_path();
@@ -94,10 +67,7 @@ class PadWindow : public ::testing::Test {
     if (padIndex >= 0) SDL_JoystickDetachVirtual(padIndex);
     if (started) stopProgram(program);
     if (!previousDir.empty()) fs::current_path(previousDir);
-    if (manager > 0) {
-      kill(manager, SIGTERM);
-      waitpid(manager, nullptr, 0);
-    }
+    manager.stop();
     x.stop();
     std::error_code ec;
     fs::remove_all(workdir, ec);

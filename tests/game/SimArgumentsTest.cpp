@@ -4,6 +4,11 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
 
 #include "tests/game/Command.h"
 
@@ -45,6 +50,50 @@ TEST(SimArguments, FailedOutputsAndUnusableArgumentsFailWithAMessage) {
   EXPECT_TRUE(fs::is_regular_file(dir / "out/frame.png"));
   CommandResult help = runCommand(dir.string(), std::string(KELMORA_SIM) + " --help > help.txt");
   EXPECT_EQ(help.status, 0);
+  std::error_code ec;
+  fs::remove_all(dir, ec);
+}
+
+// --help lists every line form of the script with every key it names, and each of them runs as listed.
+TEST(SimArguments, TheHelpListsEveryLineFormTheScriptTakes) {
+  fs::path dir = fs::temp_directory_path() / ("kelmora-sim-help-" + std::to_string(getpid()));
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  fs::create_directory_symlink(KELMORA_DATA_DIR, dir / "date");
+  ASSERT_EQ(runCommand(dir.string(), "(" + std::string(KELMORA_SIM) + " --help > help.txt)").status, 0);
+  std::ifstream help(dir / "help.txt");
+  // Each form, with its alternatives spelt out and its numbers filled in, as a line of frame 1 (close in frame 2).
+  std::string script, closing, line;
+  std::set<std::string> events;
+  while (std::getline(help, line)) {
+    if (line.rfind("  F ", 0) != 0) continue;
+    std::vector<std::vector<std::string>> words;
+    std::istringstream in(line.substr(4, line.find("  ", 4) - 4));
+    for (std::string word; in >> word;) {
+      std::vector<std::string> choices;
+      std::istringstream alternatives(word);
+      for (std::string a; std::getline(alternatives, a, '|');)
+        choices.push_back(a == "X" || a == "Y" || a == "MS" ? "300" : a == "DX" || a == "DY" ? "0.5" : a);
+      words.push_back(choices);
+    }
+    ASSERT_FALSE(words.empty()) << line;
+    std::vector<std::string> lines{""};
+    for (const auto& choices : words) {
+      std::vector<std::string> longer;
+      for (const std::string& start : lines)
+        for (const std::string& c : choices) longer.push_back(start + " " + c);
+      lines = longer;
+    }
+    for (const std::string& l : lines) (l.rfind(" close", 0) == 0 ? closing : script) += "1" + l + "\n";
+    for (const std::string& e : words[0]) events.insert(e);
+  }
+  EXPECT_EQ(events, (std::set<std::string>{"move", "click", "press", "release", "keydown", "keyup", "wheel", "pad",
+                                           "stick", "clock", "close"}));
+  for (const char* key : {"space", "escape", "f", "a", "f12", "pageup", "pagedown"})
+    EXPECT_NE(script.find("keydown " + std::string(key) + "\n"), std::string::npos) << key;
+  std::ofstream(dir / "script.txt") << script << closing;
+  CommandResult r = runCommand(dir.string(), std::string(KELMORA_SIM) + " --frames 3 --input script.txt");
+  EXPECT_EQ(r.status, 0) << r.err << script << closing;
   std::error_code ec;
   fs::remove_all(dir, ec);
 }

@@ -8,6 +8,7 @@
 #include <fstream>
 
 #include "tests/game/Command.h"
+#include "tests/support/ConfigText.h"
 
 namespace fs = std::filesystem;
 
@@ -68,7 +69,7 @@ TEST_F(StartupMessages, AMissingFontFaceIsNamedOnceAndTheGameRunsOn) {
   withData();
   std::ofstream(workdir / "fonts.conf") << "<?xml version=\"1.0\"?><fontconfig></fontconfig>\n";
   // Time attack from the title: the records in the story face, then the battle face.
-  std::ofstream(workdir / "CONFIG.DAT", std::ios::binary) << "10\r\n10\r\n1\r\n1\r\n0\r\n1\r\n0\r\n0\r\n";
+  std::ofstream(workdir / "CONFIG.DAT", std::ios::binary) << configText({.extraModesUnlocked = 1});
   std::ofstream(workdir / "script.txt") << "2 click 300 530\n";
   CommandResult r = runCommand(workdir.string(), "FONTCONFIG_FILE=" + (workdir / "fonts.conf").string() + " " + KELMORA_SIM +
                                                      " --frames 200 --input script.txt");

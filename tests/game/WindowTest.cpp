@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "tests/game/ScreenCompare.h"
+#include "tests/game/XServer.h"
 #include "tests/support/HeadlessGame.h"
 
 namespace fs = std::filesystem;
@@ -46,7 +47,7 @@ bool toolExists(const char* name) { return !run(std::string("command -v ") + nam
 // One X server and one game in a fresh folder, torn down in reverse.
 class RealWindow : public ::testing::Test {
  public:
-  pid_t xserver = -1;
+  xserver::Server server;
   pid_t game = -1;
   int gameStatus = -1;
   std::string display;
@@ -61,8 +62,8 @@ class RealWindow : public ::testing::Test {
     fs::remove_all(workdir);
     fs::create_directories(workdir);
     fs::create_directory_symlink(KELMORA_DATA_DIR, workdir / "date");
-    startServer();
-    ASSERT_FALSE(display.empty()) << "Xvfb did not start: " << serverLog();
+    ASSERT_TRUE(server.start(workdir / "xvfb.log", "1600x1200x24")) << "Xvfb did not start: " << server.trouble;
+    display = server.display;
     setenv("DISPLAY", display.c_str(), 1);
   }
 
@@ -71,52 +72,9 @@ class RealWindow : public ::testing::Test {
       kill(game, SIGKILL);
       waitpid(game, nullptr, 0);
     }
-    if (xserver > 0) {
-      kill(xserver, SIGTERM);
-      waitpid(xserver, nullptr, 0);
-    }
+    server.stop();
     std::error_code ec;
     fs::remove_all(workdir, ec);
-  }
-
-  // Xvfb on a display of our own. Its -displayfd choice is not safe when several servers start at once (the
-  // second can report a number and then die on the first one's socket), so the test picks numbers itself and
-  // keeps the first whose server is ours and answers.
-  void startServer() {
-    for (int attempt = 0; attempt < 20; ++attempt) {
-      std::string candidate = ":" + std::to_string(100 + (getpid() * 7 + attempt * 131) % 800);
-      xserver = fork();
-      if (xserver == 0) {
-        int log = open((workdir / "xvfb.log").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        dup2(log, 1);
-        dup2(log, 2);
-        execlp("Xvfb", "Xvfb", candidate.c_str(), "-screen", "0", "1600x1200x24", "-nolisten", "tcp",
-               static_cast<char*>(nullptr));
-        _exit(127);
-      }
-      for (int i = 0; i < 100 && serverAlive(); ++i) {
-        if (!run("DISPLAY=" + candidate + " timeout 20 xdotool getdisplaygeometry 2>/dev/null").empty()) {
-          std::this_thread::sleep_for(200ms);
-          if (serverAlive()) {
-            display = candidate;
-            return;
-          }
-        }
-        std::this_thread::sleep_for(100ms);
-      }
-      if (serverAlive()) kill(xserver, SIGTERM);
-      waitpid(xserver, nullptr, 0);
-      xserver = -1;
-      serverTrouble += candidate + " failed; ";
-    }
-  }
-  bool serverAlive() { return xserver > 0 && waitpid(xserver, nullptr, WNOHANG) == 0; }
-  std::string serverTrouble;
-
-  std::string serverLog() {
-    std::ifstream in(workdir / "xvfb.log");
-    return serverTrouble + "; Xvfb said:\n" +
-           std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   }
 
   // Starts the game with extra environment entries ("NAME=value").
@@ -150,8 +108,10 @@ class RealWindow : public ::testing::Test {
     return "display " + display + ", game status " + std::to_string(gameStatus) + ", its output:\n" + text;
   }
 
+  // A deadline, not a count of tries: under a sanitizer on a loaded machine the game takes long to map its window.
   bool findWindow() {
-    for (int i = 0; i < 200 && gameRunning(); ++i) {
+    const auto deadline = std::chrono::steady_clock::now() + 120s;
+    while (gameRunning() && std::chrono::steady_clock::now() < deadline) {
       std::string found = run("timeout 20 xdotool search --name '^Kelmora$' 2>/dev/null");
       if (!found.empty()) {
         window = found.substr(0, found.find('\n'));
@@ -363,6 +323,35 @@ TEST_F(RealWindow, ComesBackWithTheSizeAndPlaceItWasLeftWith) {
   geometry(w, h, x, y);
   EXPECT_EQ(w, 800);
   EXPECT_EQ(h, 600);
+  EXPECT_TRUE(quitWithEscape());
+}
+
+// A key pressed and let go within one frame, as xdotool's taps are, is not lost: each tap of F12 leaves a screenshot.
+TEST_F(RealWindow, QuickKeyTapsAreNotLost) {
+  startGame({"SDL_AUDIODRIVER=dummy"});
+  ASSERT_TRUE(findWindow()) << gameLog();
+  Picture picture;
+  ASSERT_TRUE(waitForPicture(60, [](const Picture& p) {
+    return channelDistance(p.at(p.w / 2, p.h / 3), 0xFF000000) > 30;
+  }, picture)) << gameLog();
+  int x = 0, y = 0;
+  position(x, y);
+  run("timeout 20 xdotool mousemove " + std::to_string(x + 700) + " " + std::to_string(y + 80));
+  auto shots = [&] {
+    int n = 0;
+    std::error_code ec;
+    for (const auto& f : fs::directory_iterator(workdir / "screenshots", ec)) n += f.path().extension() == ".png";
+    return n;
+  };
+  // One tap at a time, each some frames after the last one's picture: a key tapped in two frames running, or twice
+  // within one frame, is one press.
+  constexpr int kTaps = 12;
+  for (int i = 0; i < kTaps; ++i) {
+    run("timeout 20 xdotool key --delay 0 F12");
+    for (int wait = 0; wait < 50 && shots() <= i; ++wait) std::this_thread::sleep_for(100ms);
+    ASSERT_EQ(shots(), i + 1) << "tap " << i + 1 << " of " << kTaps << " left no screenshot";
+    std::this_thread::sleep_for(250ms);
+  }
   EXPECT_TRUE(quitWithEscape());
 }
 

@@ -9,6 +9,7 @@
 
 #include "menus/Config.h"
 #include "stage/Lifecycle.h"
+#include "tests/support/ConfigText.h"
 #include "tests/support/HeadlessGame.h"
 
 namespace {
@@ -39,8 +40,8 @@ TEST(ConfigFile, MissingFileIsCreatedWithTheDefaultsByteForByte) {
 }
 
 TEST(ConfigFile, ReadsAsFarAsTheFileIsReadable) {
-  struct Case { const char* text; Settings expected; } cases[] = {
-      {"3\r\n4\r\n2\r\n0\r\n1\r\n1\r\n356400\r\n77\r\n", {3, 4, 2, 0, 1, 1, 356400u, 77}},  // 99 minutes
+  struct Case { std::string text; Settings expected; } cases[] = {
+      {configText({3, 4, 2, 0, 1, 1, 356400, 77}), {3, 4, 2, 0, 1, 1, 356400u, 77}},  // 99 minutes
       {"3\n4\n2\n", {3, 4, 2, 0, 0, 0, 0, 0}},             // short: the rest stay zero
       {"", {0, 0, 0, 0, 0, 0, 0, 0}},                     // empty: silent, difficulty 0
       {"5\r\nx\r\n2\r\n1\r\n", {5, 0, 0, 0, 0, 0, 0, 0}},  // the damaged line and all after it are left
@@ -48,8 +49,8 @@ TEST(ConfigFile, ReadsAsFarAsTheFileIsReadable) {
       {"  7 8\t2 1 1 0 12 13", {7, 8, 2, 1, 1, 0, 12, 13}},  // any white space
   };
   for (const Case& c : cases) {
-    HeadlessGame run(false, c.text);
-    expectSettings(run.game(), c.expected, c.text);
+    HeadlessGame run(false, c.text.c_str());
+    expectSettings(run.game(), c.expected, c.text.c_str());
     EXPECT_EQ(run.readFile("CONFIG.DAT"), c.text) << "reading never rewrites the file";
   }
 }
@@ -60,7 +61,7 @@ TEST(ConfigFile, WriteReplacesTheFileAndAFailedWriteLeavesTheOldOne) {
   g.musicVolume = 3;
   g.bestTime = 4294967295u;
   writeConfig(g, "CONFIG.DAT");
-  const std::string written = "3\r\n10\r\n1\r\n1\r\n0\r\n0\r\n4294967295\r\n0\r\n";
+  const std::string written = configText({.musicVolume = 3, .bestTime = 4294967295});
   EXPECT_EQ(run.readFile("CONFIG.DAT"), written);
   // Make the temporary file impossible to create: the old file must stay whole.
   std::filesystem::create_directory(run.workdir / "CONFIG.DAT.tmp");
@@ -72,17 +73,19 @@ TEST(ConfigFile, WriteReplacesTheFileAndAFailedWriteLeavesTheOldOne) {
 
 TEST(ConfigFile, ANumberOutsideItsSettingsRangeKeepsThatFieldAndTheRestIsRead) {
   // Each line of a file otherwise like "3 4 2 0 1 1 500 77" replaced by a value no window or record can set.
-  const char* good[8] = {"3", "4", "2", "0", "1", "1", "500", "77"};
-  struct Case { int line; const char* value; } cases[] = {
-      {0, "214748365"}, {0, "11"}, {0, "-1"}, {1, "11"}, {1, "-2147483648"},
-      {2, "1073741824"}, {2, "-2147483648"}, {2, "5"}, {2, "3"}, {2, "-1"},
-      {3, "2"}, {4, "-1"}, {5, "2"},
-      {6, "356401"}, {6, "-1"}, {6, "4294967295"},  // beyond 99 minutes; "-1" reads as 4294967295
-      {7, "32751"}, {7, "-1"},
+  struct Case { int line; long long value; } cases[] = {
+      {0, 214748365}, {0, 11}, {0, -1}, {1, 11}, {1, -2147483648},
+      {2, 1073741824}, {2, -2147483648}, {2, 5}, {2, 3}, {2, -1},
+      {3, 2}, {4, -1}, {5, 2},
+      {6, 356401}, {6, -1}, {6, 4294967295},  // beyond 99 minutes; "-1" reads as 4294967295
+      {7, 32751}, {7, -1},
   };
   for (const Case& c : cases) {
-    std::string text;
-    for (int i = 0; i < 8; ++i) text += std::string(i == c.line ? c.value : good[i]) + "\r\n";
+    ConfigLines file{3, 4, 2, 0, 1, 1, 500, 77};
+    long long* lines[] = {&file.musicVolume, &file.soundVolume, &file.difficulty, &file.middleClickRemove,
+                          &file.showHexFrame, &file.extraModesUnlocked, &file.bestTime, &file.bestLevel};
+    *lines[c.line] = c.value;
+    const std::string text = configText(file);
     HeadlessGame run(false, text.c_str());
     GameState& g = run.game();
     Settings expected{3, 4, 2, 0, 1, 1, 500, 77};
@@ -110,14 +113,14 @@ struct KeptConfig : ::testing::Test {
 };
 
 TEST_F(KeptConfig, AFileThatWasNotReadWholeIsKeptBesideItsFirstReplacement) {
-  const char* damaged[] = {
+  const std::string damaged[] = {
       "x\r\n10\r\n1\r\n1\r\n0\r\n1\r\n4000\r\n50\r\n",  // a damaged first line before the unlock and records
       "3\r\n4\r\n",                                           // short
-      "3\r\n4\r\n9\r\n1\r\n0\r\n1\r\n4000\r\n50\r\n",   // a difficulty out of range
+      configText({3, 4, 9, 1, 0, 1, 4000, 50}),                // a difficulty out of range
       "",
   };
-  for (const char* text : damaged) {
-    HeadlessGame run(false, text);
+  for (const std::string& text : damaged) {
+    HeadlessGame run(false, text.c_str());
     EXPECT_EQ(run.readFile("CONFIG.DAT"), text) << "reading never rewrites the file";
     startAndWrite(run);
     EXPECT_EQ(run.readFile("CONFIG.DAT.bad"), text);
@@ -133,7 +136,7 @@ TEST_F(KeptConfig, AnEarlierKeptFileIsNeverOverwrittenAndAWholeFileIsNotKept) {
   EXPECT_EQ(run.readFile("CONFIG.DAT.bad"), "kept last week");
   EXPECT_EQ(run.readFile("CONFIG.DAT.bad2"), "damaged\r\n");
 
-  HeadlessGame whole(false, "3\r\n4\r\n2\r\n0\r\n1\r\n1\r\n500\r\n77\r\n");
+  HeadlessGame whole(false, configText({3, 4, 2, 0, 1, 1, 500, 77}).c_str());
   startAndWrite(whole);
   EXPECT_FALSE(std::filesystem::exists(whole.workdir / "CONFIG.DAT.bad"));
 }

@@ -11,6 +11,7 @@
 #include "menus/SaveFile.h"
 #include "stage/Lifecycle.h"
 #include "stage/Snapshot.h"
+#include "tests/support/ConfigText.h"
 #include "tests/support/HeadlessGame.h"
 
 namespace {
@@ -132,7 +133,7 @@ TEST_F(SavedGame, LoadRebuildsTheSameGameAndOpensOnTheSaveWindow) {
   EXPECT_EQ(g.saveWindowActive, 1);
   EXPECT_EQ(g.titleActive + g.storyActive + g.startBannerActive + g.clearBannerActive, 0);
   EXPECT_EQ(g.clearBonus[0] + g.clearBonus[1] + g.clearBonus[2], 0);  // an empty panel
-  EXPECT_EQ(run.readFile("CONFIG.DAT"), "10\r\n10\r\n1\r\n1\r\n0\r\n0\r\n0\r\n0\r\n") << "settings file untouched";
+  EXPECT_EQ(run.readFile("CONFIG.DAT"), configText()) << "settings file untouched";
   // Next goes on with the scene before stage 3.
   run.frames(1);
   run.click(610 + 10, 385 + 10);

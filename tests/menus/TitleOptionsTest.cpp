@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "stage/Lifecycle.h"
+#include "tests/support/ConfigText.h"
 #include "tests/support/HeadlessGame.h"
 
 namespace {
@@ -89,7 +90,8 @@ TEST(Title, ExtraModesAndRecordsAppearOnlyWhenUnlocked) {
   EXPECT_EQ(locked.game().titleActive, 1);
   EXPECT_EQ(locked.game().stage, 0);
 
-  HeadlessGame run(true, "10\r\n10\r\n0\r\n1\r\n0\r\n1\r\n3930\r\n12\r\n");
+  const std::string records = configText({.difficulty = 0, .extraModesUnlocked = 1, .bestTime = 3930, .bestLevel = 12});
+  HeadlessGame run(true, records.c_str());
   Frame u = recordFrame(run);
   EXPECT_TRUE(u.blitted(run.game().timeAttackButtonImage, 257, 510));
   EXPECT_TRUE(u.text("1", 267, 560));
@@ -100,7 +102,7 @@ TEST(Title, ExtraModesAndRecordsAppearOnlyWhenUnlocked) {
 
 TEST(Title, TimeAttackAndEnduranceStartTheirRuns) {
   for (int stage : {8, 9}) {
-    HeadlessGame run(true, "10\r\n10\r\n0\r\n1\r\n0\r\n1\r\n0\r\n0\r\n");
+    HeadlessGame run(true, configText({.difficulty = 0, .extraModesUnlocked = 1}).c_str());
     GameState& g = run.game();
     run.click(stage == 8 ? 300 : 450, 530);
     EXPECT_EQ(g.stage, stage);
@@ -139,10 +141,12 @@ TEST(Options, MetersSwitchesAndClosingPrepareTheNewGame) {
   EXPECT_EQ(g.difficulty, 0);
   EXPECT_EQ(g.middleClickRemove, 0);
   EXPECT_EQ(g.showHexFrame, 1);
-  EXPECT_EQ(run.readFile("CONFIG.DAT"), "10\r\n10\r\n1\r\n1\r\n0\r\n0\r\n0\r\n0\r\n") << "written only on closing";
+  EXPECT_EQ(run.readFile("CONFIG.DAT"), configText()) << "written only on closing";
   run.click(400, 550);  // close
   EXPECT_EQ(g.optionsOpen, 0);
-  EXPECT_EQ(run.readFile("CONFIG.DAT"), "0\r\n3\r\n0\r\n0\r\n1\r\n0\r\n0\r\n0\r\n");
+  EXPECT_EQ(run.readFile("CONFIG.DAT"),
+            configText({.musicVolume = 0, .soundVolume = 3, .difficulty = 0, .middleClickRemove = 0,
+                        .showHexFrame = 1}));
   EXPECT_EQ(g.gold, 25000);
   EXPECT_EQ(g.materials, 75);
   run.click(400, 470);

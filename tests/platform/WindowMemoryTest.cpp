@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/WindowMemory.h"
+#include "tests/support/ConfigText.h"
 
 namespace {
 
@@ -43,7 +44,7 @@ TEST(WindowMemory, DamagedOrForeignFilesGiveThePlainWindow) {
       "",
       "garbage",
       std::string("\x89PNG\r\n\x1a\n\0\0\0", 11),
-      "5\r\n5\r\n0\r\n1\r\n0\r\n0\r\n0\r\n0\r\n",  // a CONFIG.DAT
+      configText({.musicVolume = 5, .soundVolume = 5, .difficulty = 0}),  // a CONFIG.DAT
       header,
       "kelmora-window 2\r\nsize 800 600\r\nfullscreen 0\r\n",
       "KELMORA-WINDOW 1\r\nsize 800 600\r\nfullscreen 0\r\n",

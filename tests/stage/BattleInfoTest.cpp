@@ -163,6 +163,9 @@ TEST_F(BattleInfo, EveryPlacedFighterShowsItsLevelInABadge) {
   const Actor& f = g.fighters[6];
   const int x0 = static_cast<int>(f.x), y0 = static_cast<int>(f.y);
   EXPECT_TRUE(blittedAt(g.levelBadges[11], x0 + hud::kBadgeDX, y0 + hud::kBadgeDY));
+  g.settings.badges = 0;  // switched off in the reading settings
+  loggedFrame();
+  EXPECT_EQ(blitsOf(g.levelBadges[11]), 0);
 }
 
 } // namespace

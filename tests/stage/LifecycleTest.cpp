@@ -10,6 +10,7 @@
 #include "stage/Lifecycle.h"
 #include "stage/Snapshot.h"
 #include "tests/stage/HudFixture.h"
+#include "tests/support/ConfigText.h"
 #include "tests/support/PastTheTitle.h"
 
 namespace {
@@ -77,7 +78,7 @@ TEST_F(Lifecycle, CompanionsJoinAtTheirLevelsAndTheLastStageOnHardUnlocks) {
   g.difficulty = 2;
   stageClear(g);
   EXPECT_EQ(g.extraModesUnlocked, 1);
-  EXPECT_EQ(run.readFile("CONFIG.DAT"), "10\r\n10\r\n2\r\n1\r\n0\r\n1\r\n0\r\n0\r\n");
+  EXPECT_EQ(run.readFile("CONFIG.DAT"), configText({.difficulty = 2, .extraModesUnlocked = 1}));
 }
 
 TEST_F(Lifecycle, KyoukaLeavesAfterStageSixFreeingOnlyHerOwnCell) {
@@ -198,7 +199,7 @@ TEST_F(Lifecycle, TimeAttackAndEnduranceEndWithTheirRecordsAndNoGameOverScreen) 
     EXPECT_EQ(g.saveWindowActive, 0);
   }
   EXPECT_EQ(g.bestTime, 3930u);
-  EXPECT_EQ(run.readFile("CONFIG.DAT"), "10\r\n10\r\n2\r\n1\r\n0\r\n0\r\n3930\r\n37\r\n");
+  EXPECT_EQ(run.readFile("CONFIG.DAT"), configText({.difficulty = 2, .bestTime = 3930, .bestLevel = 37}));
 }
 
 TEST_F(Lifecycle, FallenFightersAreAtFullHitPointsAfterAClearOrARetry) {

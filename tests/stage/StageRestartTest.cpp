@@ -1,9 +1,10 @@
-// What a stage hands on past its end: a withdrawal in the frame the village falls, the endurance wave count and the
-// clear countdown at a restart or a retry, a route recompute due, the wave timer and a held button in the frame the
-// stage is won.
+// What a stage hands on past its end: a withdrawal in the frame the village falls or just before a restore, the
+// endurance wave count, the time-attack clock, the early calls' seconds and the clear countdown at a restart or a
+// retry, a route recompute due, the wave timer and a held button in the frame the stage is won.
 #include "stage/Lifecycle.h"
 #include "stage/Snapshot.h"
 #include "tests/stage/HudFixture.h"
+#include "tests/support/ConfigText.h"
 
 namespace {
 
@@ -117,7 +118,7 @@ TEST_F(StageRestart, TheClearBannerOfAWonStageRestsForOneHundredTwentyFrames) {
 // Endurance: the menu's restart begins the run again, and its wave count with it, so the record holds only the
 // waves of the last run.
 TEST(EnduranceRestart, TheRestartSetsTheWaveCountBackAndTheRecordCountsOnlyTheLastRun) {
-  HeadlessGame run(true, "10\r\n10\r\n1\r\n1\r\n0\r\n1\r\n0\r\n0\r\n");
+  HeadlessGame run(true, configText({.extraModesUnlocked = 1}).c_str());
   ASSERT_TRUE(run.running);
   GameState& g = run.game();
   run.frames(2);
@@ -140,7 +141,76 @@ TEST(EnduranceRestart, TheRestartSetsTheWaveCountBackAndTheRecordCountsOnlyTheLa
   run.frames(2);
   ASSERT_EQ(g.titleActive, 1);
   EXPECT_EQ(g.bestLevel, 1);
-  EXPECT_EQ(run.readFile("CONFIG.DAT"), "10\r\n10\r\n2\r\n1\r\n0\r\n1\r\n0\r\n1\r\n");
+  EXPECT_EQ(run.readFile("CONFIG.DAT"), configText({.difficulty = 2, .extraModesUnlocked = 1, .bestLevel = 1}));
+}
+
+// A fighter withdrawn by a middle click leaves its cell in the next battle tick. The stage began with a fence on
+// that cell and Kyouka in the reserve; restored before that tick, the withdrawal goes with the board it belongs to
+// and the fence the snapshot puts back keeps its cell.
+TEST_F(StageRestart, AWithdrawalJustBeforeTheRestoreDoesNotFreeARestoredCell) {
+  g.obstacles[0].placeObstacle(cellX(9), cellY(5), 0, 3, WoodenFence, 9, 5);
+  g.cells[9][5].route = kRouteOccupied;
+  g.cells[9][5].occupant = 0;
+  g.cells[9][5].occupantType = 3;
+  recomputeRoutes(g);
+  takeSnapshot(g);
+  g.middleClickRemove = 1;
+  click(cellX(9), cellY(5), 2);  // the fence goes
+  ASSERT_FALSE(g.obstacles[0].active);
+  pickForDeployment(0);
+  clickCell(9, 5);  // Kyouka takes its place
+  ASSERT_TRUE(g.fighters[0].active);
+  headless::SetMouseButton(2, true);
+  run.frames(1);  // withdrawn by the side panel, after this frame's tick
+  headless::SetMouseButton(2, false);
+  ASSERT_FALSE(g.fighters[0].active);
+  restoreSnapshot(g);
+  waitOutBanner(run);
+  run.frames(3);
+  EXPECT_TRUE(g.obstacles[0].active);
+  EXPECT_EQ(g.cells[9][5].route, kRouteOccupied);
+  EXPECT_EQ(g.cells[9][5].occupantType, 3);
+  EXPECT_EQ(g.roster[0].inReserve, 1);
+}
+
+// Time attack: the menu's restart begins the run again, and its clock with it: the replayed run reads what the
+// first one read at the same moment, and only the last run's time can become the record.
+TEST(TimeAttackRestart, TheRestartSetsTheClockBackToZero) {
+  HeadlessGame run(true, "10\r\n10\r\n1\r\n1\r\n0\r\n1\r\n0\r\n0\r\n");
+  ASSERT_TRUE(run.running);
+  GameState& g = run.game();
+  run.frames(2);
+  run.click(321, 530);  // time attack
+  ASSERT_EQ(g.stage, 8);
+  auto firstWaveFor300Frames = [&] {
+    waitOutBanner(run);
+    EXPECT_EQ(g.elapsedFrames, 0u);
+    run.frames(125);  // the button takes a call from 18 seconds before the wave on
+    run.click(kNextWaveX, kNextWaveY);
+    run.frames(300);
+    return g.elapsedFrames;
+  };
+  const unsigned first = firstWaveFor300Frames();
+  ASSERT_GT(first, 250u);
+  run.click(300, 300, 1);
+  run.click(kMenuRestartX, kMenuButtonY);
+  EXPECT_EQ(g.elapsedFrames, 0u);
+  EXPECT_EQ(firstWaveFor300Frames(), first);
+}
+
+// The seconds saved by calling waves early in an attempt the restart threw away do not count towards the life
+// bonus: the restart returns them to what they were when the stage began, as it does the gold.
+TEST_F(StageRestart, TheRestartTakesBackTheSecondsTheAbandonedAttemptSaved) {
+  g.earlyCallSeconds = 120;
+  takeSnapshot(g);
+  run.frames(125);
+  run.click(kNextWaveX, kNextWaveY);  // the first wave
+  run.frames(125);
+  run.click(kNextWaveX, kNextWaveY);  // the second, early
+  ASSERT_GT(g.earlyCallSeconds, 130);
+  openMenu();
+  click(kMenuRestartX, kMenuButtonY);
+  EXPECT_EQ(g.earlyCallSeconds, 120);
 }
 
 // The stage clear of the wave step resets the remembered buttons mid-frame; the side panel and the grid toggle run

@@ -6,6 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "menus/SaveFile.h"
+#include "story/EnglishLines.h"
+#include "stage/Snapshot.h"
 #include "tests/story/StoryFixture.h"
 
 namespace {
@@ -27,7 +30,8 @@ std::string wide(int n) {
 }
 
 // One entry per call, typed straight into the backlog.
-void addEntry(Backlog& b, const std::string& utf8, const char* speaker = "", int scene = 1) {
+// Scene 19 has no name, so its entries have no divider between them and what came before.
+void addEntry(Backlog& b, const std::string& utf8, const char* speaker = "", int scene = 19) {
   const std::string sjis = toShiftJis(utf8.c_str()), who = toShiftJis(speaker);
   for (size_t i = 0; i < sjis.size();) {
     if (sjis[i] == '@') {
@@ -133,10 +137,10 @@ struct Row {
   int x, y;
   std::string text;
 };
-std::vector<Row> drawnRows(Backlog& b) {
+std::vector<Row> drawnRows(Backlog& b, Language language = Language::Japanese) {
   headless::SetLogging(true);
   headless::ClearCalls();
-  b.draw(Language::Japanese, 0, 0, MakeColor(255, 255, 255));
+  b.draw(language, 0, 0, MakeColor(255, 255, 255));
   headless::SetLogging(false);
   std::vector<Row> rows;
   for (const headless::Call& c : headless::Calls())
@@ -171,6 +175,32 @@ TEST(Backlog, RowsBreakWhereTheWindowBrokeItsLinesNewestAtTheBottom) {
   }
   EXPECT_EQ(rows[0].x, 40);  // names where the window has its name, text indented as its lines
   EXPECT_EQ(rows[1].x, 50);
+}
+
+TEST(Backlog, ADividerWithTheScenesNameStandsWhereEachSceneBegins) {
+  for (Language language : {Language::Japanese, Language::English}) {
+    SCOPED_TRACE(languageCode(language));
+    StoryRun r;
+    r.p.language = language;
+    const bool english = language == Language::English;
+    auto typeIn = [&](int scene, const char* line) {
+      r.setMessages({line});
+      r.p.scene = scene;
+      r.p.speakerName = "";
+      for (int i = 0; i < 200 && !r.p.waiting; ++i) r.typeFrame(0);
+      r.typeFrame(0, true);
+    };
+    typeIn(2, english ? "One^C" : "一C");
+    typeIn(2, english ? "Two^C" : "二C");
+    typeIn(3, english ? "Three^C" : "三C");
+    EXPECT_EQ(r.p.backlog.totalRows(), 5);
+    std::vector<std::string> texts;
+    for (const Row& row : drawnRows(r.p.backlog, language)) texts.push_back(row.text);
+    const std::vector<std::string> expected =
+        english ? std::vector<std::string>{"Stone Giants", "One", "Two", "Foes from the Sky", "Three"}
+                : std::vector<std::string>{"石の巨人", "一", "二", "空からの敵", "三"};
+    EXPECT_EQ(texts, expected);
+  }
 }
 
 TEST(Backlog, EnglishLinesBreakWhereTheWindowBrokeThem) {
@@ -278,6 +308,167 @@ TEST(Backlog, OpenedMidSceneShowsTheLinesTypedSoFarAndTheSceneStandsStill) {
   EXPECT_FALSE(r.p.backlog.shown);
   r.run.frames(3);
   EXPECT_GT(r.p.cursor, before.cursor);
+}
+
+// The centre of a picture drawn at (x, y).
+void clickPicture(HeadlessGame& run, int x, int y, int image) {
+  int w = 0, h = 0;
+  QueryImageSize(image, &w, &h);
+  run.click(x + w / 2, y + h / 2);
+}
+
+// Runs frames until the scene is typing into its window; the wheel then opens the backlog over it.
+void openBacklogAtTheFirstLine(HeadlessGame& run, int scene) {
+  StoryPlayer& p = run.game().storyPlayer;
+  headless::SetMouse(5, 5);
+  for (int i = 0; i < 5000 && !(p.scene == scene && p.column >= 2); ++i) {
+    headless::SetMouseButton(0, p.scene == 0 && i % 2 == 0);  // the crawl runs faster with the button
+    run.frames(1);
+  }
+  headless::ReleaseAll();
+  ASSERT_EQ(p.scene, scene);
+  ASSERT_GE(p.column, 2);
+  headless::TurnWheel(1);
+  run.frames(1);
+  ASSERT_TRUE(p.backlog.shown);
+}
+
+// Kyouka's farewell is told, and the player goes back to the title from the save window. A new game, or a loaded
+// one, is not that game: its backlog holds only what was said since.
+TEST(Backlog, ANewGameOrALoadedGameStartsWithAnEmptyBacklog) {
+  struct Case { const char* how; bool load; int firstScene; } cases[] = {
+      {"new game", false, 1},
+      {"a save of stage 0 loaded", true, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.how);
+    HeadlessGame run;
+    ASSERT_TRUE(run.running);
+    GameState& g = run.game();
+    StoryPlayer& p = g.storyPlayer;
+    takeSnapshot(g);
+    ASSERT_TRUE(saveSlot(g, kSlotFiles[0]));  // the new game's stage start, as if stage 0 were cleared
+    g.titleActive = 0;
+    g.storyActive = 1;
+    g.startBannerActive = 0;
+    g.stage = 6;
+    g.saveWindowActive = 1;
+    p.startScene(17);
+    headless::SetKey(KEY_SPACE, true);
+    for (int i = 0; i < 5000 && g.storyActive; ++i) run.frames(1);
+    headless::ReleaseAll();
+    ASSERT_EQ(g.storyActive, 0);
+    ASSERT_GT(p.backlog.count, 3);
+    clickPicture(run, 30, 550, g.returnTitleButtonImage);
+    ASSERT_EQ(g.titleActive, 1);
+    if (c.load) {
+      clickPicture(run, 277, 370, g.loadButtonImage);
+      clickPicture(run, 563, 280, g.slotButtonImages[0]);
+      ASSERT_EQ(g.saveWindowActive, 1);
+      clickPicture(run, 610, 385, g.nextButtonImage);
+    } else {
+      clickPicture(run, 272, 300, g.storyButtonImage);
+    }
+    openBacklogAtTheFirstLine(run, c.firstScene);
+    ASSERT_GE(p.backlog.count, 1);
+    int earlier = 0;
+    for (int age = 0; age < p.backlog.count; ++age) earlier += p.backlog.entry(age)->scene != c.firstScene;
+    EXPECT_EQ(earlier, 0) << "entries of the game before, the oldest: " << text(*p.backlog.entry(p.backlog.count - 1));
+  }
+}
+
+// How the player goes through a scene: reading (a click at each wait once it takes one), clicking all the time (each
+// click shows the text up to the next wait, past any step code), or holding Space.
+enum class Pace { Reading, Clicking, SpaceHeld };
+
+struct Said {
+  std::string name, text;
+  bool operator==(const Said&) const = default;
+};
+
+// Plays the scene through the game's frame and returns its backlog, oldest first, as who said what: the window's
+// breaks and spaces left out and one speaker's consecutive entries joined, since how the window split its pages
+// differs with the pace.
+std::vector<Said> playedBacklog(Language language, int scene, Pace pace) {
+  StoryRun r;
+  GameState& g = r.run.game();
+  g.language = r.p.language = language;
+  g.titleActive = g.startBannerActive = 0;
+  g.storyActive = 1;
+  r.p.loadMissingImages();
+  r.p.startScene(scene);
+  headless::SetKey(KEY_SPACE, pace == Pace::SpaceHeld);
+  bool pressed = false;
+  for (int i = 0; i < 20000 && r.p.running; ++i) {
+    const bool press = pace == Pace::Clicking ? !pressed : pace == Pace::Reading && !pressed && r.p.waiting &&
+                                                                r.p.waitFrames >= 10;
+    headless::SetMouseButton(0, press);
+    pressed = press;
+    r.run.frames(1);
+  }
+  headless::ReleaseAll();
+  EXPECT_FALSE(r.p.running);
+  std::vector<Said> said;
+  const Backlog& b = r.p.backlog;
+  for (int age = b.count - 1; age >= 0; --age) {
+    std::string words;
+    for (const char* c = b.entry(age)->text; *c; ++c)
+      if (*c != '\n' && *c != ' ') words += *c;
+    const std::string who = toUtf8(b.entry(age)->name);
+    if (!said.empty() && said.back().name == who) said.back().text += words;
+    else said.push_back({who, words});
+  }
+  for (Said& s : said) s.text = toUtf8(s.text.c_str());
+  return said;
+}
+
+// However fast a scene is shown, the backlog files each line under the one who says it, as it does when the scene is
+// read line by line. The ending's lines run on past a step code into the next speaker's: the King's words with
+// Kio's answer below them, Kyouka's last words into the narration (across the fade that clears the window), Kio's
+// slang reply into Kyouka's shout (across his dash that clears it).
+TEST(Backlog, EveryLineIsFiledUnderItsSpeakerHoweverFastItWasShown) {
+  for (Language language : {Language::Japanese, Language::English}) {
+    SCOPED_TRACE(language == Language::English ? "English" : "Japanese");
+    // The words of a line of the ending up to its first code, as played back.
+    const bool english = language == Language::English;
+    auto words = [&](int slot) {
+      const std::string line = english ? storyLine(language, 18, slot) : toUtf8(storyLine(language, 18, slot));
+      std::string out;
+      for (char c : line) {
+        if (english ? c == kCodeMarker : std::string("@BCES").find(c) != std::string::npos) break;
+        if (c != ' ') out += c;
+      }
+      return out;
+    };
+    const std::string kioFirst = words(0), kioAnswer = words(10), narration = words(25);
+    ASSERT_TRUE(kioFirst.size() > 6 && kioAnswer.size() > 6 && narration.size() > 6);
+    for (int scene : {18, 1, 2, 3, 4, 5, 6, 7, 8, 11, 12, 13, 14, 15, 16, 17}) {
+      SCOPED_TRACE(testing::Message() << "scene " << scene);
+      const std::vector<Said> read = playedBacklog(language, scene, Pace::Reading);
+      if (scene == 18) {
+        auto saying = [&](const std::string& w) -> const Said* {
+          for (const Said& s : read)
+            if (s.text.find(w) != std::string::npos) return &s;
+          return nullptr;
+        };
+        ASSERT_TRUE(saying(kioFirst) && saying(kioAnswer) && saying(narration))
+            << kioFirst << " / " << kioAnswer << " / " << narration;
+        EXPECT_EQ(saying(kioAnswer)->name, saying(kioFirst)->name);
+        EXPECT_EQ(saying(narration)->name, "");
+      }
+      for (Pace pace : {Pace::Clicking, Pace::SpaceHeld}) {
+        SCOPED_TRACE(pace == Pace::Clicking ? "clicking" : "Space held");
+        const std::vector<Said> hurried = playedBacklog(language, scene, pace);
+        for (size_t i = 0; i < std::max(read.size(), hurried.size()); ++i) {
+          const Said none{"(none)", ""};
+          const Said& a = i < read.size() ? read[i] : none;
+          const Said& h = i < hurried.size() ? hurried[i] : none;
+          ASSERT_TRUE(h == a) << "entry " << i << ": [" << h.name << "] " << h.text << "\n  read: [" << a.name
+                              << "] " << a.text;
+        }
+      }
+    }
+  }
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "story/EnglishLines.h"
+#include "story/SceneLines.h"
 #include "tests/story/StoryFixture.h"
 
 namespace {
@@ -144,48 +145,61 @@ TEST(EnglishTypewriter, AClickShowsUpToTheWaitAndSpaceTypesThreeLettersAFrame) {
   headless::SetKey(KEY_SPACE, false);
 }
 
-// Every English line of every scene, typed as a player reads it (one letter a frame, a click at each wait), fits
-// its window: no line passes the width, no wait icon leaves the window, and no text scrolls away unread.
+// Every line of every scene, typed as a player reads it (one letter a frame, a click at each wait), fits its window:
+// a page (the text between two clearings of the window) takes at most three rows, so nothing scrolls away before
+// the page is done; in English no line passes the width and no wait icon leaves the window. Only the briefing's
+// list of slimes (scene 1, slots 6 to 10) runs on line by line past the third row, a wait at each, in both editions.
 TEST(EnglishTypewriter, EverySceneFitsItsWindow) {
-  StoryRun r;
-  r.p.language = Language::English;
-  r.p.loadMissingImages();
-  std::set<std::string> faults;
-  for (int scene : {1, 2, 3, 4, 5, 6, 7, 8, 11, 12, 13, 14, 15, 16, 17, 18}) {
-    r.p.startScene(scene);
-    int linesSinceWait = 1, frames = 0, waits = 0, lastLine = 0, lastColumn = 0;
-    bool wasWaiting = false;
-    auto fault = [&](const char* what, int line) {
-      faults.insert("scene " + std::to_string(scene) + " slot " + std::to_string(r.p.messageIndex) + ": " + what +
-                    ": " + r.lineText(line));
-    };
-    while (r.frame() && ++frames < 40000) {
-      const bool waiting = r.p.waiting;
-      if (waiting && !wasWaiting) {
-        ++waits;
-        if (linesSinceWait > 3) fault("scrolled unread", r.p.line);
-        // The window's dark inside ends at x 771; a 16 px icon after a full line ends at 761.
-        if (width(r.p.textLines[r.p.line]) + 55 + 16 > 761) fault("icon outside the window", r.p.line);
+  for (Language language : {Language::English, Language::Japanese}) {
+    SCOPED_TRACE(language == Language::English ? "English" : "Japanese");
+    StoryRun r;
+    r.p.language = language;
+    r.p.loadMissingImages();
+    const bool english = language == Language::English;
+    std::set<std::string> faults;
+    for (int scene : {1, 2, 3, 4, 5, 6, 7, 8, 11, 12, 13, 14, 15, 16, 17, 18}) {
+      r.p.startScene(scene);
+      int rowsOnPage = 1, frames = 0, waits = 0, lastLine = 0, lastColumn = 0;
+      bool wasWaiting = false, pageTooLong = false;
+      auto fault = [&](const char* what, int line) {
+        faults.insert("scene " + std::to_string(scene) + " slot " + std::to_string(r.p.messageIndex) + ": " + what +
+                      ": " + r.lineText(line));
+      };
+      while (r.frame() && ++frames < 40000) {
+        const bool waiting = r.p.waiting;
+        if (waiting && !wasWaiting) {
+          ++waits;
+          // The window's dark inside ends at x 771; a 16 px icon after a full line ends at 761.
+          if (english && width(r.p.textLines[r.p.line]) + 55 + 16 > 761) fault("icon outside the window", r.p.line);
+        }
+        wasWaiting = waiting;
+        for (int i = 0; i < 3; ++i) {
+          if (english && width(r.p.textLines[i]) > kEnglishLineWidth) fault("too wide", i);
+        }
+        const int line = r.p.line, column = r.p.column;
+        const bool cleared = !r.p.textLines[0][0] && !r.p.textLines[1][0] && !r.p.textLines[2][0];
+        if (cleared) {
+          rowsOnPage = 1;
+          pageTooLong = false;
+        } else if (line > lastLine || column < lastColumn) {
+          ++rowsOnPage;
+        }
+        const bool slimeList = scene == 1 && r.p.messageIndex >= 6 && r.p.messageIndex <= 10;
+        if (rowsOnPage > 3 && !slimeList && !pageTooLong) {
+          pageTooLong = true;
+          fault("a page of more than three rows", 0);
+        }
+        headless::SetMouseButton(0, waiting && r.p.waitFrames >= 10);
+        lastLine = line;
+        lastColumn = column;
       }
-      wasWaiting = waiting;
-      for (int i = 0; i < 3; ++i) {
-        if (width(r.p.textLines[i]) > kEnglishLineWidth) fault("too wide", i);
-      }
-      // The lines a wait leaves on screen have been read; typing on starts a new count.
-      const int line = r.p.line, column = r.p.column;
-      const bool cleared = !r.p.textLines[0][0] && !r.p.textLines[1][0] && !r.p.textLines[2][0];
-      headless::SetMouseButton(0, waiting && r.p.waitFrames >= 10);
-      if (waiting || cleared) linesSinceWait = 1;
-      else if (line > lastLine || column < lastColumn) ++linesSinceWait;
-      lastLine = line;
-      lastColumn = column;
+      headless::SetMouseButton(0, false);
+      EXPECT_FALSE(r.p.running) << "scene " << scene;
+      EXPECT_EQ(r.p.messageIndex, english ? englishLineCount(scene) : sceneLineCount(scene)) << "scene " << scene;
+      EXPECT_GT(waits, 0) << "scene " << scene;
     }
-    headless::SetMouseButton(0, false);
-    EXPECT_FALSE(r.p.running) << "scene " << scene;
-    EXPECT_EQ(r.p.messageIndex, englishLineCount(scene)) << "scene " << scene;
-    EXPECT_GT(waits, 0) << "scene " << scene;
+    for (const std::string& f : faults) ADD_FAILURE() << f;
   }
-  for (const std::string& f : faults) ADD_FAILURE() << f;
 }
 
 TEST(EnglishTypewriter, EveryNamePlateFitsItsBox) {

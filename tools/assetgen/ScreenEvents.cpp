@@ -1,4 +1,5 @@
 // Stage banners, the game-over screen, the save/load frame with its slot buttons, and the black sheet.
+#include "assets/Layout.h"
 #include "tools/assetgen/ScreenArt.h"
 #include "tools/assetgen/Screens.h"
 #include "tools/assetgen/Ui.h"
@@ -258,12 +259,12 @@ void slotFrame() {
   ui::finish(c, "savedata_mado.png");
 }
 
+// The slot's number on a gold medallion, and at its right a dark inset where the game writes what the slot holds.
 void slotButton(int n) {
   ui::Canvas c = ui::canvas(204, 60);
   cairo_t* cr = c.cr;
   ui::plate(cr, 0, 0, 204, 60, 12, ui::Tone::Wood, 2.5);
-  // Slot number on a gold medallion.
-  cairo_arc(cr, 34, 30, 19, 0, 2 * M_PI);
+  cairo_arc(cr, 30, 30, 19, 0, 2 * M_PI);
   ui::vgrad(cr, 11, 49, ui::shade(pal::gold, 1.2), pal::goldDark);
   cairo_fill_preserve(cr);
   ui::strokeRgb(cr, pal::ink, 2);
@@ -271,23 +272,27 @@ void slotButton(int n) {
   num.size = 24;
   num.bold = 1.2;
   num.color = pal::uiText;
-  ui::text(cr, std::to_string(n), 15, 11, 38, 38, num);
-  ui::TextStyle st = ui::labelStyle(ui::Tone::Wood, 24);
-  ui::text(cr, {"データ " + std::to_string(n), "Slot " + std::to_string(n)}, 58, 0, 140, 59, st);
+  ui::text(cr, std::to_string(n), 11, 11, 38, 38, num);
+  ui::roundRect(cr, kSlotInsetX + 0.5, kSlotInsetY + 0.5, kSlotInsetW - 1, kSlotInsetH - 1, 7);
+  ui::vgrad(cr, kSlotInsetY, kSlotInsetY + kSlotInsetH, ui::shade(pal::ink, 0.8), ui::shade(pal::woodDark, 0.7),
+            0.92);
+  cairo_fill_preserve(cr);
+  ui::strokeRgb(cr, ui::shade(pal::gold, 0.8), 1, 0.7);
   ui::finish(c, "savedata" + std::to_string(n) + "botan.png");
 }
 
-// Laid over a slot button whose file the game cannot load: the label shows through a veil, a red tag says why.
+// Laid over a slot button whose file the game cannot load: a veil over the inset and a red tag saying so at its
+// top; the game writes why under the tag.
 void damagedSlotMark() {
   ui::Canvas c = ui::canvas(204, 60);
   cairo_t* cr = c.cr;
-  ui::roundRect(cr, 56, 4, 144, 52, 9);
-  ui::fillRgb(cr, pal::ink, 0.45);
+  ui::roundRect(cr, kSlotInsetX, kSlotInsetY, kSlotInsetW, kSlotInsetH, 7);
+  ui::fillRgb(cr, pal::ink, 0.5);
   cairo_save(cr);
-  cairo_translate(cr, 128, 30);
-  cairo_rotate(cr, -0.12);
-  ui::plate(cr, -62, -14, 124, 28, 6, ui::Tone::Red, 1.5);
-  ui::text(cr, {"読み込めません", "Cannot load"}, -62, -14, 124, 27, ui::labelStyle(ui::Tone::Red, 16));
+  cairo_translate(cr, kSlotInsetX + kSlotInsetW / 2.0, 17);
+  cairo_rotate(cr, -0.05);
+  ui::plate(cr, -60, -11, 120, 22, 5, ui::Tone::Red, 1.5);
+  ui::text(cr, {"読み込めません", "Cannot load"}, -60, -11, 120, 21, ui::labelStyle(ui::Tone::Red, 14));
   cairo_restore(cr);
   ui::finish(c, "savedata_damaged.png");
 }

@@ -1,4 +1,5 @@
 // The options window: one parchment sheet over the whole screen with every label at its click area.
+#include "assets/Layout.h"
 #include "tools/assetgen/Screens.h"
 #include "tools/assetgen/Ui.h"
 
@@ -32,10 +33,10 @@ void rowLabel(cairo_t* cr, double y, double h, const ui::Words& label, const ui:
   ui::strokeRgb(cr, pal::goldDark, 1);
 }
 
-void choice(cairo_t* cr, double x0, double x1, double y0, double y1, const ui::Words& label) {
+void choice(cairo_t* cr, double x0, double x1, double y0, double y1, const ui::Words& label, double size = 20) {
   ui::plate(cr, x0 + 4, y0 + 3, x1 - x0 - 8, y1 - y0 - 12, 8, ui::Tone::Parchment, 1.8);
   ui::TextStyle st;
-  st.size = 20;
+  st.size = size;
   st.bold = 0.8;
   ui::text(cr, label, x0 + 4, y0 + 3, x1 - x0 - 8, y1 - y0 - 13, st);
 }
@@ -95,6 +96,80 @@ void optionWindow() {
   ui::finish(c, "option/option.png");
 }
 
+// The reading and display window, in the options window's look: a row for each setting with its choices.
+void readingWindow() {
+  ui::Canvas c = ui::canvas(800, 600);
+  cairo_t* cr = c.cr;
+  cairo_set_source_rgb(cr, pal::woodDark.r * 0.6, pal::woodDark.g * 0.6, pal::woodDark.b * 0.6);
+  cairo_paint(cr);
+  ui::window(cr, 2, 2, 796, 596, 10, 14);
+  ui::plate(cr, 250, 22, 300, 52, 12, ui::Tone::Red, 2.5);
+  ui::text(cr, {"テキストと表示", "Reading and display"}, 250, 22, 300, 51, ui::labelStyle(ui::Tone::Red, 26));
+  ui::diamondRule(cr, 60, 235, 48);
+  ui::diamondRule(cr, 565, 740, 48);
+  struct Row {
+    ui::Words label, hint;
+    ui::Words choices[4];
+    double size;
+  };
+  const Row rows[kReadingRows] = {
+      {{"文字の速さ", "Text speed"},
+       {"会話の文字が出る速さ", "How fast the story's words appear"},
+       {{"おそい", "Slow"}, {"ふつう", "Normal"}, {"はやい", "Fast"}, {"一瞬", "Instant"}},
+       18},
+      {{"オートの間", "Auto-advance pause"},
+       {"A キーのオートで次へ進むまで", "With A on, how long a line waits"},
+       {{"短い", "Short"}, {"ふつう", "Normal"}, {"長い", "Long"}, {"", ""}},
+       20},
+      {{"Ctrl キー", "Ctrl key"},
+       {"押している間の早送り", "Hold it to skip through the story"},
+       {{"読んだ文だけ", "Read text only"}, {"すべての文", "All text"}, {"", ""}, {"", ""}},
+       20},
+      {{"レベル表示", "Level badges"},
+       {"配置したユニットのレベル", "The level of each placed fighter"},
+       {{"ON", "ON"}, {"OFF", "OFF"}, {"", ""}, {"", ""}},
+       20},
+      {{"フレームレート", "Frame-rate meter"},
+       {"画面右下の毎秒のコマ数", "Frames a second, bottom right"},
+       {{"ON", "ON"}, {"OFF", "OFF"}, {"", ""}, {"", ""}},
+       20},
+      {{"初陣ガイド", "First-stage guide"},
+       {"最初のステージの手引き", "The hints through the first stage"},
+       {{"ON", "ON"}, {"OFF", "OFF"}, {"もう一度", "Show again"}, {"", ""}},
+       18},
+      // The two editions' names are written by the game, each in its own script, in both editions.
+      {{"言語 Language", "Language"},
+       {"選ぶとすぐに切り替わります", "Changes as soon as you choose"},
+       {{"システムに従う", "As the system"}, {""}, {""}, {"", ""}},
+       16},
+  };
+  for (int r = 0; r < kReadingRows; ++r) {
+    const ScreenBox row = readingChoiceBox(r, 0);
+    rowLabel(cr, row.y, kReadingRowH, rows[r].label, rows[r].hint);
+    for (int i = 0; i < kReadingChoices[r]; ++i) {
+      const ScreenBox b = readingChoiceBox(r, i);
+      choice(cr, b.x, b.x + b.w, b.y, b.y + b.h, rows[r].choices[i], rows[r].size);
+    }
+  }
+  ui::diamondRule(cr, 60, 740, 512);
+  ui::button(cr, 298, 526, 205, 56, {"閉じる", "Close"}, ui::Tone::Wood, 26, 12);
+  ui::TextStyle hint;
+  hint.size = 13;
+  hint.bold = 0.2;
+  hint.align = ui::Align::Right;
+  hint.color = ui::shade(pal::uiText, 1.45);
+  ui::text(cr, {"右クリックでも閉じます", "A right click closes it too"}, 520, 552, 250, 24, hint);
+  ui::finish(c, "option/reading.png");
+}
+
+// The button that opens it, in the options window's free corner.
+void readingButton() {
+  ui::Canvas c = ui::canvas(kReadingButtonW, kReadingButtonH);
+  ui::button(c.cr, 0, 0, kReadingButtonW, kReadingButtonH, {"テキストと表示", "Reading and display"}, ui::Tone::Wood,
+             20, 12);
+  ui::finish(c, "option/reading_button.png");
+}
+
 void meterSegment(bool lit, const char* path) {
   ui::Canvas c = ui::canvas(33, 69);
   cairo_t* cr = c.cr;
@@ -129,6 +204,8 @@ void selectionBar() {
 
 void options() {
   optionWindow();
+  readingWindow();
+  readingButton();
   meterSegment(true, "option/meter_aru.png");
   meterSegment(false, "option/meter_nai.png");
   selectionBar();

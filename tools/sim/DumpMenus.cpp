@@ -1,4 +1,5 @@
 #include "app/GameState.h"
+#include "menus/SlotSummary.h"
 #include "tools/sim/Dump.h"
 
 namespace {
@@ -42,6 +43,10 @@ void dumpMenus(JsonWriter& w, const GameState& g) {
     w.endObject();
   }
   w.endArray();
+  // The slot texts as the slot windows write them on the buttons.
+  w.beginArray("slotSummaries");
+  for (const auto& f : g.slotFiles) w.field(nullptr, slotSummaryText(g.language, f));
+  w.endArray();
   const GameState::StageSnapshot& s = g.snapshot;
   w.beginObject("snapshot");
   w.field("villageLife", s.villageLife);
@@ -49,6 +54,7 @@ void dumpMenus(JsonWriter& w, const GameState& g) {
   w.field("monsterLevel", s.monsterLevel);
   w.field("materials", s.materials);
   w.field("waveTotal", s.waveTotal);
+  w.field("earlyCallSeconds", s.earlyCallSeconds);
   w.beginArray("roster");
   for (const auto& r : s.roster) {
     w.beginObject();

@@ -13,6 +13,25 @@ std::string entryText(const BacklogEntry& e) { return toUtf8(e.text); }
 }  // namespace
 
 void dumpReading(JsonWriter& w, const GameState& g) {
+  // The reading settings by the names the settings file writes.
+  static const char* const kSpeeds[] = {"slow", "normal", "fast", "instant"};
+  static const char* const kPauses[] = {"short", "normal", "long"};
+  static const char* const kCtrl[] = {"read", "all"};
+  static const char* const kLanguages[] = {"system", "ja", "en"};
+  auto named = [](const char* const* names, int count, int v) { return v >= 0 && v < count ? names[v] : "?"; };
+  const Settings& s = g.settings;
+  w.beginObject("reading");
+  w.fieldText("textSpeed", named(kSpeeds, 4, s.story.textSpeed));
+  w.fieldText("autoPause", named(kPauses, 3, s.story.autoPause));
+  w.fieldText("ctrlSkips", named(kCtrl, 2, s.story.ctrlSkips));
+  w.field("badges", s.badges);
+  w.field("meter", s.meter);
+  w.field("guide", s.guide);
+  w.fieldText("language", named(kLanguages, 3, s.language));
+  w.field("seenOpening", s.story.seenOpening);
+  w.field("seenStaffRoll", s.story.seenStaffRoll);
+  w.endObject();
+  w.field("linesRead", s.story.lines.count());
   w.field("battleSpeed", g.battleSpeed);
   w.field("battleHeld", g.battleHeld);
   w.field("helpOpen", g.helpOpen);

@@ -16,18 +16,30 @@ bool parseButton(const std::string& s, int& bit) {
   return true;
 }
 
+// The keys a script names, by the names --help lists.
+constexpr struct {
+  const char* name;
+  int code;
+} kKeys[] = {
+    {"space", KEY_SPACE}, {"escape", KEY_ESCAPE}, {"f", KEY_F},           {"a", KEY_A},
+    {"f12", KEY_F12},     {"pageup", KEY_PAGEUP}, {"pagedown", KEY_PAGEDOWN}, {"ctrl", KEY_LCONTROL},
+    {"p", KEY_P},         {"f1", KEY_F1},
+};
+
 bool parseKey(const std::string& s, int& code) {
-  if (s == "escape") code = KEY_ESCAPE;
-  else if (s == "space") code = KEY_SPACE;
-  else if (s == "f") code = KEY_F;
-  else if (s == "a") code = KEY_A;
-  else if (s == "f12") code = KEY_F12;
-  else if (s == "pageup") code = KEY_PAGEUP;
-  else if (s == "pagedown") code = KEY_PAGEDOWN;
-  else if (s == "p") code = KEY_P;
-  else if (s == "f1") code = KEY_F1;
-  else return false;
-  return true;
+  for (const auto& k : kKeys) {
+    if (s == k.name) {
+      code = k.code;
+      return true;
+    }
+  }
+  return false;
+}
+
+std::string keyNames(const char* between) {
+  std::string names;
+  for (const auto& k : kKeys) names += (names.empty() ? "" : between) + std::string(k.name);
+  return names;
 }
 
 // The battle's buttons by name: a click at the middle of each.
@@ -48,20 +60,28 @@ bool namedPlace(const std::string& s, long& x, long& y) {
   return false;
 }
 
+// The pad's buttons, by the names --help lists.
+constexpr struct {
+  const char* name;
+  int bit;
+} kPadButtons[] = {{"a", PAD_A},       {"b", PAD_B},       {"x", PAD_X},         {"y", PAD_Y},   {"start", PAD_START},
+                   {"back", PAD_BACK}, {"lb", PAD_LB},     {"rb", PAD_RB},       {"rt", PAD_RT}, {"up", PAD_UP},
+                   {"down", PAD_DOWN}, {"left", PAD_LEFT}, {"right", PAD_RIGHT}};
+
 bool parsePadButton(const std::string& s, int& bit) {
-  static const struct {
-    const char* name;
-    int bit;
-  } kButtons[] = {{"a", PAD_A},   {"b", PAD_B},         {"x", PAD_X},        {"y", PAD_Y},       {"start", PAD_START},
-                  {"back", PAD_BACK}, {"lb", PAD_LB},   {"rb", PAD_RB},      {"rt", PAD_RT},     {"up", PAD_UP},
-                  {"down", PAD_DOWN}, {"left", PAD_LEFT}, {"right", PAD_RIGHT}};
-  for (const auto& b : kButtons) {
+  for (const auto& b : kPadButtons) {
     if (s == b.name) {
       bit = b.bit;
       return true;
     }
   }
   return false;
+}
+
+std::string padButtonNames(const char* between) {
+  std::string names;
+  for (const auto& b : kPadButtons) names += (names.empty() ? "" : between) + std::string(b.name);
+  return names;
 }
 
 } // namespace
@@ -117,7 +137,7 @@ bool parseScript(const std::string& text, std::vector<ScriptEvent>& events, std:
       e.type = op == "press" ? ScriptEvent::Press : ScriptEvent::Release;
       events.push_back(e);
     } else if (op == "keydown" || op == "keyup") {
-      if (!(in >> arg) || !parseKey(arg, e.code)) return fail("expected escape, space, f, a, p, f1, f12, pageup or pagedown");
+      if (!(in >> arg) || !parseKey(arg, e.code)) return fail(("expected one of " + keyNames(", ")).c_str());
       e.type = op == "keydown" ? ScriptEvent::KeyDown : ScriptEvent::KeyUp;
       events.push_back(e);
     } else if (op == "clock") {
@@ -138,7 +158,7 @@ bool parseScript(const std::string& text, std::vector<ScriptEvent>& events, std:
       } else {
         std::string how;
         if (!parsePadButton(arg, e.code))
-          return fail("expected a, b, x, y, start, back, lb, rb, rt, up, down, left, right, connect or disconnect");
+          return fail(("expected one of " + padButtonNames(", ") + ", connect or disconnect").c_str());
         if (!(in >> how) || (how != "down" && how != "up")) return fail("expected down or up");
         e.type = how == "down" ? ScriptEvent::PadDown : ScriptEvent::PadUp;
       }
@@ -159,4 +179,19 @@ bool parseScript(const std::string& text, std::vector<ScriptEvent>& events, std:
     if (in >> arg) return fail("unexpected text after the event");
   }
   return true;
+}
+
+std::string scriptForms() {
+  return "  F move X Y                 the mouse to X, Y of the 800 x 600 picture\n"
+         "  F click X Y                move there, press the left button in frame F and let go in the next\n"
+         "  F click menu|help|speed|next  the same on the middle of the battle's Menu, \"?\", speed or next-wave button\n"
+         "  F press|release left|right|middle\n"
+         "  F keydown|keyup " + keyNames("|") + "\n"
+         "  F wheel up|down            one notch\n"
+         "  F pad " + padButtonNames("|") + " down|up\n"
+         "  F stick DX DY              the pad's left stick, each -1..1, right and down positive\n"
+         "  F pad connect|disconnect   (a pad or stick line plugs a pad in first if none is)\n"
+         "  F clock MS                 the virtual clock reads MS (0..2147483647) from then on; it wraps after\n"
+         "                             2147483647 as the real one does\n"
+         "  F close                    the window is closed\n";
 }

@@ -15,3 +15,6 @@ struct ScriptEvent {
 
 // Parses the whole script; on a malformed line returns false with a message naming the line.
 bool parseScript(const std::string& text, std::vector<ScriptEvent>& events, std::string& error);
+
+// Every line form the parser takes, one a line as --help shows them, the keys from the parser's own table.
+std::string scriptForms();

@@ -24,14 +24,17 @@
 
 namespace {
 
-const char* const kUsage =
-    "usage: kelmora-sim --frames N [--workdir DIR] [--seed S] [--input FILE|-] [--dump F:PATH]... [--shot F:PATH]...\n"
-    "                   [--calls PATH] [--realtime]\n"
-    "       kelmora-sim --version\n"
-    "Runs the game headless for N frames from a script of input events (one a line: F move X Y, F click X Y,\n"
-    "F click menu|help|speed|next, F press|release left|right|middle, F keydown|keyup space|escape|p|f1|...,\n"
-    "F pad BUTTON down|up, F stick X Y, F pad connect|disconnect, F close), writing state dumps (JSON) and\n"
-    "screenshots (PNG) at frame F and the sounds played to --calls. DIR must hold date/.\n";
+std::string usage() {
+  return "usage: kelmora-sim --frames N [--workdir DIR] [--seed S] [--input FILE|-] [--dump F:PATH]... [--shot F:PATH]...\n"
+         "                   [--calls PATH] [--realtime]\n"
+         "       kelmora-sim --version\n"
+         "Runs the game headless for N frames from a script of input events, writing state dumps (JSON) and\n"
+         "screenshots (PNG) at frame F and the sounds played to --calls. DIR must hold date/.\n"
+         "The script has one event a line, frames F counted from 1 ('#' starts a comment):\n" +
+         scriptForms() +
+         "A press and a release in the same frame (of a mouse button, a key or a pad button) still count once,\n"
+         "as a quick tap does.\n";
+}
 
 int refuse(const std::string& why) {
   std::fprintf(stderr, "kelmora-sim: %s\n", why.c_str());
@@ -167,7 +170,7 @@ int main(int argc, char** argv) {
       return 0;
     }
     if (a == "--help" || a == "-h") {
-      std::fputs(kUsage, stdout);
+      std::fputs(usage().c_str(), stdout);
       return 0;
     }
     if (a != "--workdir" && a != "--frames" && a != "--seed" && a != "--input" && a != "--dump" && a != "--shot" &&

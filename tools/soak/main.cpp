@@ -17,6 +17,7 @@
 #include "tests/game/PlayerBot.h"
 #include "tests/game/RandomPlayer.h"
 #include "tests/game/StageStart.h"
+#include "tests/support/ConfigText.h"
 
 namespace {
 
@@ -50,7 +51,7 @@ int main(int argc, char** argv) {
   }
   auto start = std::chrono::steady_clock::now();
   // Difficulty 0 so that random play holds out longer; the extra modes unlocked for the endurance half.
-  whole::GameRun run(whole::Data::Generated, whole::configText(0, 1).c_str(), seed);
+  whole::GameRun run(whole::Data::Generated, configText({.difficulty = 0, .extraModesUnlocked = 1}).c_str(), seed);
   if (!run.running) {
     std::fprintf(stderr, "the game did not start\n");
     return 1;
