@@ -12,6 +12,10 @@
 #include "stage/HudExtras.h"
 #include "stage/Render.h"
 
+namespace {
+using namespace layout;
+}  // namespace
+
 void toggleBattlePause(GameState& g) {
   if (g.battlePaused) return;
   g.battleHeld = g.battleHeld ? 0 : 1;

@@ -1,8 +1,11 @@
 #include "app/BattleSpeed.h"
 
+#include <string>
+
 #include "app/ExtraInput.h"
 #include "app/GameState.h"
 #include "app/HudButtons.h"
+#include "assets/Layout.h"
 #include "platform/Platform.h"
 #include "stage/Render.h"
 
@@ -46,11 +49,13 @@ void runBattleAtSpeed(GameState& g, void (*gameFrame)(GameState&)) {
   gameFrame(g);
 }
 
+std::string speedPlateFile(int speed) { return "date/speed_x" + std::to_string(speed) + ".png"; }
+
 void drawSpeedPlate(GameState& g) {
-  if (g.battleSpeed < 2 || g.battleSpeed > 3) return;
+  if (g.battleSpeed < 2 || g.battleSpeed > layout::kFastestSpeed) return;
   if (g.speedPlateImages[0] == 0) {
-    g.speedPlateImages[0] = LoadImageFile("date/speed_x2.png", 0);
-    g.speedPlateImages[1] = LoadImageFile("date/speed_x3.png", 0);
+    for (int speed = 2; speed <= layout::kFastestSpeed; ++speed)
+      g.speedPlateImages[speed - 2] = LoadImageFile(speedPlateFile(speed).c_str(), 0);
   }
-  BlitImage(kSpeedPlateX, kSpeedPlateY, g.speedPlateImages[g.battleSpeed - 2], 1);
+  BlitImage(layout::kSpeedPlate.x, layout::kSpeedPlate.y, g.speedPlateImages[g.battleSpeed - 2], 1);
 }

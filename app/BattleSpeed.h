@@ -4,12 +4,13 @@
 // input, as they would at 1× with nothing touched. So everything counted in frames counts game frames, and a
 // battle played fast ends as the same battle played at 1× with the same inputs at the same game frames.
 // The battle menu, the banners and the story always run at 1×.
+#include <string>
+
 struct GameState;
 
-// Runs the battle part of one drawn frame; F (read this frame) cycles 1× → 2× → 3× → 1× first.
+// Runs the battle part of one drawn frame; F (read this frame) cycles 1× → 2× → … → the fastest → 1× first.
 void runBattleAtSpeed(GameState& game, void (*gameFrame)(GameState&));
-// The "×2"/"×3" plate over the board's top right corner, while the speed is above 1×.
+// The "×2", "×3", … plate over the board's top right corner (assets/Layout.h), while the speed is above 1×.
 void drawSpeedPlate(GameState& game);
-
-// Where the plate sits: inside the board's top right corner, right of it the side panel begins.
-constexpr int kSpeedPlateX = 540, kSpeedPlateY = 22;
+// The plate's picture for a speed of 2 or more.
+std::string speedPlateFile(int speed);

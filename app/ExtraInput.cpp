@@ -1,6 +1,7 @@
 #include "app/ExtraInput.h"
 
 #include "app/GameState.h"
+#include "assets/Layout.h"
 #include "platform/Platform.h"
 
 void readExtraInput(GameState& g) {
@@ -24,7 +25,7 @@ void readExtraInput(GameState& g) {
   g.lastMouseY = g.seenMouseY;
   g.seenMouseX = g.mouseX;
   g.seenMouseY = g.mouseY;
-  if (g.battleSpeed < 1 || g.battleSpeed > 3) g.battleSpeed = 1;
+  if (g.battleSpeed < 1 || g.battleSpeed > layout::kFastestSpeed) g.battleSpeed = 1;
   // The frame being drawn is the one the file gets, whatever the mode.
   if (g.extraKeysPressed & kExtraKeyF12) RequestScreenshot();
 }

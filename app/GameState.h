@@ -5,10 +5,13 @@
 #include <vector>
 
 #include "app/Language.h"
+#include "assets/Layout.h"
 #include "battle/Records.h"
 #include "menus/Settings.h"
 #include "story/StoryPlayer.h"
 
+// The record's pools and tables, by size. The kind and frame-table sizes are battle/Kinds.h's, the sounds'
+// assets/Sounds.h's, the save slots' and the battle speeds' assets/Layout.h's.
 constexpr int kColumns = 19;
 constexpr int kRows = 17;
 constexpr int kFighterSlots = 36;
@@ -17,10 +20,21 @@ constexpr int kObstacleSlots = 320;
 constexpr int kHitEffectSlots = 256;
 // Every body and every attack picture of the battle at once.
 constexpr int kDrawListCapacity = 2 * kFighterSlots + 2 * kMonsterSlots + kObstacleSlots;
+constexpr int kRosterSlots = kFighterSlots + 1;  // one per fighter slot, and the battle menu's scratch at the end
+constexpr int kRosterScratch = kFighterSlots;
+constexpr int kStageBlocks = 10;  // 0..7 campaign, 8 time attack, 9 endurance
+constexpr int kWaveSlots = 256;   // entries of a block's wave list
+constexpr int kClearBonuses = 3;  // life, gold, materials
+constexpr int kSpriteSheets = 38;
+constexpr int kGlyphSets = 9;      // digit pictures of nine kinds
+constexpr int kGlyphsPerSet = 11;  // digits 0..9 and an affix
+constexpr int kUnitInfoImages = kFighterKindCount + 2;  // the fighter kinds' descriptions and two blanks
+constexpr int kHitEffectFrames = 4;
+constexpr int kWaveTags = kMonsterKindCount + 2;  // the next-wave labels: the monster kinds', then the two picks'
 
 struct GameState {
   // Sub-objects, created by allocate and released by release.
-  int sheetImages[38];
+  int sheetImages[kSpriteSheets];
   StoryPlayer storyPlayer;
   BoardCell cells[kColumns][kRows];
   Actor fighters[kFighterSlots];

@@ -11,6 +11,10 @@
 #include "stage/BattleMenu.h"
 
 namespace {
+using namespace layout;
+}  // namespace
+
+namespace {
 
 constexpr const char* kNames[kGuideHints] = {"menu", "recruit", "pick", "place", "wave", "levelup", "speed", "timer"};
 
@@ -31,8 +35,8 @@ constexpr ScreenBox kScreenArea{2, 2, 796, 596};
 // The battle menu below the roster's first two rows, where the first recruits appear.
 constexpr ScreenBox kMenuArea{2, 234, 796, 364};
 // The archer: it shoots from afar and often, the surest first recruit against slimes.
-constexpr ScreenBox kArcherButton{561, 191, 114, 35};
-constexpr ScreenBox kNextWaveButton{754, 399, 32, 32};
+constexpr ScreenBox kArcherButton{recruitButton(Archer).x, recruitButton(Archer).y, kRecruitButton.w, kRecruitButton.h};
+constexpr ScreenBox kNextWave{kNextWaveButton.x, kNextWaveButton.y, 2 * kNextWaveRadius, 2 * kNextWaveRadius};
 constexpr ScreenBox kSeconds{702, 383, 56, 30};
 
 int clampTo(int v, int lo, int hi) { return v < lo ? lo : v > hi ? hi : v; }
@@ -184,9 +188,9 @@ ScreenBox suggestedCell(const GameState& g) {
   for (const auto& c : kCells) {
     const BoardCell& cell = g.cells[c[0]][c[1]];
     if (cell.route >= kRouteNone && cell.monsterCount == 0 && routeSurvivesBlocking(g, c[0], c[1]))
-      return {32 * c[0], 32 * c[1] + 18, 32, 32};
+      return {cellOrigin(c[0], c[1]).x, cellOrigin(c[0], c[1]).y, kCell, kCell};
   }
-  return {32 * kCells[0][0], 32 * kCells[0][1] + 18, 32, 32};
+  return {cellOrigin(kCells[0][0], kCells[0][1]).x, cellOrigin(kCells[0][0], kCells[0][1]).y, kCell, kCell};
 }
 
 Spot spotOf(const GameState& g, int hint) {
@@ -194,20 +198,21 @@ Spot spotOf(const GameState& g, int hint) {
     case kHintMenu: return pointAt(hud::kMenuButton, kLeftOf, kBoardArea);
     case kHintRecruit: return pointAt(kArcherButton, kLeftOf, kMenuArea);
     case kHintPick: {
-      const int s = readyFighter(g), i = s % 6, j = s / 6;
-      return pointAt({73 + 60 * i, 80 + 75 * j, 60, 75}, kBelow, kScreenArea);
+      const Box place = rosterPlace(readyFighter(g) % kRosterColumns, readyFighter(g) / kRosterColumns);
+      return pointAt({place.x1, place.y1, place.x2 - place.x1, place.y2 - place.y1}, kBelow, kScreenArea);
     }
     case kHintPlace: {
       const ScreenBox cell = suggestedCell(g);
       return pointAt(cell, cell.y < 140 ? kBelow : kAbove, kBoardArea);
     }
-    case kHintWave: return pointAt(kNextWaveButton, kLeftOf, kBoardArea);
+    case kHintWave: return pointAt(kNextWave, kLeftOf, kBoardArea);
     case kHintLevelUp: {
       if (g.selectedIndex >= 0 && g.selectedType == 1 && g.selectedIndex < kFighterSlots) {
-        const ScreenBox button{g.popupX + 8, g.popupY + 28, 77, 50};
+        const ScreenBox button{g.popupX + kLevelUpInPanel.x, g.popupY + kLevelUpInPanel.y, kLevelUpButton.w,
+                               kLevelUpButton.h};
         const bool panelRight = g.fighters[g.selectedIndex].x < g.popupX;
         // The panel with its refund tag on the far side stays in view.
-        const ScreenBox panel{g.popupX - 56, g.popupY, 93 + 2 * 56, 113};
+        const ScreenBox panel{g.popupX - 56, g.popupY, kSelectionPanel.w + 2 * 56, kSelectionPanel.h};
         return pointAt(button, panelRight ? kRightOf : kLeftOf, kBoardArea, panel);
       }
       for (int s = 0; s < kFighterSlots; ++s) {

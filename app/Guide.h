@@ -34,4 +34,4 @@ void guideFrame(GameState& game);
 // Draws the hint on screen as it stands (a held battle, the help card).
 void drawGuide(GameState& game);
 // What the hint on screen points at (empty when none).
-ScreenBox guideTarget(const GameState& game);
+layout::ScreenBox guideTarget(const GameState& game);

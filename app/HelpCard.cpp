@@ -6,6 +6,10 @@
 #include "assets/Layout.h"
 #include "platform/Platform.h"
 
+namespace {
+using namespace layout;
+}  // namespace
+
 void openHelpCard(GameState& g) {
   if (g.helpOpen) return;
   g.helpOpen = 1;

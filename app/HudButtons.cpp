@@ -8,6 +8,10 @@
 #include "platform/Platform.h"
 
 namespace {
+using namespace layout;
+}  // namespace
+
+namespace {
 
 constexpr int kMaxSpeed = 3;
 

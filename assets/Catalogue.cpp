@@ -8,7 +8,7 @@
 #include <initializer_list>
 #include <string>
 
-const char* const kSheetFiles[38] = {
+const char* const kSheetFiles[kSpriteSheets] = {
     "date/unit/sensi.png",          "date/unit/tate.png",           "date/unit/yumi.png",
     "date/unit/maho.png",           "date/unit/maho_efe.png",       "date/unit/touzoku.png",
     "date/unit/piero.png",          "date/unit/juujin.png",         "date/unit/kyouka.png",
@@ -24,49 +24,10 @@ const char* const kSheetFiles[38] = {
     "date/suuji/monderu_suuji.png", "date/suuji/time_suuji.png",
 };
 
-const char* const kStartupImageFiles[kStartupImageCount] = {
-    // step 0: the title
-    "date/back1.png", "date/hex/frame.png", "date/hex/hex_on.png", "date/hex/hex_off.png", "date/event/title.png",
-    "date/start_title.png", "date/load_title.png", "date/option_title.png", "date/start_timeattack.png",
-    "date/start_taikyu.png", "date/tittle_kaasoru.png", "date/tittle_kaasoruB.png",
-    // step 1: the options window
-    "date/option/option.png", "date/option/meter_aru.png", "date/option/meter_nai.png", "date/option/yokobou.png",
-    // step 2: banners, game over, save window
-    "date/event/boueikaisi.png", "date/event/boueiseikou.png", "date/event/gameover.png", "date/savedata_mado.png",
-    "date/savedata1botan.png", "date/savedata2botan.png", "date/savedata3botan.png", "date/kuro.png",
-    "date/savedata_damaged.png",
-    // step 3: the intermission
-    "date/intermission/intermission.png", "date/intermission/intermission_saved.png",
-    "date/intermission/intermission_suuji.png", "date/intermission/intermission_bonus.png",
-    "date/intermission/seve_suru.png", "date/intermission/next_intermission.png", "date/intermission/e.png",
-    "date/intermission/intermission_failed.png",
-    // step 4: the battle's panels and windows
-    "date/hex/hex_g.png", "date/hex/hex_r.png", "date/life_botan_dodai.png", "date/char_botan_dodai.png",
-    "date/char_botan_lv.png", "date/char_botan_sell.png", "date/hoyu_mado.png", "date/mado/abayo_dodai.png",
-    "date/mado/abayo_yes.png", "date/mado/abayo_no.png", "date/hit_effect.png", "date/next.png",
-    "date/tugi_teki.png", "date/kanyu_botan.png", "date/kounyu_botan.png", "date/syutugekityu.png",
-    "date/return_title_mado.png", "date/retry_mado.png", "date/load_mado.png",
-    // step 5: the fighters' descriptions
-    "date/unit_setumei/sensi.png", "date/unit_setumei/tate.png", "date/unit_setumei/yumi.png",
-    "date/unit_setumei/maho.png", "date/unit_setumei/touzoku.png", "date/unit_setumei/piero.png",
-    "date/unit_setumei/juujin.png", "date/unit_setumei/kyouka.png", "date/unit_setumei/sikenhani.png",
-    "date/unit_setumei/teto.png",
-};
-
 namespace {
 
-// Sheet indices, in the order of kSheetFiles.
-enum Sheet {
-  SENSI, TATE, YUMI, MAHO, MAHO_EFE, TOUZOKU, PIERO, JUUJIN, KYOUKA, SIKENHANI, TETO,
-  SURA_BLUE, SURA_GREEN, SURA_ORANGE, SURA_YELLOW, SURA_WHITE,
-  SANO_YELLOW, SANO_RED, SANO_BLUE, SANO_BIG, SANO_BLACK,
-  TORI_BLACK, TORI_PURPLE, TORI_RED,
-  WISUPU_YELLOW, WISUPU_GREEN, WISUPU_BLUE, WISUPU_BLACK, WISUPU_EFE, WISUPU_EFE2,
-  KENTIKU, SAKU, TETUSAKU, JOUHEKI, SUUJI, SUUJI_L, MONDERU_SUUJI, TIME_SUUJI,
-};
-
-// Start-up pictures, in the order of kStartupImageFiles.
-enum StartupImage {
+// Start-up pictures, in loading order.
+enum StartupImage : int {
   BACK1, HEX_FRAME, HEX_ON, HEX_OFF, TITLE, START_TITLE, LOAD_TITLE, OPTION_TITLE, START_TIMEATTACK, START_TAIKYU,
   TITTLE_KAASORU, TITTLE_KAASORU_B,
   OPTION, METER_ARU, METER_NAI, YOKOBOU,
@@ -79,13 +40,106 @@ enum StartupImage {
   RETRY_MADO, LOAD_MADO,
   SETUMEI_SENSI, SETUMEI_TATE, SETUMEI_YUMI, SETUMEI_MAHO, SETUMEI_TOUZOKU, SETUMEI_PIERO, SETUMEI_JUUJIN,
   SETUMEI_KYOUKA, SETUMEI_SIKENHANI, SETUMEI_TETO,
-  STARTUP_IMAGES
+  kStartupImagesListed,
 };
-static_assert(STARTUP_IMAGES == kStartupImageCount);
+static_assert(kStartupImagesListed == kStartupImageCount);
+
+}  // namespace
+
+// The pictures of the six steps, each with its id, in loading order.
+constexpr StartupPicture kStartupPictures[kStartupImageCount] = {
+    // step 0: the title
+    {BACK1, "date/back1.png"},
+    {HEX_FRAME, "date/hex/frame.png"},
+    {HEX_ON, "date/hex/hex_on.png"},
+    {HEX_OFF, "date/hex/hex_off.png"},
+    {TITLE, "date/event/title.png"},
+    {START_TITLE, "date/start_title.png"},
+    {LOAD_TITLE, "date/load_title.png"},
+    {OPTION_TITLE, "date/option_title.png"},
+    {START_TIMEATTACK, "date/start_timeattack.png"},
+    {START_TAIKYU, "date/start_taikyu.png"},
+    {TITTLE_KAASORU, "date/tittle_kaasoru.png"},
+    {TITTLE_KAASORU_B, "date/tittle_kaasoruB.png"},
+    // step 1: the options window
+    {OPTION, "date/option/option.png"},
+    {METER_ARU, "date/option/meter_aru.png"},
+    {METER_NAI, "date/option/meter_nai.png"},
+    {YOKOBOU, "date/option/yokobou.png"},
+    // step 2: banners, game over, save window
+    {BOUEIKAISI, "date/event/boueikaisi.png"},
+    {BOUEISEIKOU, "date/event/boueiseikou.png"},
+    {GAMEOVER, "date/event/gameover.png"},
+    {SAVEDATA_MADO, "date/savedata_mado.png"},
+    {SAVEDATA1BOTAN, "date/savedata1botan.png"},
+    {SAVEDATA2BOTAN, "date/savedata2botan.png"},
+    {SAVEDATA3BOTAN, "date/savedata3botan.png"},
+    {KURO, "date/kuro.png"},
+    {SAVEDATA_DAMAGED, "date/savedata_damaged.png"},
+    // step 3: the intermission
+    {INTERMISSION, "date/intermission/intermission.png"},
+    {INTERMISSION_SAVED, "date/intermission/intermission_saved.png"},
+    {INTERMISSION_SUUJI, "date/intermission/intermission_suuji.png"},
+    {INTERMISSION_BONUS, "date/intermission/intermission_bonus.png"},
+    {SEVE_SURU, "date/intermission/seve_suru.png"},
+    {NEXT_INTERMISSION, "date/intermission/next_intermission.png"},
+    {INTERMISSION_E, "date/intermission/e.png"},
+    {INTERMISSION_FAILED, "date/intermission/intermission_failed.png"},
+    // step 4: the battle's panels and windows
+    {HEX_G, "date/hex/hex_g.png"},
+    {HEX_R, "date/hex/hex_r.png"},
+    {LIFE_BOTAN_DODAI, "date/life_botan_dodai.png"},
+    {CHAR_BOTAN_DODAI, "date/char_botan_dodai.png"},
+    {CHAR_BOTAN_LV, "date/char_botan_lv.png"},
+    {CHAR_BOTAN_SELL, "date/char_botan_sell.png"},
+    {HOYU_MADO, "date/hoyu_mado.png"},
+    {ABAYO_DODAI, "date/mado/abayo_dodai.png"},
+    {ABAYO_YES, "date/mado/abayo_yes.png"},
+    {ABAYO_NO, "date/mado/abayo_no.png"},
+    {HIT_EFFECT, "date/hit_effect.png"},
+    {NEXT, "date/next.png"},
+    {TUGI_TEKI, "date/tugi_teki.png"},
+    {KANYU_BOTAN, "date/kanyu_botan.png"},
+    {KOUNYU_BOTAN, "date/kounyu_botan.png"},
+    {SYUTUGEKITYU, "date/syutugekityu.png"},
+    {RETURN_TITLE_MADO, "date/return_title_mado.png"},
+    {RETRY_MADO, "date/retry_mado.png"},
+    {LOAD_MADO, "date/load_mado.png"},
+    // step 5: the fighters' descriptions
+    {SETUMEI_SENSI, "date/unit_setumei/sensi.png"},
+    {SETUMEI_TATE, "date/unit_setumei/tate.png"},
+    {SETUMEI_YUMI, "date/unit_setumei/yumi.png"},
+    {SETUMEI_MAHO, "date/unit_setumei/maho.png"},
+    {SETUMEI_TOUZOKU, "date/unit_setumei/touzoku.png"},
+    {SETUMEI_PIERO, "date/unit_setumei/piero.png"},
+    {SETUMEI_JUUJIN, "date/unit_setumei/juujin.png"},
+    {SETUMEI_KYOUKA, "date/unit_setumei/kyouka.png"},
+    {SETUMEI_SIKENHANI, "date/unit_setumei/sikenhani.png"},
+    {SETUMEI_TETO, "date/unit_setumei/teto.png"},
+};
+
+namespace {
+
+constexpr bool rowsInOrder() {
+  for (int i = 0; i < kStartupImageCount; ++i)
+    if (kStartupPictures[i].id != i) return false;
+  return true;
+}
+static_assert(rowsInOrder());
+
+// Sheet indices, in the order of kSheetFiles.
+enum Sheet {
+  SENSI, TATE, YUMI, MAHO, MAHO_EFE, TOUZOKU, PIERO, JUUJIN, KYOUKA, SIKENHANI, TETO,
+  SURA_BLUE, SURA_GREEN, SURA_ORANGE, SURA_YELLOW, SURA_WHITE,
+  SANO_YELLOW, SANO_RED, SANO_BLUE, SANO_BIG, SANO_BLACK,
+  TORI_BLACK, TORI_PURPLE, TORI_RED,
+  WISUPU_YELLOW, WISUPU_GREEN, WISUPU_BLUE, WISUPU_BLACK, WISUPU_EFE, WISUPU_EFE2,
+  KENTIKU, SAKU, TETUSAKU, JOUHEKI, SUUJI, SUUJI_L, MONDERU_SUUJI, TIME_SUUJI,
+};
 
 Language edition = Language::Japanese;  // of the pictures being loaded, set by each loading entry point
 int load(const char* path) { return loadEditionImage(edition, path); }
-int loadStartup(int image) { return load(kStartupImageFiles[image]); }
+int loadStartup(int image) { return load(kStartupPictures[image].file); }
 
 // Cuts `count` cells of w × h side by side in one row at y, the first at x = 0, into frames first.. of kind.
 int cutRow(GameState& g, int kind, int first, int sheet, int w, int h, int count, int y) {
@@ -253,7 +307,7 @@ void loadImageStep(GameState& g, int step) {
       g.clearBannerImage = loadStartup(BOUEISEIKOU);
       g.gameOverImage = loadStartup(GAMEOVER);
       g.saveFrameImage = loadStartup(SAVEDATA_MADO);
-      for (int i = 0; i < 3; ++i) g.slotButtonImages[i] = loadStartup(SAVEDATA1BOTAN + i);
+      for (int i = 0; i < layout::kSaveSlots; ++i) g.slotButtonImages[i] = loadStartup(SAVEDATA1BOTAN + i);
       g.blankImage = CreateBlankImage(2, 2, 0);
       g.blackImage = loadStartup(KURO);
       g.damagedSlotImage = loadStartup(SAVEDATA_DAMAGED);
@@ -262,7 +316,10 @@ void loadImageStep(GameState& g, int step) {
       g.intermissionImage = loadStartup(INTERMISSION);
       g.intermissionSavedImage = loadStartup(INTERMISSION_SAVED);
       g.intermissionDigitsImage = loadStartup(INTERMISSION_SUUJI);
-      for (int i = 0; i < 3; ++i) g.slotDigits[i] = CutSubImage(13 * i, 0, 13, 19, g.intermissionDigitsImage);
+      for (int i = 0; i < layout::kSaveSlots; ++i) {
+        const layout::Size d = layout::kSlotDigit;
+        g.slotDigits[i] = CutSubImage(d.w * i, 0, d.w, d.h, g.intermissionDigitsImage);
+      }
       g.intermissionBonusImage = loadStartup(INTERMISSION_BONUS);
       g.saveCaptionImage = loadStartup(SEVE_SURU);
       g.nextButtonImage = loadStartup(NEXT_INTERMISSION);
@@ -291,9 +348,8 @@ void loadImageStep(GameState& g, int step) {
       g.loadWindowButtonImage = loadStartup(LOAD_MADO);
       break;
     case 5:
-      for (int i = 0; i < 10; ++i) g.unitInfoImages[i] = loadStartup(SETUMEI_SENSI + i);
-      g.unitInfoImages[10] = g.blankImage;
-      g.unitInfoImages[11] = g.blankImage;
+      for (int i = 0; i < kFighterKindCount; ++i) g.unitInfoImages[i] = loadStartup(SETUMEI_SENSI + i);
+      for (int i = kFighterKindCount; i < kUnitInfoImages; ++i) g.unitInfoImages[i] = g.blankImage;
       break;
     default:
       break;
@@ -331,11 +387,13 @@ int* startupField(GameState& g, int image) {
 
 // The cuts of cutSheets from start-up pictures with words, made again after those pictures were.
 void cutWordedSheets(GameState& g) {
-  for (int i = 0; i < 18; ++i)
-    g.nextWaveTags[i] = CutSubImage(0, hud::kTagH * i, hud::kTagW, hud::kTagH, g.nextWaveTagSheet);
-  for (int i = 0; i < 7; ++i) g.recruitButtons[i] = CutSubImage(0, 35 * i, 114, 35, g.recruitSheet);
-  for (int i = 0; i < 3; ++i) g.purchaseButtons[i] = CutSubImage(0, 35 * i, 114, 35, g.purchaseSheet);
-  for (int i = 0; i < 10; ++i) g.sortieTags[i] = CutSubImage(32 * i, 0, 32, 64, g.sortieSheet);
+  // The next foes' tags, one a kind, as wide as the panel's list.
+  for (int i = 0; i < kWaveTags; ++i)
+    g.nextWaveTags[i] =
+        CutSubImage(0, layout::kWaveTagSize.h * i, layout::kWaveTagSize.w, layout::kWaveTagSize.h, g.nextWaveTagSheet);
+  for (int i = 0; i < kRecruitKinds; ++i) g.recruitButtons[i] = CutSubImage(0, 35 * i, 114, 35, g.recruitSheet);
+  for (int i = 0; i < kBuildingKindCount; ++i) g.purchaseButtons[i] = CutSubImage(0, 35 * i, 114, 35, g.purchaseSheet);
+  for (int i = 0; i < kFighterKindCount; ++i) g.sortieTags[i] = CutSubImage(32 * i, 0, 32, 64, g.sortieSheet);
 }
 
 template <size_t N>
@@ -349,7 +407,7 @@ void reloadEditionImages(GameState& g) {
   edition = g.language;
   for (int i = 0; i < kStartupImageCount; ++i) {
     // Only the pictures with words differ between the editions; the rest stay as they are.
-    const std::string english = std::string("date/en/") + (kStartupImageFiles[i] + 5);
+    const std::string english = std::string("date/en/") + (kStartupPictures[i].file + 5);
     int* field = startupField(g, i);
     if (!field || !FileExists(english.c_str())) continue;
     FreeImage(*field, 0);
@@ -367,7 +425,7 @@ void prefetchStartupImages(Language language) {
   std::string paths[kStartupImageCount];
   const char* list[kStartupImageCount];
   for (int i = 0; i < kStartupImageCount; ++i) {
-    paths[i] = editionPath(language, kStartupImageFiles[i]);
+    paths[i] = editionPath(language, kStartupPictures[i].file);
     list[i] = paths[i].c_str();
   }
   PrefetchImages(list, kStartupImageCount);
@@ -375,23 +433,22 @@ void prefetchStartupImages(Language language) {
 
 void loadSheets(GameState& g) {
   edition = g.language;
-  for (int i = 0; i < 38; ++i) g.sheetImages[i] = load(kSheetFiles[i]);
+  for (int i = 0; i < kSpriteSheets; ++i) g.sheetImages[i] = load(kSheetFiles[i]);
 }
 
 void cutSheets(GameState& g) {
-  // The next foes' tags, one a kind, as wide as the panel's list (assets/Layout.h).
-  for (int i = 0; i < 18; ++i)
-    g.nextWaveTags[i] = CutSubImage(0, hud::kTagH * i, hud::kTagW, hud::kTagH, g.nextWaveTagSheet);
+  // The next foes' tags, one a kind, as wide as the panel's list.
+  for (int i = 0; i < kWaveTags; ++i)
+    g.nextWaveTags[i] =
+        CutSubImage(0, layout::kWaveTagSize.h * i, layout::kWaveTagSize.w, layout::kWaveTagSize.h, g.nextWaveTagSheet);
   cutFrameTable(g);
   cutDigits(g);
-  for (int i = 0; i < 4; ++i) g.hitEffectFrames[i] = CutSubImage(32 * i, 0, 32, 32, g.hitEffectSheet);
-  for (int i = 0; i < 7; ++i) g.recruitButtons[i] = CutSubImage(0, 35 * i, 114, 35, g.recruitSheet);
-  for (int i = 0; i < 3; ++i) g.purchaseButtons[i] = CutSubImage(0, 35 * i, 114, 35, g.purchaseSheet);
-  for (int i = 0; i < 10; ++i) g.sortieTags[i] = CutSubImage(32 * i, 0, 32, 64, g.sortieSheet);
+  for (int i = 0; i < kHitEffectFrames; ++i) g.hitEffectFrames[i] = CutSubImage(32 * i, 0, 32, 32, g.hitEffectSheet);
+  for (int i = 0; i < kRecruitKinds; ++i) g.recruitButtons[i] = CutSubImage(0, 35 * i, 114, 35, g.recruitSheet);
+  for (int i = 0; i < kBuildingKindCount; ++i) g.purchaseButtons[i] = CutSubImage(0, 35 * i, 114, 35, g.purchaseSheet);
+  for (int i = 0; i < kFighterKindCount; ++i) g.sortieTags[i] = CutSubImage(32 * i, 0, 32, 64, g.sortieSheet);
 }
 
-static_assert(sizeof GameState::music / sizeof(int) == kMusicTracks);
-static_assert(sizeof GameState::sounds / sizeof(int) >= kSoundEffects);
 
 void loadSounds(GameState& g) {
   for (int i = 0; i < kMusicTracks; ++i) g.music[i] = LoadSound(kMusicFiles[i], 3, -1);

@@ -1,5 +1,6 @@
 #pragma once
 // Every picture and sound the game loads, and how the sprite sheets are cut into animation frames.
+#include "app/GameState.h"
 #include "app/Language.h"
 #include "assets/Sounds.h"
 
@@ -16,6 +17,10 @@ void reloadEditionImages(GameState& game);
 // Paths, in load order, so tests can check the generated folder against what the game loads. Start-up decodes
 // the pictures of the six steps ahead, on a thread (see PrefetchImages).
 constexpr int kStartupImageCount = 62;
-extern const char* const kStartupImageFiles[kStartupImageCount];
-extern const char* const kSheetFiles[38];
+struct StartupPicture {
+  int id;  // its place in the loading order, which says which handle it goes to
+  const char* file;
+};
+extern const StartupPicture kStartupPictures[kStartupImageCount];
+extern const char* const kSheetFiles[kSpriteSheets];
 // The music and sound files: assets/Sounds.h, beside their names.

@@ -30,6 +30,9 @@ enum SoundEffect : int {
   kSoundEffects,
 };
 
+// The record keeps room for four sounds more than it names; they are never loaded.
+constexpr int kSoundSlots = kSoundEffects + 4;
+
 inline constexpr const char* kMusicFiles[kMusicTracks] = {
     "date/music/pua.ogg", "date/music/densi.ogg", "date/music/nobinobi.ogg", "date/music/kaiwa.ogg",
     "date/music/title.ogg",

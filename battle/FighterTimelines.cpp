@@ -103,7 +103,7 @@ void startAimed(Actor& f, int power) {
 
 void mage(Actor& f, int t) {
   f.frame = mageFrame(t, f.frame);
-  if (t == 45 && f.strikeBox[0] < kNoAim) startAimed(f, f.attack);
+  if (t == kMageBurstFrame && f.strikeBox[0] < kNoAim) startAimed(f, f.attack);
   if (f.pace + 97 <= t) recover(f);
 }
 
@@ -147,7 +147,7 @@ void sikenhani(Actor& f, int t) {
   } else {
     if (t == 40) f.frame = 10;
     if (t == 45 || t == 50 || t == 55) ++f.frame;
-    if (t == 48) startAimed(f, f.auxB);
+    if (t == kSikenhaniCounterFrame) startAimed(f, f.auxB);
     if (t >= 70) recover(f);
   }
 }

@@ -191,6 +191,14 @@ constexpr int kFighterKindCount = sizeof kFighterKinds / sizeof kFighterKinds[0]
 constexpr int kMonsterKindCount = sizeof kMonsterKinds / sizeof kMonsterKinds[0];
 constexpr int kBuildingKindCount = sizeof kBuildingKinds / sizeof kBuildingKinds[0];
 
+// The recruit buttons: the fighter kinds with a price.
+constexpr int recruitKindCount() {
+  int n = 0;
+  for (const FighterKind& k : kFighterKinds) n += k.recruitPrice > 0;
+  return n;
+}
+constexpr int kRecruitKinds = recruitKindCount();
+
 // --- Looking a kind up ---
 
 // For each kind number, its row in one of the tables, or -1.
@@ -220,10 +228,13 @@ constexpr bool everyKindOnce() {
 }
 static_assert(everyKindOnce());
 
+// The row of the kind in the table of that index, or -1. (Compile-time checks ask this rather than compare the
+// pointers below with null, which the sanitizers' builds cannot do at compile time.)
+constexpr int rowOf(const KindRows& index, int kind) { return kind < 0 || kind >= kFrameRows ? -1 : index.row[kind]; }
+
 template <class Row, int N>
 constexpr const Row* kindRow(const Row (&rows)[N], const KindRows& index, int kind) {
-  if (kind < 0 || kind >= kFrameRows) return nullptr;
-  const int r = index.row[kind];
+  const int r = rowOf(index, kind);
   return r < 0 ? nullptr : &rows[r];
 }
 
@@ -232,9 +243,11 @@ constexpr const FighterKind* fighterKind(int kind) { return kindRow(kFighterKind
 constexpr const MonsterKind* monsterKind(int kind) { return kindRow(kMonsterKinds, kMonsterRows, kind); }
 constexpr const BuildingKind* buildingKind(int kind) { return kindRow(kBuildingKinds, kBuildingRows, kind); }
 
+constexpr bool isMonsterKind(int kind) { return rowOf(kMonsterRows, kind) >= 0; }
+
 constexpr bool inFamily(int kind, MonsterFamily family) {
-  const MonsterKind* m = monsterKind(kind);
-  return m && m->family == family;
+  const int r = rowOf(kMonsterRows, kind);
+  return r >= 0 && kMonsterKinds[r].family == family;
 }
 constexpr bool isSlime(int kind) { return inFamily(kind, MonsterFamily::Slime); }
 constexpr bool isGolem(int kind) { return inFamily(kind, MonsterFamily::Golem); }
@@ -243,26 +256,30 @@ constexpr bool isWisp(int kind) { return inFamily(kind, MonsterFamily::Wisp); }
 
 // The building joins the walls, or the fences.
 constexpr bool joinsWalls(int kind) {
-  const BuildingKind* b = buildingKind(kind);
-  return b && b->wall;
+  const int r = rowOf(kBuildingRows, kind);
+  return r >= 0 && kBuildingKinds[r].wall;
 }
 constexpr bool joinsFences(int kind) {
-  const BuildingKind* b = buildingKind(kind);
-  return b && !b->wall;
-}
-
-// Whether the kind has a row in that family's table: asked by the row index, since the sanitizer build cannot
-// compare a row's address with null in a constant expression.
-constexpr bool hasKindRow(const KindRows& index, int kind) {
-  return kind >= 0 && kind < kFrameRows && index.row[kind] >= 0;
+  const int r = rowOf(kBuildingRows, kind);
+  return r >= 0 && !kBuildingKinds[r].wall;
 }
 
 // What a building costs (0 for any other kind).
-constexpr int buildingGoldPrice(int kind) { return hasKindRow(kBuildingRows, kind) ? buildingKind(kind)->gold : 0; }
+constexpr int buildingGoldPrice(int kind) {
+  const int r = rowOf(kBuildingRows, kind);
+  return r < 0 ? 0 : kBuildingKinds[r].gold;
+}
 constexpr int buildingMaterialsPrice(int kind) {
-  return hasKindRow(kBuildingRows, kind) ? buildingKind(kind)->materials : 0;
+  const int r = rowOf(kBuildingRows, kind);
+  return r < 0 ? 0 : kBuildingKinds[r].materials;
 }
 // Gold to recruit a fighter kind; 0 for the companions and any other kind.
-constexpr int recruitPrice(int kind) { return fighterKind(kind) ? fighterKind(kind)->recruitPrice : 0; }
+constexpr int recruitPrice(int kind) {
+  const int r = rowOf(kFighterRows, kind);
+  return r < 0 ? 0 : kFighterKinds[r].recruitPrice;
+}
 // Picture of a fighter kind in the roster view while it recovers.
-constexpr int rosterFrame(int kind) { return fighterKind(kind) ? fighterKind(kind)->rosterFrame : 3; }
+constexpr int rosterFrame(int kind) {
+  const int r = rowOf(kFighterRows, kind);
+  return r < 0 ? 3 : kFighterKinds[r].rosterFrame;
+}

@@ -8,6 +8,7 @@
 #include "assets/Sounds.h"
 #include "battle/Attack.h"
 #include "battle/Board.h"
+#include "battle/FighterTimelines.h"
 #include "battle/MonsterSteps.h"
 #include "battle/Routing.h"
 #include "platform/Platform.h"
@@ -52,7 +53,9 @@ void fighterFrame(GameState& game, int i) {
   GameState::RosterSlot& entry = game.roster[i];
   if (f.active) {
     f.tick();
-    if ((f.kind == Mage && f.stateTimer == 44) || (f.kind == Sikenhani && f.stateTimer == 47)) aimStrike(game, f);
+    if ((f.kind == Mage && f.stateTimer == aimFrame(kMageBurstFrame)) ||
+        (f.kind == Sikenhani && f.stateTimer == aimFrame(kSikenhaniCounterFrame)))
+      aimStrike(game, f);
     if (f.state != 0) {
       if (f.strike.striking) fighterStrike(game, f);
     } else {

@@ -42,7 +42,7 @@ endfunction()
 # The record: its header, the fields of every area and the types they hold.
 kelmora_face(record
   app/GameState.h app/Language.h app/ExtrasFields.inc app/PadFields.inc
-  assets/GameFields.inc assets/Sounds.h
+  assets/GameFields.inc assets/Sounds.h assets/Layout.h
   battle/GameFields.inc battle/Records.h battle/Kinds.h
   stage/WaveFields.inc stage/HudFields.inc stage/HudExtrasFields.inc stage/GameFields.inc
   menus/GameFields.inc menus/Settings.h menus/SettingsFields.inc story/Reading.h

@@ -1,6 +1,7 @@
 #include "menus/Options.h"
 
 #include "app/GameState.h"
+#include "assets/Layout.h"
 #include "menus/Config.h"
 #include "menus/ReadingWindow.h"
 #include "platform/Platform.h"
@@ -8,15 +9,26 @@
 
 namespace {
 
-bool clickIn(const GameState& g, int x1, int y1, int x2, int y2) {
-  return g.leftClicked() && insideStrict(g.mouseX, g.mouseY, x1, y1, x2, y2);
-}
+using namespace layout;
+
+bool clickIn(const GameState& g, Box b) { return g.leftClicked() && b.holds(g.mouseX, g.mouseY); }
 
 // A two-way switch: the bar under "on" or "off", and a click on either side sets it.
-void toggle(GameState& g, int& setting, int barY, int y1, int y2) {
-  BlitImage(setting == 1 ? 435 : 583, barY, g.selectionBarImage, 1);
-  if (clickIn(g, 426, y1, 557, y2)) setting = 1;
-  if (clickIn(g, 574, y1, 705, y2)) setting = 0;
+void toggle(GameState& g, int& setting, Row row) {
+  const Place bar = switchBar(row, setting == 1);
+  BlitImage(bar.x, bar.y, g.selectionBarImage, 1);
+  if (clickIn(g, switchOn(row))) setting = 1;
+  if (clickIn(g, switchOff(row))) setting = 0;
+}
+
+// A volume meter: the lit and unlit segments of steps 1.., and a click on a step sets it.
+void meter(GameState& g, Row row, int& volume, void (*apply)(GameState&, int), int step) {
+  const Box area = meterStep(row, step);
+  if (step >= 1) BlitImage(area.x1, row.y, volume < step ? g.meterUnlitImage : g.meterLitImage, 0);
+  if (clickIn(g, area)) {
+    volume = step;
+    apply(g, step * 10);
+  }
 }
 
 } // namespace
@@ -27,29 +39,21 @@ void optionsFrame(GameState& g) {
     return;
   }
   BlitImage(0, 0, g.optionsWindowImage, 0);
-  for (int i = 0; i <= 10; ++i) {
-    int x = 397 + 33 * i;
-    if (i >= 1) BlitImage(x, 115, g.musicVolume < i ? g.meterUnlitImage : g.meterLitImage, 0);
-    if (clickIn(g, x, 115, 430 + 33 * i, 184)) {
-      g.musicVolume = i;
-      applyMusicVolume(g, i * 10);
-    }
-    if (i >= 1) BlitImage(x, 195, g.soundVolume < i ? g.meterUnlitImage : g.meterLitImage, 0);
-    if (clickIn(g, x, 195, 430 + 33 * i, 264)) {
-      g.soundVolume = i;
-      applySoundVolume(g, i * 10);
-    }
+  for (int i = 0; i <= kVolumeSteps; ++i) {
+    meter(g, kMusicRow, g.musicVolume, applyMusicVolume, i);
+    meter(g, kSoundRow, g.soundVolume, applySoundVolume, i);
   }
-  for (int i = 0; i <= 2; ++i) {
-    if (g.difficulty == i) BlitImage(412 + 131 * i, 325, g.selectionBarImage, 1);
-    if (clickIn(g, 403 + 131 * i, 282, 528 + 131 * i, 330)) g.difficulty = i;
+  for (int i = 0; i < kDifficulties; ++i) {
+    const Place bar = difficultyBar(i);
+    if (g.difficulty == i) BlitImage(bar.x, bar.y, g.selectionBarImage, 1);
+    if (clickIn(g, difficultyChoice(i))) g.difficulty = i;
   }
-  toggle(g, g.middleClickRemove, 403, 362, 412);
-  toggle(g, g.showHexFrame, 478, 437, 487);
+  toggle(g, g.middleClickRemove, kMiddleClickRow);
+  toggle(g, g.showHexFrame, kGridRow);
   if (readingButtonFrame(g)) return;
   bool close = false;
-  if (insideStrict(g.mouseX, g.mouseY, 295, 523, 506, 585)) {
-    DrawRectangle(294, 522, 507, 586, -1, 0);
+  if (kOptionsClose.holds(g.mouseX, g.mouseY)) {
+    DrawRectangle(kOptionsClose.x1 - 1, kOptionsClose.y1 - 1, kOptionsClose.x2 + 1, kOptionsClose.y2 + 1, -1, 0);
     if (g.leftClicked()) close = true;
   }
   if (g.rightClicked()) close = true;

@@ -13,6 +13,8 @@
 
 namespace {
 
+using namespace layout;
+
 void loadPictures(GameState& g) {
   if (g.readingImagesLoaded && g.readingImagesEdition == g.language) return;
   if (g.readingImagesLoaded) {

@@ -12,7 +12,7 @@
 #include "stage/Snapshot.h"
 #include "stage/Roster.h"
 
-const char* const kSlotFiles[3] = {"SAVEDATA1.DAT", "SAVEDATA2.DAT", "SAVEDATA3.DAT"};
+const char* const kSlotFiles[layout::kSaveSlots] = {"SAVEDATA1.DAT", "SAVEDATA2.DAT", "SAVEDATA3.DAT"};
 
 namespace {
 

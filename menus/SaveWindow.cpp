@@ -13,54 +13,67 @@
 
 namespace {
 
-// The three slot buttons of a window whose first button is at (x, y), 80 pixels apart. Returns the clicked
-// slot 1..3, or 0. All three are hit-tested with the first button's size.
-int slotButtons(GameState& g, int x, int y) {
-  int clicked = 0;
-  for (int k = 0; k < 3; ++k) BlitImage(x, y + 80 * k, g.slotButtonImages[k], 1);
-  for (int k = 0; k < 3; ++k) {
-    if (g.clickedOn(x, y + 80 * k, g.slotButtonImages[0])) clicked = k + 1;
-  }
-  return clicked;
-}
+using namespace layout;
 
-// The panel with a slot digit in its box, for slots 1..3 only; any other value would read past the table.
+// Once a slot is saved, the place of the clear's gold bonus holds the slot's number instead (and the panel says
+// where the game went): no gold bonus is ever as small as these.
+constexpr int kSavedSlotMarks = 10;
+int savedSlot(const GameState& g) {
+  const int v = g.clearBonus[kBonusGold];
+  return v > 0 && v <= kSavedSlotMarks ? v : 0;
+}
+bool showsClearBonus(const GameState& g) { return g.clearBonus[kBonusGold] > kSavedSlotMarks; }
+
+// The panel with a slot digit in its box, for real slots only; any other value would read past the table.
 void slotPanel(GameState& g, int image, int slot) {
-  BlitImage(365, 50, image, 1);
-  if (slot >= 1 && slot <= 3) BlitImage(427, 83, g.slotDigits[slot - 1], 0);
+  BlitImage(kSaveMessage.x, kSaveMessage.y, image, 1);
+  if (slot >= 1 && slot <= kSaveSlots) BlitImage(kSavedSlotDigit.x, kSavedSlotDigit.y, g.slotDigits[slot - 1], 0);
 }
 
 } // namespace
 
-void markDamagedSlots(GameState& g, int x, int y) {
-  for (int k = 0; k < 3; ++k) {
-    if (slotState(g, k) == SlotDamaged) BlitImage(x, y + 80 * k, g.damagedSlotImage, 1);
+int slotWindowFrame(GameState& g, Place window) {
+  BlitImage(window.x, window.y, g.saveFrameImage, 1);
+  for (int k = 0; k < kSaveSlots; ++k) {
+    const Place b = slotButton(window, k);
+    BlitImage(b.x, b.y, g.slotButtonImages[k], 1);
   }
+  int clicked = 0;
+  for (int k = 0; k < kSaveSlots; ++k) {
+    const Place b = slotButton(window, k);
+    if (g.clickedOn(b.x, b.y, g.slotButtonImages[0])) clicked = k + 1;
+  }
+  return clicked;
+}
+
+void slotWindowLabels(GameState& g, Place window) {
+  for (int k = 0; k < kSaveSlots; ++k) {
+    const Place b = slotButton(window, k);
+    if (slotState(g, k) == SlotDamaged) BlitImage(b.x, b.y, g.damagedSlotImage, 1);
+  }
+  drawSlotSummaries(g, window);
 }
 
 void saveWindowFrame(GameState& g) {
   SetBlend(1, 85);
   BlitImage(0, 0, g.blackImage, 1);
   SetBlend(0, 100);
-  BlitImage(-30, 0, g.intermissionPictureImage, 1);
-  BlitImage(355, 40, g.intermissionImage, 1);
+  BlitImage(kSavePicture.x, kSavePicture.y, g.intermissionPictureImage, 1);
+  BlitImage(kSavePanel.x, kSavePanel.y, g.intermissionImage, 1);
   if (g.saveFailedSlot > 0) {
     slotPanel(g, g.saveFailedImage, g.saveFailedSlot);
-  } else if (g.clearBonus[1] > 10) {
-    BlitImage(365, 50, g.intermissionBonusImage, 1);
-    drawNumber(g, 505, 82, g.clearBonus[0], 0, 0, 0);
-    drawNumber(g, 505, 110, g.clearBonus[1], 1, 0, 0);
-    drawNumber(g, 505, 138, g.clearBonus[2], 2, 0, 0);
-  } else if (g.clearBonus[1] > 0) {
-    slotPanel(g, g.intermissionSavedImage, g.clearBonus[1]);
+  } else if (showsClearBonus(g)) {
+    BlitImage(kSaveMessage.x, kSaveMessage.y, g.intermissionBonusImage, 1);
+    for (int i : {kBonusLife, kBonusGold, kBonusMaterials}) drawNumber(g, kBonusX, kBonusY[i], g.clearBonus[i], i, 0, 0);
+  } else if (int slot = savedSlot(g)) {
+    slotPanel(g, g.intermissionSavedImage, slot);
   }
-  BlitImage(260, 190, g.saveCaptionImage, 1);
-  BlitImage(320, 270, g.saveFrameImage, 1);
-  if (int k = slotButtons(g, 353, 300)) {
+  BlitImage(kSaveCaption.x, kSaveCaption.y, g.saveCaptionImage, 1);
+  if (int k = slotWindowFrame(g, kSaveSlotWindow)) {
     // The file is written before anything is heard, so a save that failed never sounds like one that worked.
     if (saveSlot(g, kSlotFiles[k - 1])) {
       PlaySoundHandle(g.sounds[kSoundSaveLoad], 1, 1);  // the click's, together with the written file's
-      g.clearBonus[1] = k;
+      g.clearBonus[kBonusGold] = k;  // the panel now tells where the game went
       g.saveFailedSlot = 0;
     } else {
       PlaySoundHandle(g.sounds[kSoundError], 1, 1);
@@ -68,16 +81,15 @@ void saveWindowFrame(GameState& g) {
     }
   }
   // After the click, so the slot just saved shows what it holds now.
-  markDamagedSlots(g, 353, 300);
-  drawSlotSummaries(g, 353, 300);
+  slotWindowLabels(g, kSaveSlotWindow);
   useBattleFont();
-  BlitImage(30, 550, g.returnTitleButtonImage, 1);
-  if (g.clickedOn(30, 550, g.returnTitleButtonImage)) {
+  BlitImage(kSaveTitleButton.x, kSaveTitleButton.y, g.returnTitleButtonImage, 1);
+  if (g.clickedOn(kSaveTitleButton.x, kSaveTitleButton.y, g.returnTitleButtonImage)) {
     g.saveFailedSlot = 0;
     newGameReset(g);
   }
-  BlitImage(610, 385, g.nextButtonImage, 1);
-  if (g.clickedOn(610, 385, g.nextButtonImage)) {
+  BlitImage(kSaveNextButton.x, kSaveNextButton.y, g.nextButtonImage, 1);
+  if (g.clickedOn(kSaveNextButton.x, kSaveNextButton.y, g.nextButtonImage)) {
     g.modeFrameCounter = 0;
     g.saveWindowActive = 0;
     g.saveFailedSlot = 0;
@@ -91,11 +103,8 @@ void saveWindowFrame(GameState& g) {
 }
 
 void battleLoadWindowFrame(GameState& g) {
-  // Its slot buttons lie 33 and 30 pixels inside it.
-  BlitImage(kBattleLoadX, kBattleLoadY, g.saveFrameImage, 1);
-  int k = slotButtons(g, kBattleLoadX + 33, kBattleLoadY + 30);
-  markDamagedSlots(g, kBattleLoadX + 33, kBattleLoadY + 30);
-  drawSlotSummaries(g, kBattleLoadX + 33, kBattleLoadY + 30);
+  const int k = slotWindowFrame(g, kBattleLoadWindow);
+  slotWindowLabels(g, kBattleLoadWindow);
   useBattleFont();
   if (k) {
     PlaySoundHandle(g.sounds[kSoundSaveLoad], 1, 1);

@@ -77,29 +77,33 @@ std::string slotSummaryText(Language language, const GameState::SlotFile& file) 
   return text;
 }
 
-void drawSlotSummaries(GameState& g, int x, int y) {
+void drawSlotSummaries(GameState& g, layout::Place window) {
+  using namespace layout;
   // Made again only when a slot's file or the edition changes, so a window's frames do not allocate.
-  static GameState::SlotFile madeFrom[3];
-  static Language madeFor[3];
-  static std::string rows[3][3];
-  static int rowCount[3] = {-1, -1, -1};
+  static GameState::SlotFile madeFrom[kSaveSlots];
+  static Language madeFor[kSaveSlots];
+  static std::string rows[kSaveSlots][3];
+  static int rowCount[kSaveSlots];
+  static bool made[kSaveSlots];
   SetTextSize(kSlotTextSize);
   SetTextStyle(2);
   SetTextFace(kGameFontFace, -1);
-  for (int k = 0; k < 3; ++k) {
+  for (int k = 0; k < kSaveSlots; ++k) {
     const GameState::SlotFile& file = g.slotFiles[k];
     const int state = slotState(g, k);
-    const bool same = rowCount[k] >= 0 && madeFor[k] == g.language && madeFrom[k].state == file.state &&
+    const bool same = made[k] && madeFor[k] == g.language && madeFrom[k].state == file.state &&
                       madeFrom[k].stage == file.stage && madeFrom[k].difficulty == file.difficulty &&
                       madeFrom[k].savedAt == file.savedAt;
     if (!same) {
       const SlotSummary s = slotSummary(g.language, file);
       for (int i = 0; i < 3; ++i) rows[k][i] = toShiftJis(s.text[i].c_str());
       rowCount[k] = s.rows;
+      made[k] = true;
       madeFrom[k] = file;
       madeFor[k] = g.language;
     }
-    const int bx = x + kSlotTextX, by = y + 80 * k;
+    const Place button = slotButton(window, k);
+    const int x = button.x, bx = x + kSlotTextX, by = button.y;
     if (rowCount[k] == 1) {
       const int colour = state == SlotDamaged ? kDamagedColour : kSoftColour;
       // A damaged slot's mark takes the top of the inset; its words go under it.

@@ -17,6 +17,6 @@ std::string savedAtText(Language language, long long seconds);
 // The rows joined by newlines, as the scenario runner reports them; "" for a slot not looked at yet.
 std::string slotSummaryText(Language language, const GameState::SlotFile& file);
 
-// Writes each slot's summary on the buttons of a window whose first button is at (x, y), 80 pixels apart, in the
-// game's font; the caller puts its own font back afterwards.
-void drawSlotSummaries(GameState& game, int x, int y);
+// Writes each slot's summary on the buttons of the slot window at `window` (assets/Layout.h), in the game's font;
+// the caller puts its own font back afterwards.
+void drawSlotSummaries(GameState& game, layout::Place window);

@@ -3,6 +3,7 @@
 #include "assets/Fonts.h"
 #include "app/GameState.h"
 #include "assets/Catalogue.h"
+#include "assets/Layout.h"
 #include "assets/Sounds.h"
 #include "menus/Options.h"
 #include "menus/SaveFile.h"
@@ -13,6 +14,8 @@
 #include "stage/Snapshot.h"
 
 namespace {
+
+using namespace layout;
 
 // Sheets are loaded and cut once, by whichever start comes first.
 void makeReady(GameState& g) {
@@ -63,21 +66,15 @@ void startExtraMode(GameState& g, int stage) {
   takeSnapshot(g);
 }
 
+// Any left click closes it; one on a slot loads that slot.
 void loadWindow(GameState& g) {
   if (g.rightClicked()) g.loadWindowOpen = 0;
-  BlitImage(530, 250, g.saveFrameImage, 1);
-  for (int k = 0; k < 3; ++k) BlitImage(563, 280 + 80 * k, g.slotButtonImages[k], 1);
-  markDamagedSlots(g, 563, 280);
-  drawSlotSummaries(g, 563, 280);
+  const int k = slotWindowFrame(g, kTitleLoadWindow);
+  slotWindowLabels(g, kTitleLoadWindow);
   useStoryFont(g.language);  // the title's own texts are in the story's font
   if (!g.leftClicked()) return;
   g.loadWindowOpen = 0;
-  for (int k = 0; k < 3; ++k) {
-    if (g.mouseOver(563, 280 + 80 * k, g.slotButtonImages[0])) {
-      startLoad(g, k + 1);
-      return;
-    }
-  }
+  if (k) startLoad(g, k);
 }
 
 // The additive glow over a hovered button.
@@ -92,24 +89,24 @@ void highlight(int x, int y, int image, int transparent) {
 void titleFrame(GameState& g) {
   if (!IsSoundPlaying(g.music[kMusicTitle])) PlaySoundHandle(g.music[kMusicTitle], 3, 1);
   BlitImage(0, 0, g.titleImage, 0);
-  BlitImage(272, 300, g.storyButtonImage, 1);
-  BlitImage(277, 370, g.loadButtonImage, 1);
-  BlitImage(272, 440, g.optionsButtonImage, 1);
+  BlitImage(kStoryButton.x, kStoryButton.y, g.storyButtonImage, 1);
+  BlitImage(kLoadButton.x, kLoadButton.y, g.loadButtonImage, 1);
+  BlitImage(kOptionsButton.x, kOptionsButton.y, g.optionsButtonImage, 1);
   if (g.extraModesUnlocked) {
     int yellow = MakeColor(255, 255, 0);
-    BlitImage(257, 510, g.timeAttackButtonImage, 1);
+    BlitImage(kTimeAttackButton.x, kTimeAttackButton.y, g.timeAttackButtonImage, 1);
     if (g.language == Language::English) {
       // The Latin face's digits are narrower than the three pieces' fixed places: one clock reading, as in English.
-      DrawTextFormat(267, 560, yellow, "%u:%02u:%02u", g.bestTime / 3600u, (g.bestTime / 60u) % 60u,
+      DrawTextFormat(kBestTimeX[0], kRecordsY, yellow, "%u:%02u:%02u", g.bestTime / 3600u, (g.bestTime / 60u) % 60u,
                      (g.bestTime * 5u / 3u) % 100u);
     } else {
-      DrawTextFormat(267, 560, yellow, "%u", g.bestTime / 3600u);
-      DrawTextFormat(302, 560, yellow, ":%u", (g.bestTime / 60u) % 60u);
-      DrawTextFormat(337, 560, yellow, ":%u", (g.bestTime * 5u / 3u) % 100u);
+      DrawTextFormat(kBestTimeX[0], kRecordsY, yellow, "%u", g.bestTime / 3600u);
+      DrawTextFormat(kBestTimeX[1], kRecordsY, yellow, ":%u", (g.bestTime / 60u) % 60u);
+      DrawTextFormat(kBestTimeX[2], kRecordsY, yellow, ":%u", (g.bestTime * 5u / 3u) % 100u);
     }
-    BlitImage(415, 510, g.enduranceButtonImage, 1);
-    if (g.language == Language::English) DrawTextFormat(425, 560, yellow, "Level %d", g.bestLevel);
-    else DrawTextFormat(425, 560, yellow, "%d\x83\x8c\x83\x78\x83\x8b", g.bestLevel);  // "%dレベル"
+    BlitImage(kEnduranceButton.x, kEnduranceButton.y, g.enduranceButtonImage, 1);
+    if (g.language == Language::English) DrawTextFormat(kBestLevelX, kRecordsY, yellow, "Level %d", g.bestLevel);
+    else DrawTextFormat(kBestLevelX, kRecordsY, yellow, "%d\x83\x8c\x83\x78\x83\x8b", g.bestLevel);  // "%dレベル"
   }
   if (g.optionsOpen) {
     optionsFrame(g);
@@ -119,25 +116,26 @@ void titleFrame(GameState& g) {
     loadWindow(g);
     return;
   }
-  if (g.mouseOver(272, 300, g.storyButtonImage)) {
-    highlight(272, 300, g.titleHighlightImage, 0);
+  // The three are hit-tested with the story button's size, the two extra ones with the time attack's.
+  if (g.mouseOver(kStoryButton.x, kStoryButton.y, g.storyButtonImage)) {
+    highlight(kStoryButton.x, kStoryButton.y, g.titleHighlightImage, 0);
     if (g.leftClicked()) startStory(g);
   }
-  if (g.mouseOver(277, 370, g.storyButtonImage)) {
-    highlight(272, 370, g.titleHighlightImage, 0);
+  if (g.mouseOver(kLoadButton.x, kLoadButton.y, g.storyButtonImage)) {
+    highlight(kLoadGlow.x, kLoadGlow.y, g.titleHighlightImage, 0);
     if (g.leftClicked()) g.loadWindowOpen = 1;
   }
-  if (g.mouseOver(272, 440, g.storyButtonImage)) {
-    highlight(272, 440, g.titleHighlightImage, 0);
+  if (g.mouseOver(kOptionsButton.x, kOptionsButton.y, g.storyButtonImage)) {
+    highlight(kOptionsButton.x, kOptionsButton.y, g.titleHighlightImage, 0);
     if (g.leftClicked()) g.optionsOpen = 1;
   }
   if (g.extraModesUnlocked) {
-    if (g.mouseOver(257, 510, g.timeAttackButtonImage)) {
-      highlight(257, 510, g.titleHighlightSmallImage, 1);
+    if (g.mouseOver(kTimeAttackButton.x, kTimeAttackButton.y, g.timeAttackButtonImage)) {
+      highlight(kTimeAttackButton.x, kTimeAttackButton.y, g.titleHighlightSmallImage, 1);
       if (g.leftClicked()) startExtraMode(g, 8);
     }
-    if (g.mouseOver(415, 510, g.timeAttackButtonImage)) {
-      highlight(415, 510, g.titleHighlightSmallImage, 1);
+    if (g.mouseOver(kEnduranceButton.x, kEnduranceButton.y, g.timeAttackButtonImage)) {
+      highlight(kEnduranceButton.x, kEnduranceButton.y, g.titleHighlightSmallImage, 1);
       if (g.leftClicked()) startExtraMode(g, 9);
     }
   }

@@ -13,6 +13,8 @@
 
 namespace {
 
+using namespace layout;
+
 // Recruit button b (the recruit sheet's row b) recruits fighter kind b: the kinds with a price come first.
 constexpr bool recruitsInButtonOrder() {
   for (int b = 0; b < kRecruitKinds; ++b)
@@ -20,40 +22,36 @@ constexpr bool recruitsInButtonOrder() {
   return true;
 }
 static_assert(recruitsInButtonOrder());
-constexpr int kGridSize = 6;
 
 int highlight() { return MakeColor(255, 255, 0); }
 
 bool dialogOpen(const GameState& g) { return g.dismissOpen || g.infoOpen; }
 
 // The mouse is over the load window (drawn by menus/SaveWindow.h over the menu).
-bool overLoadWindow(GameState& g) { return g.mouseOver(kBattleLoadX, kBattleLoadY, g.saveFrameImage) != 0; }
+bool overLoadWindow(GameState& g) { return g.mouseOver(kBattleLoadWindow.x, kBattleLoadWindow.y, g.saveFrameImage) != 0; }
 
-int recruitOffset(int b) { return b % 2 == 1 ? 35 : 0; }
+bool overRecruitButton(const GameState& g, int b) { return recruitArea(b).holds(g.mouseX, g.mouseY); }
 
-bool overRecruitButton(const GameState& g, int b) {
-  int o = recruitOffset(b);
-  return insideStrict(g.mouseX, g.mouseY, 560 + o, 110 + 40 * b, 674 + o, 145 + 40 * b);
-}
+bool overRosterPlace(const GameState& g, int i, int j) { return rosterPlace(i, j).holds(g.mouseX, g.mouseY); }
 
-bool overRosterPlace(const GameState& g, int i, int j) {
-  return insideStrict(g.mouseX, g.mouseY, 73 + 60 * i, 80 + 75 * j, 133 + 60 * i, 155 + 75 * j);
-}
+// A frame drawn one pixel outside a box, or around a picture of the given size at its place.
+void frameAround(Box b, int colour) { DrawRectangle(b.x1 - 1, b.y1 - 1, b.x2 + 1, b.y2 + 1, colour, 0); }
 
 // One roster place; returns the slot when its fighter was picked for deployment, else -1.
-int rosterPlace(GameState& g, int i, int j, bool leftClick) {
-  int s = kGridSize * j + i;
+int rosterPlaceFrame(GameState& g, int i, int j, bool leftClick) {
+  int s = kRosterColumns * j + i;
   const RosterSlot& r = g.roster[s];
   if (!r.owned) return -1;
   const Actor& f = g.fighters[s];
-  int x = 87 + 60 * i, y = 80 + 75 * j;
+  const Box place = rosterPlace(i, j);
+  int x = place.x1 + 14, y = place.y1;
   if (!r.inReserve) BlitImage(x, y, g.sortieTags[f.kind], 1);
   else if (r.ready) BlitImage(x, y, g.frameTable[f.kind][0], 1);
   else BlitImage(x, y, g.frameTable[f.kind][rosterFrame(f.kind)], 1);
 
   int picked = -1;
   if (r.inReserve && r.ready && !dialogOpen(g) && overRosterPlace(g, i, j)) {
-    DrawRectangle(73 + 60 * i, 80 + 75 * j, 133 + 60 * i, 155 + 75 * j, highlight(), 0);
+    DrawRectangle(place.x1, place.y1, place.x2, place.y2, highlight(), 0);
     if (g.rightClicked()) {
       g.battlePaused = 1;
       if (j == 0) {
@@ -70,8 +68,8 @@ int rosterPlace(GameState& g, int i, int j, bool leftClick) {
   }
 
   // Above the fighter's head, clear of its face.
-  drawNumber(g, 109 + 60 * i, 80 + 75 * j + hud::kRosterLevelDY, f.level, 6, 2, 3);
-  drawFighterHitPointBar(93 + 60 * i, 88 + 75 * j, f.hp, f.maxHp);
+  drawNumber(g, place.x1 + 36, place.y1 + hud::kRosterLevelDY, f.level, 6, 2, 3);
+  drawFighterHitPointBar(place.x1 + 20, place.y1 + 8, f.hp, f.maxHp);
   return picked;
 }
 
@@ -91,10 +89,10 @@ void recruit(GameState& g, int kind) {
 
 void recruitButtons(GameState& g, bool leftClick) {
   for (int b = 0; b < kRecruitKinds; ++b) {
-    int o = recruitOffset(b);
-    BlitImage(561 + o, 111 + 40 * b, g.recruitButtons[b], 1);
+    const Place p = recruitButton(b);
+    BlitImage(p.x, p.y, g.recruitButtons[b], 1);
     if (g.dismissOpen || !overRecruitButton(g, b)) continue;
-    DrawRectangle(560 + o, 110 + 40 * b, 675 + o, 147 + 40 * b, highlight(), 0);
+    DrawRectangle(p.x - 1, p.y - 1, p.x + 114, p.y + 36, highlight(), 0);
     drawNumber(g, 735, 399, recruitPrice(b), 1, 0, 0);
     drawPriceUnit(g);
     if (g.rightClicked()) {
@@ -110,10 +108,12 @@ void recruitButtons(GameState& g, bool leftClick) {
 
 void purchaseButtons(GameState& g, bool leftClick) {
   for (int p = 0; p < kBuildingKindCount; ++p) {
-    BlitImage(526 + 75 * p, 476, g.purchaseButtons[p], 1);
-    if (dialogOpen(g) || !insideStrict(g.mouseX, g.mouseY, 525 + 75 * p, 475, 595 + 75 * p, 510)) continue;
+    const Place at = purchaseButton(p);
+    const Box area = purchaseArea(p);
+    BlitImage(at.x, at.y, g.purchaseButtons[p], 1);
+    if (dialogOpen(g) || !area.holds(g.mouseX, g.mouseY)) continue;
     int kind = kBuildingKinds[p].kind;
-    DrawRectangle(525 + 75 * p, 475, 597 + 75 * p, 512, highlight(), 0);
+    DrawRectangle(area.x1, area.y1, area.x2 + 2, area.y2 + 2, highlight(), 0);
     drawNumber(g, 735, 530, buildingGoldPrice(kind), 4, 0, 0);
     drawNumber(g, 602, 530, buildingMaterialsPrice(kind), 5, 0, 0);
     if (!leftClick) continue;
@@ -128,16 +128,15 @@ void purchaseButtons(GameState& g, bool leftClick) {
 }
 
 void bottomButtons(GameState& g, bool leftClick) {
-  BlitImage(100, 550, g.returnTitleButtonImage, 1);
-  BlitImage(200, 550, g.retryButtonImage, 1);
-  BlitImage(300, 550, g.loadWindowButtonImage, 1);
+  const int pictures[3] = {g.returnTitleButtonImage, g.retryButtonImage, g.loadWindowButtonImage};
+  for (int b = 0; b < 3; ++b) BlitImage(menuButton(b).x, menuButton(b).y, pictures[b], 1);
   if (dialogOpen(g)) return;
   int w = 0, h = 0;
   QueryImageSize(g.returnTitleButtonImage, &w, &h);
   for (int b = 0; b < 3; ++b) {
-    int x = 100 + 100 * b;
-    if (!insideStrict(g.mouseX, g.mouseY, x, 550, x + w, 550 + h)) continue;
-    DrawRectangle(x - 1, 549, x + 1 + w, 551 + h, highlight(), 0);
+    const Box area = boxAt(menuButton(b), {w, h});
+    if (!area.holds(g.mouseX, g.mouseY)) continue;
+    frameAround(area, highlight());
     if (!leftClick) continue;
     if (b == 0) {
       StopSoundHandle(g.music[kMusicBattle]);
@@ -188,9 +187,9 @@ void battleMenuFrame(GameState& g) {
   }
 
   int picked = -1;
-  for (int j = 0; j < kGridSize; ++j) {
-    for (int i = 0; i < kGridSize; ++i) {
-      int s = rosterPlace(g, i, j, leftClick);
+  for (int j = 0; j < kRosterRows; ++j) {
+    for (int i = 0; i < kRosterColumns; ++i) {
+      int s = rosterPlaceFrame(g, i, j, leftClick);
       if (s >= 0) picked = s;
     }
   }
@@ -212,9 +211,9 @@ void dismissDialogFrame(GameState& g) {
   SetBlend(1, 35);
   BlitImage(0, 0, g.blackImage, 1);
   SetBlend(0, 100);
-  BlitImage(280, 180, g.dismissBaseImage, 1);
-  BlitImage(300, 350, g.dismissYesImage, 1);
-  BlitImage(403, 350, g.dismissNoImage, 1);
+  BlitImage(kDismissBase.x, kDismissBase.y, g.dismissBaseImage, 1);
+  BlitImage(kDismissYes.x, kDismissYes.y, g.dismissYesImage, 1);
+  BlitImage(kDismissNo.x, kDismissNo.y, g.dismissNoImage, 1);
 
   int s = g.dismissSlot;
   if (s < kFirstRecruitSlot || s >= kFighterSlots) {
@@ -229,8 +228,10 @@ void dismissDialogFrame(GameState& g) {
 
   int w = 0, h = 0;
   QueryImageSize(g.dismissYesImage, &w, &h);
-  if (insideStrict(g.mouseX, g.mouseY, 300, 350, 300 + w, 350 + h)) {
-    DrawRectangle(299, 349, 301 + w, 351 + h, argb(0xFFFFFFFF), 0);
+  // Both are hit-tested with the yes button's size.
+  const Box yes = boxAt(kDismissYes, {w, h}), no = boxAt(kDismissNo, {w, h});
+  if (yes.holds(g.mouseX, g.mouseY)) {
+    frameAround(yes, argb(0xFFFFFFFF));
     if (g.leftClicked()) {
       g.roster[s].owned = 0;
       g.roster[s].inReserve = 0;
@@ -239,8 +240,8 @@ void dismissDialogFrame(GameState& g) {
       PlaySoundHandle(g.sounds[kSoundDismiss], 1, 1);
     }
   }
-  if (insideStrict(g.mouseX, g.mouseY, 403, 350, 403 + w, 350 + h)) {
-    DrawRectangle(402, 349, 404 + w, 351 + h, argb(0xFFFFFFFF), 0);
+  if (no.holds(g.mouseX, g.mouseY)) {
+    frameAround(no, argb(0xFFFFFFFF));
     if (g.leftClicked()) g.dismissOpen = 0;
   }
 }
@@ -250,13 +251,13 @@ void infoPopupFrame(GameState& g) {
   bool shown = false;
   if (k >= 0 && k < kRecruitKinds) {
     if (overRecruitButton(g, k)) {
-      BlitImage(310, 15 + 40 * k, g.unitInfoImages[k], 1);
+      BlitImage(310, recruitButton(k).y - 96, g.unitInfoImages[k], 1);
       shown = true;
     }
   } else if (const FighterKind* f = fighterKind(k); f && f->homeSlot >= 0) {
     // A companion's place is the first row's, at its own slot.
     if (overRosterPlace(g, f->homeSlot, 0)) {
-      BlitImage(38 + 60 * f->homeSlot, 145, g.unitInfoImages[k], 1);
+      BlitImage(rosterPlace(f->homeSlot, 0).x1 - 35, 145, g.unitInfoImages[k], 1);
       shown = true;
     }
   }

@@ -11,4 +11,4 @@ void infoPopupFrame(GameState& game);
 int dismissRefund(const GameState& game, int slot);
 
 constexpr int kFirstRecruitSlot = 6;
-constexpr int kRecruitKinds = 7;  // the recruit buttons; their kinds and prices are battle/Kinds.h's
+// The recruit buttons, kRecruitKinds of them, and their kinds and prices are battle/Kinds.h's.

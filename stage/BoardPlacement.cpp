@@ -1,6 +1,7 @@
 #include "stage/BoardPlacement.h"
 
 #include "app/GameState.h"
+#include "assets/Layout.h"
 #include "battle/Board.h"
 #include "battle/Routing.h"
 #include "platform/Platform.h"
@@ -79,7 +80,9 @@ void boardClick(GameState& g) {
     return;
   }
   const BoardCell& hovered = g.cells[g.hoverCol][g.hoverRow];
-  if (g.selectedIndex >= 0 || g.mouseX <= 32 || g.mouseX >= 576 || g.mouseY < 18 || g.mouseY >= 562 ||
+  using namespace layout;
+  if (g.selectedIndex >= 0 || g.mouseX <= kCell || g.mouseX >= kPanelLeft - kCell || g.mouseY < kBoardTop ||
+      g.mouseY >= kBoardBottom ||
       hovered.route < kRouteOccupied || hovered.monsterCount != 0) {
     g.selectedIndex = -1;
     return;
@@ -94,14 +97,15 @@ void boardClick(GameState& g) {
     if (alive) {
       g.selectedIndex = cell.occupant;
       g.selectedType = cell.occupantType;
-      g.popupX = g.mouseX <= 400 ? g.mouseX + 30 : g.mouseX - 123;
-      g.popupY = g.mouseY <= 300 ? g.mouseY - 50 : g.mouseY - 65;
+      const Place panel = selectionPanel(g.mouseX, g.mouseY);
+      g.popupX = panel.x;
+      g.popupY = panel.y;
       PlaySoundHandle(g.sounds[kSoundClick], 1, 1);
     }
     return;
   }
 
-  int cx = 32 * g.hoverCol + 16, cy = 32 * g.hoverRow + 34;
+  const auto [cx, cy] = cellCentre(g.hoverCol, g.hoverRow);
   if (g.placingFighter && g.gold >= kDeployPrice) {
     placeFighter(g, cell, cx, cy);
   } else if (g.placingBuilding && g.gold >= buildingGoldPrice(g.placingKind)) {

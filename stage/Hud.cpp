@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/GameState.h"
+#include "assets/Layout.h"
 #include "battle/Board.h"
 #include "platform/Platform.h"
 #include "stage/BattleMenu.h"
@@ -14,9 +15,7 @@
 
 namespace {
 
-constexpr int kPanelLeft = 608;   // the board ends here, the side panel begins
-constexpr int kBoardTop = 18;
-constexpr int kBoardBottom = 562;
+using namespace layout;
 constexpr int kRangeColour = argb(0xFF0088FF);
 constexpr int kMaxShown = 9999999;  // life and gold have seven digits on the panel
 constexpr int kMaxMaterials = 99999;
@@ -95,18 +94,18 @@ void resetHudState(GameState& g) {
 
 void hoverMarker(GameState& g) {
   if (g.mouseX < 0 || g.mouseX >= kPanelLeft || g.mouseY < kBoardTop || g.mouseY >= kBoardBottom) return;
-  g.hoverCol = g.mouseX / 32;
-  g.hoverRow = (g.mouseY - kBoardTop) / 32;
+  g.hoverCol = g.mouseX / kCell;
+  g.hoverRow = (g.mouseY - kBoardTop) / kCell;
   const BoardCell& cell = g.cells[g.hoverCol][g.hoverRow];
-  int x = 32 * g.hoverCol, y = 32 * g.hoverRow + kBoardTop;
+  const auto [x, y] = cellOrigin(g.hoverCol, g.hoverRow);
   if (cell.route >= kRouteNone && cell.monsterCount == 0) BlitImage(x, y, g.hexFreeImage, 1);
   else if (cell.route == kRouteOccupied || cell.monsterCount != 0) BlitImage(x, y, g.hexBlockedImage, 1);
 }
 
 void rangeCircles(GameState& g) {
   if (g.placingFighter) {
-    DrawCircleShape(32 * g.hoverCol + 16, 32 * g.hoverRow + 34, static_cast<int>(g.fighters[g.placingIndex].range),
-                    kRangeColour, 0);
+    const Place c = cellCentre(g.hoverCol, g.hoverRow);
+    DrawCircleShape(c.x, c.y, static_cast<int>(g.fighters[g.placingIndex].range), kRangeColour, 0);
   }
   if (g.selectedIndex >= 0 && g.selectedType == 1 && g.selectedIndex < kFighterSlots) {
     const Actor& f = g.fighters[g.selectedIndex];
@@ -142,7 +141,7 @@ void drawWavePanel(GameState& g) {
     }
   }
 
-  BlitImage(754, 399, g.nextWaveButtonImage, 1);
+  BlitImage(kNextWaveButton.x, kNextWaveButton.y, g.nextWaveButtonImage, 1);
 }
 
 bool countdownShown(const GameState& g) {
@@ -154,9 +153,9 @@ void wavePanelFrame(GameState& g) {
   drawWavePanel(g);
 
   int s = secondsToNextWave(g);
-  int dx = g.mouseX - 770, dy = g.mouseY - 415;
+  int dx = g.mouseX - kNextWaveCentre.x, dy = g.mouseY - kNextWaveCentre.y;
   if (entryAt(g, g.waveIndex).count == 0 && s <= 18 && entryAt(g, g.waveIndex + 1).count >= 0 &&
-      dx * dx + dy * dy < 256 && g.leftClicked() && g.selectedIndex == -1) {
+      dx * dx + dy * dy < kNextWaveRadius * kNextWaveRadius && g.leftClicked() && g.selectedIndex == -1) {
     callNextWave(g);
   }
 
@@ -164,11 +163,13 @@ void wavePanelFrame(GameState& g) {
   if (!stageWonThisFrame(g)) advanceWaveTimer(g);
 }
 
-void drawHexFrameToggle(GameState& g) { BlitImage(680, 440, g.showHexFrame ? g.hexOnImage : g.hexOffImage, 1); }
+void drawHexFrameToggle(GameState& g) {
+  BlitImage(kGridToggle.x, kGridToggle.y, g.showHexFrame ? g.hexOnImage : g.hexOffImage, 1);
+}
 
 void hexFrameToggle(GameState& g) {
   drawHexFrameToggle(g);
-  if (!stageWonThisFrame(g) && g.clickedOn(680, 440, g.hexOnImage)) g.showHexFrame = g.showHexFrame ? 0 : 1;
+  if (!stageWonThisFrame(g) && g.clickedOn(kGridToggle.x, kGridToggle.y, g.hexOnImage)) g.showHexFrame = g.showHexFrame ? 0 : 1;
 }
 
 void selectionPopup(GameState& g) {
@@ -176,8 +177,10 @@ void selectionPopup(GameState& g) {
   bool fighter = g.selectedType == 1;
   auto [level, price] = selectedUpgrade(g);
 
-  int bx = g.popupX + 8, by = g.popupY + 28;
-  if (g.leftClicked() && insideStrict(g.mouseX, g.mouseY, bx, by, bx + 77, by + 50)) {
+  const Place panel{g.popupX, g.popupY};
+  const Box levelUp = boxAt(panel + kLevelUpInPanel, kLevelUpButton);
+  const Box withdraw = boxAt(panel + kWithdrawInPanel, kWithdrawButton);
+  if (g.leftClicked() && levelUp.holds(g.mouseX, g.mouseY)) {
     if (g.gold < price || level >= kMaxUnitLevel) {
       PlaySoundHandle(g.sounds[kSoundError], 1, 1);
     } else {
@@ -193,13 +196,12 @@ void selectionPopup(GameState& g) {
     }
     g.clickConsumed = 1;
   } else {
-    BlitImage(bx, by, g.levelUpButtonImage, 1);
+    BlitImage(levelUp.x1, levelUp.y1, g.levelUpButtonImage, 1);
   }
 
-  int wy = g.popupY + 80;
-  bool withdrawn = g.leftClicked() && insideStrict(g.mouseX, g.mouseY, bx, wy, bx + 77, wy + 25);
+  bool withdrawn = g.leftClicked() && withdraw.holds(g.mouseX, g.mouseY);
   if (withdrawn) withdrawSelected(g);
-  else BlitImage(bx, wy, g.sellButtonImage, 1);
+  else BlitImage(withdraw.x1, withdraw.y1, g.sellButtonImage, 1);
 
   // The panel shows the state after this frame's click.
   const Upgrade shown = selectedUpgrade(g);

@@ -12,11 +12,14 @@
 #include "stage/Waves.h"
 
 namespace {
+using namespace layout;
+}  // namespace
+
+namespace {
 
 constexpr int kGlyphTimes = 10, kGlyphCoin = 12, kGlyphWood = 13;
 constexpr int kGlyphCell = 10;
 constexpr int kIconW = 11;
-constexpr int kPanelLeft = 608, kBoardTop = 18, kBoardBottom = 562;
 
 // The pictures with words, in the edition the player reads now (the title's options can change it).
 void loadWorded(GameState& g) {
@@ -115,13 +118,13 @@ void drawNoMark(GameState& g) {
 
 void drawNextFoes(GameState& g) {
   load(g);
-  for (int q = 1; q <= hud::kNextFoesShown; ++q) {
+  for (int q = 1; q <= kWaveTagsShown; ++q) {
     const WaveEntry& e = entryAt(g, g.waveIndex + q);
     if (e.count < 0) break;
     const int tag = waveTag(e.kind);
     if (tag < 0 || tag >= 18) continue;
-    const int y = hud::kNextFoesY + hud::kNextFoesPitch * (q - 1);
-    BlitImage(hud::kNextFoesX, y, g.nextWaveTags[tag], 1);
+    const int y = kFirstWaveTag.y + kWaveTagStep * (q - 1);
+    BlitImage(kFirstWaveTag.x, y, g.nextWaveTags[tag], 1);
     drawSmallNumber(g, hud::kTagCountRight, y + hud::kTagCountY, e.count, kGlyphTimes);
   }
 }

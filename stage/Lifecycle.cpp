@@ -1,6 +1,7 @@
 #include "stage/Lifecycle.h"
 
 #include "app/GameState.h"
+#include "assets/Layout.h"
 #include "battle/Board.h"
 #include "battle/Routing.h"
 #include "battle/Tick.h"
@@ -252,16 +253,17 @@ void gameOverFrame(GameState& g) {
     return;
   }
   BlitImage(0, 0, g.gameOverImage, 0);
-  if (insideStrict(g.mouseX, g.mouseY, 55, 260, 375, 580)) {
-    DrawRectangle(54, 259, 376, 581, static_cast<int>(0xFFFF0000), 0);
+  const layout::Box retry = layout::kRetryArea, title = layout::kGameOverTitleArea;
+  if (retry.holds(g.mouseX, g.mouseY)) {
+    DrawRectangle(retry.x1 - 1, retry.y1 - 1, retry.x2 + 1, retry.y2 + 1, static_cast<int>(0xFFFF0000), 0);
     if (g.leftClicked()) {
       retryStage(g);
       takeSnapshot(g);
       g.modeFrameCounter = 0;
     }
   }
-  if (insideStrict(g.mouseX, g.mouseY, 430, 260, 750, 580)) {
-    DrawRectangle(429, 259, 751, 581, static_cast<int>(0xFFFF0000), 0);
+  if (title.holds(g.mouseX, g.mouseY)) {
+    DrawRectangle(title.x1 - 1, title.y1 - 1, title.x2 + 1, title.y2 + 1, static_cast<int>(0xFFFF0000), 0);
     if (g.leftClicked()) {
       newGameReset(g);
       g.modeFrameCounter = 0;

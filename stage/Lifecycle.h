@@ -2,6 +2,9 @@
 // Around the battle: new game, stage reset, stage clear, banners, game over and retry.
 struct GameState;
 
+// What clearBonus holds, by place: the bonus of the last stage clear, as the save window's panel shows it.
+enum ClearBonus : int { kBonusLife, kBonusGold, kBonusMaterials };
+
 void newGameReset(GameState& game);
 void resetStage(GameState& game);
 // The last wave is beaten: bonuses, companions, snapshot, and on to the clear banner.

@@ -4,5 +4,4 @@
 
 using RosterSlot = GameState::RosterSlot;
 
-constexpr int kRosterSlots = 37;   // 36 fighter slots and the battle menu's scratch
-constexpr int kRosterScratch = 36;
+// Its size is the record's (kRosterSlots, kRosterScratch in app/GameState.h).

@@ -15,7 +15,7 @@ void takeSnapshot(GameState& g) {
   s.materials = g.materials;
   s.waveTotal = g.waveTotal;
   s.earlyCallSeconds = g.earlyCallSeconds;
-  for (int i = 0; i < 36; ++i) s.roster[i] = g.roster[i];
+  for (int i = 0; i < kFighterSlots; ++i) s.roster[i] = g.roster[i];
   for (int c = 0; c < kColumns; ++c) {
     for (int r = 0; r < kRows; ++r) {
       const BoardCell& cell = g.cells[c][r];
@@ -52,7 +52,7 @@ void restoreSnapshot(GameState& g) {
   g.startBannerActive = 1;
   g.clearBannerActive = 0;
   g.bannerX = 1000;
-  for (int i = 0; i < 36; ++i) {
+  for (int i = 0; i < kFighterSlots; ++i) {
     g.roster[i] = s.roster[i];
     g.fighters[i].assignFighterKind(s.fighters[i].kind);
   }

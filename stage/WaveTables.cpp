@@ -77,21 +77,24 @@ static_assert(sizeof kStage7 / sizeof(Wave) == 1);
 // Every wave sends monsters: a monster kind or a pick, never a fighter's number.
 template <int N> constexpr bool sendsMonsters(const Wave (&waves)[N]) {
   for (const Wave& w : waves)
-    if (!hasKindRow(kMonsterRows, w.kind) && w.kind != AnyCommonMonster && w.kind != AnyRareMonster) return false;
+    if (!isMonsterKind(w.kind) && w.kind != AnyCommonMonster && w.kind != AnyRareMonster) return false;
   return true;
 }
 static_assert(sendsMonsters(kStage0) && sendsMonsters(kStage1) && sendsMonsters(kStage2) && sendsMonsters(kStage3) &&
               sendsMonsters(kStage4) && sendsMonsters(kStage5) && sendsMonsters(kStage6) && sendsMonsters(kStage7) &&
               sendsMonsters(kEnduranceStart));
 
-// Each monster and each pick has a label of its own.
+// Each monster and each pick has a label of its own, and every label is one's.
 constexpr bool tagsOnce() {
-  int seen[32] = {};
-  for (const MonsterKind& m : kMonsterKinds) ++seen[m.waveTag];
+  int seen[kWaveTags] = {};
+  for (const MonsterKind& m : kMonsterKinds) {
+    if (m.waveTag < 0 || m.waveTag >= kWaveTags) return false;
+    ++seen[m.waveTag];
+  }
   ++seen[kAnyCommonMonsterTag];
   ++seen[kAnyRareMonsterTag];
   for (int n : seen)
-    if (n > 1) return false;
+    if (n != 1) return false;
   return true;
 }
 static_assert(tagsOnce());

@@ -4,8 +4,7 @@
 
 using WaveEntry = GameState::WaveEntry;
 
-constexpr int kStageBlocks = 10;       // 0..7 campaign, 8 time attack, 9 endurance
-constexpr int kWaveSlots = 256;
+// kStageBlocks and kWaveSlots, the table's size, are the record's (app/GameState.h).
 constexpr int kTimeAttackStage = 8;
 constexpr int kEnduranceStage = 9;
 
@@ -17,8 +16,8 @@ enum WavePick : int {
   AnyRareMonster = 29,
 };
 // Their labels among the next-wave tags, after the monsters'.
-constexpr int kAnyCommonMonsterTag = 16;
-constexpr int kAnyRareMonsterTag = 17;
+constexpr int kAnyCommonMonsterTag = kMonsterKindCount;
+constexpr int kAnyRareMonsterTag = kMonsterKindCount + 1;
 
 // All ten blocks from the fixed lists; entry 0 of each is the waiting slot.
 void buildWaveTables(GameState& game);

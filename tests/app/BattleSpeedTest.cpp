@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/BattleSpeed.h"
+#include "tests/support/Buttons.h"
 #include "tests/support/ConfigText.h"
 #include "tests/support/HeadlessGame.h"
 #include "tests/support/SimRun.h"
@@ -91,8 +92,8 @@ TEST(BattleSpeed, AFastFrameRunsItsGameFramesAndDrawsOnceWithThePlate) {
     ASSERT_EQ(blitsOf(calls, plate), 1);
     for (const headless::Call& c : calls) {
       if (c.handle != plate) continue;
-      EXPECT_EQ(c.x, kSpeedPlateX);
-      EXPECT_EQ(c.y, kSpeedPlateY);
+      EXPECT_EQ(c.x, layout::kSpeedPlate.x);
+      EXPECT_EQ(c.y, layout::kSpeedPlate.y);
     }
   }
 }
@@ -120,13 +121,28 @@ struct Input {
   std::string what;  // "click X Y", "right X Y", or a script line's event ("keydown f")
 };
 
+std::string at(buttons::Spot p) { return std::to_string(p.x) + " " + std::to_string(p.y); }
+
 // The time-attack battle: three fighters placed at 1×, then 2× for three frames and 3× from there, with the next
 // wave called, a fighter levelled and its panel closed while fast.
+const buttons::Spot kFirstCell = buttons::cellCentre(13, 6);
 const std::vector<Input> kBattle = {
-    {3, "click 320 530"},   {410, "right 700 200"}, {415, "click 103 117"}, {420, "click 432 226"},
-    {425, "click 368 226"}, {430, "click 304 226"}, {440, "keydown f"},     {441, "keyup f"},
-    {443, "keydown f"},     {444, "keyup f"},       {450, "click 770 415"}, {500, "click 432 226"},
-    {505, "click 355 229"}, {510, "right 432 226"}, {600, "click 770 415"}, {700, "click 770 415"},
+    {3, "click " + at(buttons::kTimeAttackButton)},
+    {410, "right 700 200"},
+    {415, "click " + at(buttons::rosterPlace(0))},
+    {420, "click " + at(kFirstCell)},
+    {425, "click " + at(buttons::cellCentre(11, 6))},
+    {430, "click " + at(buttons::cellCentre(9, 6))},
+    {440, "keydown f"},
+    {441, "keyup f"},
+    {443, "keydown f"},
+    {444, "keyup f"},
+    {450, "click " + at(buttons::kNextWaveButton)},
+    {500, "click " + at(kFirstCell)},
+    {505, "click " + at(buttons::levelUp(layout::selectionPanel(kFirstCell.x, kFirstCell.y)))},
+    {510, "right " + at(kFirstCell)},
+    {600, "click " + at(buttons::kNextWaveButton)},
+    {700, "click " + at(buttons::kNextWaveButton)},
 };
 constexpr int kDrawnFrames = 900;
 

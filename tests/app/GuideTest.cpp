@@ -14,6 +14,10 @@
 #include "tests/support/HeadlessGame.h"
 
 namespace {
+using namespace layout;
+}  // namespace
+
+namespace {
 
 const char* const kDone = "kelmora-settings 1\r\nguideStep 8\r\nguideDone 1\r\n";
 

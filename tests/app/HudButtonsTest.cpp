@@ -4,6 +4,10 @@
 #include "tests/stage/HudFixture.h"
 
 namespace {
+using namespace layout;
+}  // namespace
+
+namespace {
 
 using HudButtons = BattleScreen;
 

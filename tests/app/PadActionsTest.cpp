@@ -139,7 +139,7 @@ TEST(PadNone, WithoutAPadNothingOfItShows) {
   ASSERT_TRUE(run.running);
   run.move(10, 10);
   run.frames(30);
-  run.click(400, 330);
+  run.click(buttons::kStoryButton);
   EXPECT_EQ(run.game().storyActive, 1);
   EXPECT_EQ(run.game().padConnected, 0);
   EXPECT_EQ(run.game().padPointer, 0);

@@ -111,7 +111,7 @@ TEST(CatalogueFiles, TheStartUpListIsWhatTheSixStepsLoadInTheirOrder) {
     }
     ASSERT_EQ(loaded.size(), static_cast<size_t>(kStartupImageCount)) << edition;
     for (int i = 0; i < kStartupImageCount; ++i)
-      EXPECT_EQ(loaded[i], editionPath(run.game().language, kStartupImageFiles[i])) << edition << " " << i;
+      EXPECT_EQ(loaded[i], editionPath(run.game().language, kStartupPictures[i].file)) << edition << " " << i;
   }
 }
 

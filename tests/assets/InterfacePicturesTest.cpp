@@ -15,6 +15,10 @@
 #include "tools/assetgen/SpriteCuts.h"
 
 namespace {
+using namespace layout;
+}  // namespace
+
+namespace {
 
 // Pictures are read from the generated date/ folder of the working directory; those of the English edition from
 // date/en/ where it has its own, as the game loads them. Every check holds for both editions.

@@ -16,7 +16,7 @@ TEST(TickDispatch, CalledWaveWalksTheBoardAndCostsTheVillageItsLife) {
   ASSERT_TRUE(h.frames(130));  // the button is offered once two seconds have passed
   EXPECT_EQ(g.waveIndex, 0);
   EXPECT_EQ(g.liveMonsters, 0);
-  h.click(770, 415);
+  h.click(buttons::kNextWaveButton);
   h.move(0, 300);
   ASSERT_EQ(g.waveIndex, 1);
   ASSERT_TRUE(h.frames(20));

@@ -165,7 +165,7 @@ TEST(Campaign, BotPlaysEveryStageSavesLoadsAndReturnsToTheTitle) {
     ASSERT_EQ(g.titleActive, 1);
     run.click(whole::kLoadButton.x, whole::kLoadButton.y);
     ASSERT_EQ(g.loadWindowOpen, 1);
-    run.click(665, 310 + 80 * (slot - 1));
+    run.click(buttons::titleLoadSlot(slot - 1));
     ASSERT_EQ(g.titleActive, 0);
     EXPECT_EQ(g.saveWindowActive, 1);
     EXPECT_EQ(g.stage, saved);
@@ -253,7 +253,7 @@ TEST(Campaign, TheBotPlaysTheWholeCampaignInEnglishThroughTheEnglishPictures) {
   // A save loaded through the English load window opens on the save window of its stage.
   run.click(whole::kLoadButton.x, whole::kLoadButton.y);
   ASSERT_EQ(g.loadWindowOpen, 1);
-  run.click(665, 310);
+  run.click(buttons::titleLoadSlot(0));
   EXPECT_EQ(g.titleActive, 0);
   EXPECT_EQ(g.saveWindowActive, 1);
   EXPECT_EQ(g.stage, log.savedStage[1]);

@@ -26,7 +26,7 @@ TEST(EnglishStory, TheBriefingPlaysInEnglishThroughTheRealFrame) {
   StoryPlayer& p = g.storyPlayer;
   ASSERT_EQ(g.language, Language::English);
   run.frames(5);
-  run.click(380, 320);  // the story button
+  run.click(buttons::kStoryButton);
   ASSERT_TRUE(g.storyActive);
   // The left button speeds the crawl up; then the briefing follows without a break.
   headless::SetMouseButton(0, true);

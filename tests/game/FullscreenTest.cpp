@@ -63,7 +63,7 @@ TEST(FullscreenBars, ClicksOnTheBarsHitNoButtonAndNoCell) {
     ASSERT_FALSE(g.game().loadWindowOpen);
   }
   // Into the first battle, through the story with Space held and the banner.
-  g.click(400, 330);
+  g.click(buttons::kStoryButton.x, buttons::kStoryButton.y);
   ASSERT_TRUE(g.game().storyActive);
   headless::SetKey(KEY_SPACE, true);
   for (int i = 0; i < 20000 && (g.game().storyActive || g.game().startBannerActive); ++i) {

@@ -107,6 +107,7 @@ struct GameRun {
     headless::SetMouseButton(bit, false);
     frame();
   }
+  void click(layout::Place p, int bit = 0) { click(p.x, p.y, bit); }
 
   std::string readFile(const char* name) const {
     std::ifstream in(workdir / name, std::ios::binary);

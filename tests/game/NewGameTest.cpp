@@ -65,7 +65,7 @@ void startFromTitle(GameRun& run, Mode mode) {
     case Mode::Endurance: click(run, kEnduranceButton); break;
     case Mode::Load:
       click(run, kLoadButton);
-      run.click(665, 310);  // slot 1 of the title's load window
+      click(run, titleLoadSlot(0));
       break;
   }
 }
@@ -153,7 +153,7 @@ void loadFromTheBattleMenu(GameRun& run) {
   callWave(run);
   openMenu(run);
   click(run, kMenuLoad);
-  run.click(285, 230);  // slot 1 of the battle menu's load window
+  click(run, battleLoadSlot(0));
   ASSERT_EQ(run.game().saveWindowActive, 1);
 }
 

@@ -21,6 +21,7 @@
 #include "platform/Platform.h"
 #include "platform/PlatformHeadless.h"
 #include "tests/game/XServer.h"
+#include "tests/support/Buttons.h"
 
 namespace fs = std::filesystem;
 
@@ -166,12 +167,12 @@ TEST_F(PadWindow, AVirtualPadPlugsInPlaysTheTitleMenuAndLeadsThePointer) {
   plugIn();
   ASSERT_EQ(g().padConnected, 1) << "the pad plugged in while the game runs is not taken";
 
-  ASSERT_TRUE(steer(400, 470));  // Options
+  ASSERT_TRUE(steer(buttons::kOptionsButton.x, buttons::kOptionsButton.y));
   EXPECT_EQ(g().padPointer, 1);
   int px = 0, py = 0;
   systemPointer(px, py);
-  EXPECT_NEAR(px, 400, 1) << "the system pointer does not follow the pad's cursor";
-  EXPECT_NEAR(py, 470, 1);
+  EXPECT_NEAR(px, buttons::kOptionsButton.x, 1) << "the system pointer does not follow the pad's cursor";
+  EXPECT_NEAR(py, buttons::kOptionsButton.y, 1);
   EXPECT_EQ(SDL_ShowCursor(SDL_QUERY), SDL_DISABLE) << "two pointers: the system's is still shown";
   // KELMORA_PAD_SHOTS=DIR keeps a picture of the screen with the pad's cursor on the title, to look at.
   if (const char* shots = std::getenv("KELMORA_PAD_SHOTS")) {
@@ -200,7 +201,7 @@ TEST_F(PadWindow, AVirtualPadPlugsInPlaysTheTitleMenuAndLeadsThePointer) {
   EXPECT_EQ(g().padConnected, 0);
   plugIn();
   ASSERT_EQ(g().padConnected, 1);
-  ASSERT_TRUE(steer(400, 330));
+  ASSERT_TRUE(steer(buttons::kStoryButton.x, buttons::kStoryButton.y));
   press(SDL_CONTROLLER_BUTTON_A);
   EXPECT_EQ(g().titleActive, 0);
   EXPECT_EQ(g().storyActive, 1);

@@ -100,7 +100,7 @@ struct PlayerBot {
   void title(const GameState& g) {
     if (!optionsDone) {
       if (!g.optionsOpen) return press(kOptionsButton);
-      if (g.difficulty != difficultyWanted) return press({465 + 131 * difficultyWanted, 306});
+      if (g.difficulty != difficultyWanted) return press(difficulty(difficultyWanted));
       optionsDone = true;
       return press(kOptionsClose);
     }
@@ -115,8 +115,8 @@ struct PlayerBot {
     }
     if (!savedHere) {
       savedHere = true;
-      press(kSaveSlots[saveSlot - 1]);
-      saveSlot = saveSlot % 3 + 1;
+      press(buttons::saveSlot(saveSlot - 1));
+      saveSlot = saveSlot % layout::kSaveSlots + 1;
       return;
     }
     press(kSaveNext);
@@ -198,7 +198,7 @@ struct PlayerBot {
       const Actor& f = g.fighters[g.selectedIndex];
       if (g.selectedType == 1 && f.active && f.level < 99 && f.worth * f.level <= g.gold && f.kind != Sikenhani &&
           f.kind != Teto && fighterToLevel(g) == g.selectedIndex)
-        return press({g.popupX + 46, g.popupY + 53});
+        return press(levelUp({g.popupX, g.popupY}));
       return press({700, 200}, 1);  // closes the panel
     }
     if (g.clickConsumed) return press({700, 200}, 1);  // the right click after a closed panel only clears it

@@ -6,25 +6,15 @@
 #include <cstdint>
 
 #include "app/GameState.h"
+#include "stage/BattleMenu.h"
 #include "platform/Platform.h"
 #include "platform/PlatformHeadless.h"
+#include "tests/support/Buttons.h"
 
 namespace whole {
 
-// Centres of the fixed buttons.
-struct Spot { int x, y; };
-constexpr Spot kStoryButton{400, 330}, kLoadButton{400, 400}, kOptionsButton{400, 470};
-constexpr Spot kTimeAttackButton{321, 530}, kEnduranceButton{479, 530};
-constexpr Spot kNextWaveButton{770, 415};
-constexpr Spot kSaveNext{695, 410};
-constexpr Spot kSaveSlots[3] = {{455, 330}, {455, 410}, {455, 490}};
-constexpr Spot kRetryArea{215, 420}, kGameOverTitle{590, 420};
-constexpr Spot kMenuTitle{145, 570}, kMenuRestart{245, 570}, kMenuLoad{345, 570};
-constexpr Spot kOptionsClose{400, 554};
-inline Spot recruitButton(int b) { return {617 + (b % 2 ? 35 : 0), 128 + 40 * b}; }
-inline Spot purchaseButton(int p) { return {560 + 75 * p, 492}; }
-inline Spot rosterPlace(int slot) { return {103 + 60 * (slot % 6), 117 + 75 * (slot / 6)}; }
-inline Spot cellCentre(int c, int r) { return {32 * c + 16, 32 * r + 34}; }
+// The places of the buttons, from the game's layout.
+using namespace buttons;
 
 enum class Goal { Campaign, TimeAttack, Endurance };
 
@@ -76,7 +66,7 @@ struct RandomPlayer {
     }
     if (g.startBannerActive || g.clearBannerActive) return wander();
     if (g.saveWindowActive) {
-      if (chance(150)) return press(kSaveSlots[upTo(2)]);
+      if (chance(150)) return press(saveSlot(upTo(layout::kSaveSlots - 1)));
       if (chance(50)) return wander();
       return press(kSaveNext);
     }
@@ -95,11 +85,11 @@ struct RandomPlayer {
   void battle(const GameState& g) {
     if (g.battlePaused) {
       int roll = upTo(99);
-      if (roll < 30) return press(rosterPlace(upTo(35)), upTo(9) == 0 ? 1 : 0);
-      if (roll < 50) return press(recruitButton(upTo(6)), upTo(9) == 0 ? 1 : 0);
-      if (roll < 62) return press(purchaseButton(upTo(2)));
+      if (roll < 30) return press(rosterPlace(upTo(kFighterSlots - 1)), upTo(9) == 0 ? 1 : 0);
+      if (roll < 50) return press(recruitButton(upTo(kRecruitKinds - 1)), upTo(9) == 0 ? 1 : 0);
+      if (roll < 62) return press(purchaseButton(upTo(kBuildingKindCount - 1)));
       if (roll < 70) return press({upTo(799), upTo(599)}, upTo(3) == 0 ? 1 : 0);
-      if (g.dismissOpen && roll < 80) return press({upTo(1) ? 348 : 451, 375});
+      if (g.dismissOpen && roll < 80) return press(upTo(1) ? kDismissYes : kDismissNo);
       if (roll < 81) return press(upTo(1) ? kMenuRestart : kMenuLoad);
       if (roll == 81 && chance(100)) return press(kMenuTitle);
       return wander();
@@ -107,11 +97,13 @@ struct RandomPlayer {
     int roll = upTo(999);
     if (roll < 6) return press(kNextWaveButton);
     if (roll < 12) return press({upTo(799), upTo(599)}, 1);  // battle menu, cancel, deselect
-    if (roll < 14) return press(cellCentre(1 + upTo(16), upTo(16)), 2);
-    if (roll < 60) return press(cellCentre(1 + upTo(16), upTo(16)));
+    if (roll < 14) return press(cellCentre(1 + upTo(kColumns - 3), upTo(kRows - 1)), 2);
+    if (roll < 60) return press(cellCentre(1 + upTo(kColumns - 3), upTo(kRows - 1)));
     if (g.selectedIndex >= 0 && roll < 75) {
       // The selection panel: level up or withdraw.
-      return press({g.popupX + 40 + upTo(10), g.popupY + (upTo(3) ? 50 : 92)});
+      const Spot panel{g.popupX, g.popupY};
+      const int dx = upTo(10) - 6;
+      return press(upTo(3) ? levelUp(panel) + Spot{dx, 0} : withdraw(panel) + Spot{dx, 0});
     }
     if (roll < 120) return wander();
   }

@@ -51,7 +51,7 @@ struct Reference {
       game.move(5, 5);
       game.frames(2);
       ref.title = presented();
-      game.click(400, 330);
+      game.click(buttons::kStoryButton.x, buttons::kStoryButton.y);
       game.frames(60);
       ref.story = presented();
       return ref;

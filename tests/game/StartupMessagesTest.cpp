@@ -8,6 +8,7 @@
 #include <fstream>
 
 #include "tests/game/Command.h"
+#include "tests/support/Buttons.h"
 #include "tests/support/ConfigText.h"
 
 namespace fs = std::filesystem;
@@ -70,7 +71,8 @@ TEST_F(StartupMessages, AMissingFontFaceIsNamedOnceAndTheGameRunsOn) {
   std::ofstream(workdir / "fonts.conf") << "<?xml version=\"1.0\"?><fontconfig></fontconfig>\n";
   // Time attack from the title: the records in the story face, then the battle face.
   std::ofstream(workdir / "CONFIG.DAT", std::ios::binary) << configText({.extraModesUnlocked = 1});
-  std::ofstream(workdir / "script.txt") << "2 click 300 530\n";
+  std::ofstream(workdir / "script.txt") << "2 click " << buttons::kTimeAttackButton.x << " " << buttons::kTimeAttackButton.y
+                                        << "\n";
   CommandResult r = runCommand(workdir.string(), "FONTCONFIG_FILE=" + (workdir / "fonts.conf").string() + " " + KELMORA_SIM +
                                                      " --frames 200 --input script.txt");
   EXPECT_EQ(r.status, 0);

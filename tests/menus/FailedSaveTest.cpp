@@ -35,7 +35,7 @@ struct FailedSave : ::testing::Test {
   std::vector<int> clickSlot(int k) {
     headless::SetLogging(true);
     headless::ClearCalls();
-    run.click(353 + 20, 300 + 80 * (k - 1) + 20);
+    run.click(buttons::saveSlot(k - 1));
     std::vector<int> sounds;
     for (const headless::Call& c : headless::Calls())
       if (c.op == headless::Op::PlaySound) sounds.push_back(c.handle);
@@ -122,7 +122,7 @@ TEST_F(FailedSave, AFullDiskKeepsTheOldFileByteForByte) {
   EXPECT_EQ(run.readFile("SAVEDATA3.DAT"), saved);
   EXPECT_FALSE(fs::exists(run.workdir / "SAVEDATA3.DAT.tmp"));
   // Next goes on, and the next save window starts without the notice.
-  run.click(610 + 10, 385 + 10);
+  run.click(buttons::kSaveNext);
   EXPECT_EQ(g.saveWindowActive, 0);
   EXPECT_EQ(g.saveFailedSlot, 0);
 }

@@ -13,6 +13,8 @@
 
 namespace {
 
+using namespace layout;
+
 void clickBox(HeadlessGame& run, const ScreenBox& b) { run.click(b.x + b.w / 2, b.y + b.h / 2); }
 
 // Whether the frame-rate meter would show in a battle.

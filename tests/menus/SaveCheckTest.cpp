@@ -101,8 +101,9 @@ struct SaveCheck : ::testing::Test {
     run.frames(1);
     std::vector<bool> marked(3, false);
     for (const headless::Call& c : headless::Calls()) {
-      if (c.op != headless::Op::Blit || c.handle != g.damagedSlotImage || c.x != 563) continue;
-      for (int k = 0; k < 3; ++k) marked[k] = marked[k] || c.y == 280 + 80 * k;
+      const layout::Place first = layout::slotButton(layout::kTitleLoadWindow, 0);
+      if (c.op != headless::Op::Blit || c.handle != g.damagedSlotImage || c.x != first.x) continue;
+      for (int k = 0; k < 3; ++k) marked[k] = marked[k] || c.y == layout::slotButton(layout::kTitleLoadWindow, k).y;
     }
     headless::SetLogging(false);
     g.loadWindowOpen = 0;
@@ -205,8 +206,8 @@ TEST_F(SaveCheck, TheBattleMenusLoadWindowMarksTheSameSlotsAndTreatsThemAsEmpty)
   int marks = 0;
   for (const headless::Call& c : headless::Calls()) {
     if (c.op == headless::Op::Blit && c.handle == g.damagedSlotImage) {
-      EXPECT_EQ(c.x, 183);
-      EXPECT_EQ(c.y, 200 + 80 * 2);
+      EXPECT_EQ(c.x, layout::slotButton(layout::kBattleLoadWindow, 2).x);
+      EXPECT_EQ(c.y, layout::slotButton(layout::kBattleLoadWindow, 2).y);
       ++marks;
     }
   }
@@ -226,8 +227,8 @@ TEST_F(SaveCheck, AFolderOrAFifoInASlotsPlaceIsNoFileAndNeverBlocks) {
   // From the title's load window the FIFO's slot behaves as an empty one: the opening starts.
   newGameReset(g);
   run.frames(1);
-  run.click(400, 400);
-  run.click(563 + 20, 360 + 20);
+  run.click(buttons::kLoadButton);
+  run.click(buttons::titleLoadSlot(1));
   EXPECT_EQ(g.titleActive, 0);
   EXPECT_EQ(g.storyActive, 1);
   EXPECT_EQ(g.saveWindowActive, 0);

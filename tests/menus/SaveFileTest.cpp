@@ -71,7 +71,7 @@ struct SavedGame : ::testing::Test {
     return out;
   }
   // Clicks slot button k of the save window.
-  void saveWithButton(int k) { run.click(353 + 20, 300 + 80 * (k - 1) + 20); }
+  void saveWithButton(int k) { run.click(buttons::saveSlot(k - 1)); }
 };
 
 TEST_F(SavedGame, FileHasTheExactLinesOfTheSnapshot) {
@@ -136,7 +136,7 @@ TEST_F(SavedGame, LoadRebuildsTheSameGameAndOpensOnTheSaveWindow) {
   EXPECT_EQ(run.readFile("CONFIG.DAT"), configText()) << "settings file untouched";
   // Next goes on with the scene before stage 3.
   run.frames(1);
-  run.click(610 + 10, 385 + 10);
+  run.click(buttons::kSaveNext);
   EXPECT_EQ(g.stage, 3);
   EXPECT_EQ(g.saveWindowActive, 0);
   EXPECT_EQ(g.storyActive, 1);

@@ -141,7 +141,7 @@ TEST_F(SlotSummaries, EveryTextFitsItsButtonInBothEditions) {
   file.state = SlotGame;
   file.savedAt = 1767225540;  // 2025-12-31 23:59 UTC, two-digit day and month
   TimeZone utc("UTC0");
-  SetTextSize(kSlotTextSize);
+  SetTextSize(layout::kSlotTextSize);
   SetTextStyle(2);
   SetTextFace(kGameFontFace, -1);
   for (Language language : {Language::Japanese, Language::English}) {
@@ -152,7 +152,7 @@ TEST_F(SlotSummaries, EveryTextFitsItsButtonInBothEditions) {
           const SlotSummary s = slotSummary(language, file);
           for (int i = 0; i < s.rows; ++i) {
             const std::string sjis = toShiftJis(s.text[i].c_str());
-            EXPECT_LE(MeasureText(sjis.c_str(), static_cast<int>(sjis.size())), kSlotTextWidth) << s.text[i];
+            EXPECT_LE(MeasureText(sjis.c_str(), static_cast<int>(sjis.size())), layout::kSlotTextWidth) << s.text[i];
           }
         }
       }

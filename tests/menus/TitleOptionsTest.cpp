@@ -39,7 +39,7 @@ Frame recordFrame(HeadlessGame& run) {
 TEST(Title, StoryButtonLeavesForTheOpeningAndLoadsTheSheetsOnce) {
   HeadlessGame run;
   GameState& g = run.game();
-  run.move(400, 330);
+  run.move(buttons::kStoryButton);
   Frame hover = recordFrame(run);
   EXPECT_TRUE(hover.blitted(g.titleHighlightImage, 272, 300));
   EXPECT_EQ(g.kindImagesLoaded, 0);
@@ -57,36 +57,36 @@ TEST(Title, StoryButtonLeavesForTheOpeningAndLoadsTheSheetsOnce) {
   // Back at the title and started again: nothing is loaded or cut a second time.
   newGameReset(g);
   run.frames(2);
-  run.click(400, 330);
+  run.click(buttons::kStoryButton);
   EXPECT_EQ(g.frameTable[0][0], first);
 }
 
 TEST(Title, LoadHighlightSitsFivePixelsLeftAndTheLoadWindowClosesOnAnyClick) {
   HeadlessGame run;
   GameState& g = run.game();
-  run.move(400, 400);
+  run.move(buttons::kLoadButton);
   EXPECT_TRUE(recordFrame(run).blitted(g.titleHighlightImage, 272, 370));
-  run.click(400, 400);
+  run.click(buttons::kLoadButton);
   EXPECT_EQ(g.loadWindowOpen, 1);
   run.click(100, 100);  // outside the slot buttons
   EXPECT_EQ(g.loadWindowOpen, 0);
   EXPECT_EQ(g.titleActive, 1);
-  run.click(400, 400);
+  run.click(buttons::kLoadButton);
   run.click(600, 300, 1);  // a right click closes it too
   EXPECT_EQ(g.loadWindowOpen, 0);
   // An empty slot: the title is left for the new story game.
-  run.click(400, 400);
-  run.click(600, 300);
+  run.click(buttons::kLoadButton);
+  run.click(buttons::titleLoadSlot(0));
   EXPECT_EQ(g.titleActive, 0);
   EXPECT_EQ(g.storyActive, 1);
 }
 
 TEST(Title, ExtraModesAndRecordsAppearOnlyWhenUnlocked) {
   HeadlessGame locked;
-  locked.move(300, 530);
+  locked.move(buttons::kTimeAttackButton);
   Frame f = recordFrame(locked);
   EXPECT_FALSE(f.blitted(locked.game().timeAttackButtonImage, 257, 510));
-  locked.click(300, 530);
+  locked.click(buttons::kTimeAttackButton);
   EXPECT_EQ(locked.game().titleActive, 1);
   EXPECT_EQ(locked.game().stage, 0);
 
@@ -104,7 +104,7 @@ TEST(Title, TimeAttackAndEnduranceStartTheirRuns) {
   for (int stage : {8, 9}) {
     HeadlessGame run(true, configText({.difficulty = 0, .extraModesUnlocked = 1}).c_str());
     GameState& g = run.game();
-    run.click(stage == 8 ? 300 : 450, 530);
+    run.click(stage == 8 ? buttons::kTimeAttackButton : buttons::kEnduranceButton);
     EXPECT_EQ(g.stage, stage);
     EXPECT_EQ(g.difficulty, 2);
     EXPECT_EQ(g.titleActive + g.storyActive, 0);
@@ -123,34 +123,34 @@ TEST(Title, TimeAttackAndEnduranceStartTheirRuns) {
 TEST(Options, MetersSwitchesAndClosingPrepareTheNewGame) {
   HeadlessGame run;
   GameState& g = run.game();
-  run.click(400, 470);
+  run.click(buttons::kOptionsButton);
   ASSERT_EQ(g.optionsOpen, 1);
-  run.click(412, 150);  // music area 0, before the first segment
+  run.click(buttons::musicStep(0));  // music area 0, before the first segment
   EXPECT_EQ(g.musicVolume, 0);
   EXPECT_EQ(headless::SoundVolume(g.music[kMusicBattle]), 0);
-  run.click(397 + 33 * 3 + 10, 230);  // sound segment 3
+  run.click(buttons::soundStep(3));  // sound segment 3
   EXPECT_EQ(g.soundVolume, 3);
   Frame f = recordFrame(run);
   EXPECT_TRUE(f.blitted(g.meterLitImage, 397 + 33 * 3, 195));
   EXPECT_TRUE(f.blitted(g.meterUnlitImage, 397 + 33 * 4, 195));
   EXPECT_TRUE(f.blitted(g.meterUnlitImage, 397 + 33 * 1, 115));
   EXPECT_EQ(headless::SoundVolume(g.sounds[kSoundHit]), 76 * 128 / 255);
-  run.click(420 + 131 * 0, 300);  // difficulty 0
-  run.click(600, 390);            // middle click removal off
-  run.click(450, 460);            // hex frame on
+  run.click(buttons::difficulty(0));  // difficulty 0
+  run.click(buttons::switchOff(layout::kMiddleClickRow));  // middle click removal off
+  run.click(buttons::switchOn(layout::kGridRow));        // hex frame on
   EXPECT_EQ(g.difficulty, 0);
   EXPECT_EQ(g.middleClickRemove, 0);
   EXPECT_EQ(g.showHexFrame, 1);
   EXPECT_EQ(run.readFile("CONFIG.DAT"), configText()) << "written only on closing";
-  run.click(400, 550);  // close
+  run.click(buttons::kOptionsClose);  // close
   EXPECT_EQ(g.optionsOpen, 0);
   EXPECT_EQ(run.readFile("CONFIG.DAT"),
             configText({.musicVolume = 0, .soundVolume = 3, .difficulty = 0, .middleClickRemove = 0,
                         .showHexFrame = 1}));
   EXPECT_EQ(g.gold, 25000);
   EXPECT_EQ(g.materials, 75);
-  run.click(400, 470);
-  run.click(420 + 131 * 2, 300);
+  run.click(buttons::kOptionsButton);
+  run.click(buttons::difficulty(2));
   run.click(10, 10, 1);  // a right click anywhere closes
   EXPECT_EQ(g.optionsOpen, 0);
   EXPECT_EQ(g.gold, 5000);

@@ -36,7 +36,7 @@ TEST_F(PlatformTest, APressLetGoBeforeThePumpShowsForOnePump) {
 TEST(QuickTap, AClickReleasedBeforeTheFrameStillPressesTheTitlesButton) {
   HeadlessGame run;
   GameState& g = run.game();
-  run.move(400, 330);  // the story button
+  run.move(buttons::kStoryButton);
   run.frames(1);
   headless::SetMouseButton(0, true);
   headless::SetMouseButton(0, false);

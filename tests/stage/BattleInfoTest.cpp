@@ -10,6 +10,10 @@
 #include "tests/stage/HudFixture.h"
 
 namespace {
+using namespace layout;
+}  // namespace
+
+namespace {
 
 using BattleInfo = BattleScreen;
 using headless::Op;

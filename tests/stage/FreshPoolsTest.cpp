@@ -96,7 +96,7 @@ TEST_F(FreshPools, AFenceCrumblingAtTheDefeatIsWholeAfterTheRetryAndCanBreakAgai
   for (int i = 0; i < 10; ++i) o.ruinStep();
   g.villageLife = 0;
   g.gameOverActive = 1;
-  run.click(200, 400);
+  run.click(buttons::kRetryArea);
   ASSERT_EQ(g.gameOverActive, 0);
   EXPECT_EQ(o.hp, o.maxHp);
   EXPECT_EQ(o.box[0], -16);

@@ -29,7 +29,7 @@ TEST_F(HudAllocation, BattleFramesAllocateNothing) {
   g.cells[6][9].route = kRouteOccupied;
   recomputeRoutes(g);
   while (g.modeFrameCounter < 130) run.frames(1);
-  click(770, 415);  // first wave
+  click(buttons::kNextWaveButton);  // first wave
   run.frames(200);
   ASSERT_GT(g.liveMonsters, 0);
 

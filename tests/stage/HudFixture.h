@@ -31,11 +31,11 @@ struct BattleScreen : ::testing::Test {
   }
   void TearDown() override { headless::SetLogging(false); }
 
-  static int cellX(int c) { return 32 * c + 16; }
-  static int cellY(int r) { return 32 * r + 34; }
+  static int cellX(int c) { return layout::cellCentre(c, 0).x; }
+  static int cellY(int r) { return layout::cellCentre(0, r).y; }
   // Centre of the roster place that shows slot s.
-  static int rosterX(int s) { return 103 + 60 * (s % 6); }
-  static int rosterY(int s) { return 117 + 75 * (s / 6); }
+  static int rosterX(int s) { return layout::rosterPlaceCentre(s).x; }
+  static int rosterY(int s) { return layout::rosterPlaceCentre(s).y; }
 
   // A fighter of the kind in the slot, in the reserve.
   void own(int slot, int kind, int level = 1, bool ready = true) {
@@ -58,6 +58,7 @@ struct BattleScreen : ::testing::Test {
     recomputeRoutes(g);
   }
   void click(int x, int y, int bit = 0) { run.click(x, y, bit); }
+  void click(layout::Place p, int bit = 0) { run.click(p, bit); }
   void rightClick(int x, int y) { run.click(x, y, 1); }
   void openMenu() {
     rightClick(cellX(9), cellY(8));

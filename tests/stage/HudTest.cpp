@@ -9,6 +9,10 @@
 #include "tests/stage/HudFixture.h"
 
 namespace {
+using namespace layout;
+}  // namespace
+
+namespace {
 
 using Hud = BattleScreen;
 using headless::Op;
@@ -110,17 +114,17 @@ TEST_F(Hud, TheSidePanelClampsAndShowsLifeGoldAndMaterials) {
 int tagBlits() {
   int n = 0;
   for (const headless::Call& c : headless::Calls())
-    n += c.op == Op::Blit && c.x == hud::kNextFoesX && c.y >= hud::kNextFoesY &&
-         c.y < hud::kNextFoesY + hud::kNextFoesPitch * hud::kNextFoesShown;
+    n += c.op == Op::Blit && c.x == kFirstWaveTag.x && c.y >= kFirstWaveTag.y &&
+         c.y < kFirstWaveTag.y + kWaveTagStep * kWaveTagsShown;
   return n;
 }
 
 // The count written at the right end of the tag in row q, read back from the small figures drawn there.
 std::string countOnTag(const GameState& g, int q) {
-  const int y = hud::kNextFoesY + hud::kNextFoesPitch * q + hud::kTagCountY;
+  const int y = kFirstWaveTag.y + kWaveTagStep * q + hud::kTagCountY;
   std::vector<std::pair<int, char>> glyphs;
   for (const headless::Call& c : headless::Calls()) {
-    if (c.op != Op::Blit || c.y != y || c.x < hud::kNextFoesX + hud::kTagW / 2) continue;
+    if (c.op != Op::Blit || c.y != y || c.x < kFirstWaveTag.x + kWaveTagSize.w / 2) continue;
     for (int i = 0; i < 11; ++i)
       if (c.handle == g.smallGlyphs[i]) glyphs.push_back({c.x, i < 10 ? char('0' + i) : 'x'});
   }
@@ -140,7 +144,7 @@ TEST_F(Hud, ThePreviewShowsUpToSixComingWavesWithTheirCountsAndStopsAtTheEnd) {
   const int kinds[] = {12, 15, 14, 12, 15, 13};
   const char* counts[] = {"x10", "x8", "x12", "x10", "x8", "x7"};
   for (int q = 0; q < 6; ++q) {
-    EXPECT_TRUE(blittedAt(g.nextWaveTags[kinds[q] - 12], hud::kNextFoesX, hud::kNextFoesY + hud::kNextFoesPitch * q))
+    EXPECT_TRUE(blittedAt(g.nextWaveTags[kinds[q] - 12], kFirstWaveTag.x, kFirstWaveTag.y + kWaveTagStep * q))
         << q;
     EXPECT_EQ(countOnTag(g, q), counts[q]) << q;
   }

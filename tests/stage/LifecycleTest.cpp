@@ -135,7 +135,7 @@ TEST_F(Lifecycle, RetryKeepsTheBoardAndAddsTheBaseGoldRestartGoesBackToTheStageS
   g.villageLife = 0;
   g.gameOverActive = 1;
   // The game-over screen's retry area.
-  run.click(200, 400);
+  run.click(buttons::kRetryArea);
   EXPECT_EQ(g.gameOverActive, 0);
   EXPECT_EQ(g.startBannerActive, 1);
   EXPECT_EQ(g.villageLife, 15);
@@ -162,7 +162,7 @@ TEST_F(Lifecycle, RetryKeepsTheBoardAndAddsTheBaseGoldRestartGoesBackToTheStageS
 TEST_F(Lifecycle, GameOverTitleAreaReturnsToTheTitle) {
   g.villageLife = 0;
   g.gameOverActive = 1;
-  run.click(600, 400);
+  run.click(buttons::kGameOverTitle);
   EXPECT_EQ(g.titleActive, 1);
   EXPECT_EQ(g.gameOverActive, 0);
 }
@@ -220,7 +220,7 @@ TEST_F(Lifecycle, FallenFightersAreAtFullHitPointsAfterAClearOrARetry) {
     if (c.retry) {
       g.villageLife = 0;
       g.gameOverActive = 1;
-      run.click(200, 400);  // the game-over screen's retry area
+      run.click(buttons::kRetryArea);
       ASSERT_EQ(g.gameOverActive, 0) << c.what;
     } else {
       stageClear(g);
@@ -244,7 +244,7 @@ TEST_F(Lifecycle, RestartingTheLastStageKeepsKyoukaGone) {
     g.storyActive = 0;
     g.endingActive = 0;
     // The save window's Next starts the stage; its scene is skipped here.
-    run.click(620, 395);
+    run.click(buttons::kSaveNext);
     ASSERT_EQ(g.stage, c.stage);
     g.storyActive = g.startBannerActive = 0;
     run.frames(1);

@@ -129,13 +129,13 @@ TEST_F(Menu, DismissalRefundsWhatTheRecruitCostAndEightyPercentOnceWavesRun) {
     ASSERT_EQ(g.dismissOpen, 1);
     EXPECT_EQ(g.dismissSlot, 6);
     int gold = g.gold;
-    click(420, 370);  // no
+    click(buttons::kDismissNo);
     EXPECT_EQ(g.dismissOpen, 0);
     EXPECT_EQ(g.roster[6].owned, 1);
     EXPECT_EQ(g.battlePaused, 1);
     rightClick(rosterX(6), rosterY(6));
     clearLog();
-    click(340, 370);  // yes
+    click(buttons::kDismissYes);
     EXPECT_EQ(g.dismissOpen, 0);
     EXPECT_EQ(g.roster[6].owned, 0);
     EXPECT_EQ(g.roster[6].inReserve, 0);
@@ -156,7 +156,7 @@ TEST_F(Menu, ARightClickWithAWindowOpenClosesOnlyTheWindow) {
   EXPECT_EQ(g.infoOpen, 0);
   EXPECT_EQ(g.battlePaused, 1);
 
-  click(340, 570);  // load
+  click(buttons::kMenuLoad);
   ASSERT_EQ(g.loadWindowOpen, 1);
   EXPECT_EQ(g.battlePaused, 1);
   rightClick(rosterX(6), rosterY(6));
@@ -175,11 +175,11 @@ TEST_F(Menu, ABuildingBoughtWithTooFewMaterialsStartsNoPlacement) {
   openMenu();
   g.materials = 6;
   int gold = g.gold;
-  click(710, 492);  // castle wall: 7 materials
+  click(buttons::purchaseButton(2));  // castle wall: 7 materials
   EXPECT_EQ(g.placingBuilding, 0);
   EXPECT_EQ(g.battlePaused, 1);
   EXPECT_EQ(g.gold, gold);
-  click(635, 492);  // iron fence: 2
+  click(buttons::purchaseButton(1));  // iron fence: 2
   EXPECT_EQ(g.placingBuilding, 1);
   EXPECT_EQ(g.placingKind, IronFence);
   EXPECT_EQ(g.battlePaused, 0);
@@ -193,19 +193,17 @@ TEST_F(Menu, RestartGoesBackToTheStageStartAndTitleToTheTitle) {
   takeSnapshot(g);
   g.gold = 5;
   openMenu();
-  click(240, 570);  // restart
+  click(buttons::kMenuRestart);
   EXPECT_EQ(g.gold, 777);
   EXPECT_EQ(g.startBannerActive, 1);
   EXPECT_EQ(g.battlePaused, 0);
   EXPECT_EQ(g.titleActive, 0);
   g.startBannerActive = 0;
   openMenu();
-  click(140, 570);  // title
+  click(buttons::kMenuTitle);
   EXPECT_EQ(g.titleActive, 1);
   EXPECT_EQ(g.stage, 0);
 }
-
-constexpr int kMenuLoadX = 345, kMenuTitleX = 145, kMenuButtonY = 570;
 
 // The load window lies over the roster: slot button 1 over roster place (2, 1), the window's lower part over
 // place (2, 4). Clicks on it act on it alone; a click off it closes it with the menu.
@@ -213,7 +211,7 @@ TEST_F(Menu, AClickOnTheBattleMenusLoadWindowStaysOnTheWindow) {
   own(8, Archer);
   own(26, Mage);
   openMenu();
-  click(kMenuLoadX, kMenuButtonY);
+  click(buttons::kMenuLoad);
   ASSERT_EQ(g.loadWindowOpen, 1);
   struct Case { const char* where; int x, y; } onWindow[] = {
       {"an empty slot over a recruit", 220, 215},
@@ -246,18 +244,18 @@ TEST_F(Menu, TheTitleStartsWithoutTheBattleMenusLoadWindow) {
     g.titleActive = g.storyActive = g.startBannerActive = 0;
     run.frames(1);
     openMenu();
-    click(kMenuLoadX, kMenuButtonY);
+    click(buttons::kMenuLoad);
     ASSERT_EQ(g.loadWindowOpen, 1) << c.how;
     if (c.closedFirst) {
       click(500, 300);
       openMenu();
     }
-    click(kMenuTitleX, kMenuButtonY);
+    click(buttons::kMenuTitle);
     ASSERT_EQ(g.titleActive, 1) << c.how;
-    run.move(400, 330);
+    run.move(buttons::kStoryButton);
     loggedFrame();
     EXPECT_FALSE(blittedAt(g.saveFrameImage, 530, 250)) << c.how;
-    click(400, 330);  // the story button
+    click(buttons::kStoryButton);
     EXPECT_EQ(g.titleActive, 0) << c.how;
     EXPECT_EQ(g.storyActive, 1) << c.how;
   }
@@ -267,7 +265,7 @@ TEST_F(Menu, RecruitingWithExactlyThePriceInGold) {
   openMenu();
   g.gold = recruitPrice(Mage);
   clearLog();
-  click(617 + 35, 127 + 40 * Mage);  // the Mage's recruit button
+  click(buttons::recruitButton(Mage));
   EXPECT_EQ(g.roster[6].owned, 1);
   EXPECT_EQ(g.fighters[6].kind, Mage);
   EXPECT_EQ(g.gold, 0);

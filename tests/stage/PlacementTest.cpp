@@ -92,7 +92,7 @@ TEST_F(Placement, APlacementThatWouldCloseEveryRouteIsRefusedSilently) {
   rightClick(cellX(4), cellY(4));
   EXPECT_EQ(g.placingFighter, 0);
   openMenu();
-  click(560, 492);  // wooden fence
+  click(buttons::purchaseButton(0));  // wooden fence
   ASSERT_EQ(g.placingBuilding, 1);
   int materials = g.materials;
   clickCell(9, 7);
@@ -137,7 +137,7 @@ TEST_F(Placement, ACellWithAMonsterShowsTheRedMarkerAndTakesNoClick) {
 TEST_F(Placement, BuildingsJoinTheirNeighboursAndPlacementStopsWhenMaterialsRunShort) {
   g.materials = 2;
   openMenu();
-  click(560, 492);
+  click(buttons::purchaseButton(0));
   ASSERT_EQ(g.placingBuilding, 1);
   EXPECT_EQ(g.placingKind, WoodenFence);
   int gold = g.gold;
@@ -180,7 +180,7 @@ TEST_F(Placement, WithdrawingRefundsGoldOnlyBeforeTheFirstWave) {
     EXPECT_EQ(g.popupY, cellY(6) - 50);
     int gold = g.gold, materials = g.materials;
     clearLog();
-    click(g.popupX + 40, g.popupY + 92);  // withdraw
+    click(buttons::withdraw({g.popupX, g.popupY}));
     EXPECT_EQ(soundsPlayed(kSoundRemove), 1);
     EXPECT_EQ(g.gold, gold + k.gold);
     EXPECT_EQ(g.materials, materials + k.materials);
@@ -238,7 +238,7 @@ TEST_F(Placement, BuildingsLevelUpByTheirUpgradePrice) {
   g.gold = 5000;
   clickCell(6, 6);
   ASSERT_EQ(g.selectedType, 3);
-  click(g.popupX + 40, g.popupY + 50);
+  click(buttons::levelUp({g.popupX, g.popupY}));
   EXPECT_EQ(g.obstacles[0].level, 2);
   EXPECT_EQ(g.obstacles[0].maxHp, 2000);
   EXPECT_EQ(g.gold, 4000);
@@ -261,7 +261,7 @@ TEST_F(Placement, RightClicksThatCloseThePanelOrCancelAPlacementDoNotOpenTheMenu
   EXPECT_EQ(g.battlePaused, 0);
 
   openMenu();
-  click(560, 492);
+  click(buttons::purchaseButton(0));
   ASSERT_EQ(g.placingBuilding, 1);
   rightClick(cellX(10), cellY(10));
   EXPECT_EQ(g.placingBuilding, 0);
@@ -303,18 +303,18 @@ TEST_F(Placement, MiddleClickRemovesOnlyWithTheSettingOn) {
 
 TEST_F(Placement, TheNextWaveButtonWaitsTwoSecondsAndForNoSelection) {
   ASSERT_LT(g.modeFrameCounter, 120);
-  click(770, 415);
+  click(buttons::kNextWaveButton);
   EXPECT_EQ(g.waveIndex, 0);
   while (g.modeFrameCounter < 121) run.frames(1);
   putOnBoard(0, 6, 6);
   clickCell(6, 6);
   ASSERT_EQ(g.selectedIndex, 0);
-  click(770, 415);
+  click(buttons::kNextWaveButton);
   EXPECT_EQ(g.waveIndex, 0);
   EXPECT_EQ(g.selectedIndex, -1) << "the click off the board closed the panel";
-  click(784, 428);  // outside the circle of radius 16, inside its square
+  click(layout::kNextWaveCentre + layout::Place{14, 13});  // outside the circle of radius 16, inside its square
   EXPECT_EQ(g.waveIndex, 0);
-  click(770, 415);
+  click(buttons::kNextWaveButton);
   EXPECT_EQ(g.waveIndex, 1);
   EXPECT_EQ(g.monsterLevel, 2);
   EXPECT_LE(g.modeFrameCounter, 2);
@@ -322,12 +322,12 @@ TEST_F(Placement, TheNextWaveButtonWaitsTwoSecondsAndForNoSelection) {
 
 TEST_F(Placement, TheGridToggleFlipsTheSetting) {
   g.showHexFrame = 0;
-  click(690, 450);
+  click(buttons::kGridToggle);
   EXPECT_EQ(g.showHexFrame, 1);
   loggedFrame();
   EXPECT_TRUE(blittedAt(g.hexOnImage, 680, 440));
   EXPECT_TRUE(blittedAt(g.hexFrameImage, 0, 0));
-  click(690, 450);
+  click(buttons::kGridToggle);
   EXPECT_EQ(g.showHexFrame, 0);
 }
 
@@ -408,7 +408,7 @@ TEST_F(Placement, AFenceIsWithdrawnOnceAndItsNeighbourKeepsItsLinks) {
   EXPECT_EQ(g.obstacles[1].tile, 0) << "B stands alone";
 
   openMenu();
-  click(560, 492);  // buy a fence
+  click(buttons::purchaseButton(0));  // buy a fence
   clickCell(9, 5);
   ASSERT_EQ(g.cells[9][5].route, kRouteOccupied);
   EXPECT_EQ(g.cells[10][5].fenceLinks, 1);

@@ -10,9 +10,6 @@ namespace {
 
 using StageRestart = BattleScreen;
 
-constexpr int kRetryX = 215, kRetryY = 420;
-constexpr int kMenuRestartX = 245, kMenuButtonY = 570;
-constexpr int kNextWaveX = 770, kNextWaveY = 415;
 
 // The stage's last wave has fully entered and its monsters are gone.
 void lastWaveBeaten(GameState& g) {
@@ -36,13 +33,13 @@ TEST_F(StageRestart, AFighterWithdrawnAsTheVillageFallsCanBeDeployedAfterRetryAn
   g.villageLife = 0;
   click(cellX(9), cellY(5), 2);
   ASSERT_EQ(g.gameOverActive, 1);
-  click(kRetryX, kRetryY);
+  click(buttons::kRetryArea);
   ASSERT_EQ(g.gameOverActive, 0);
   EXPECT_EQ(g.snapshot.roster[0].inReserve, 1) << "the retry's snapshot has her in the reserve";
   EXPECT_NE(g.cells[9][5].route, kRouteOccupied);
   waitOutBanner(run);
   openMenu();
-  click(kMenuRestartX, kMenuButtonY);
+  click(buttons::kMenuRestart);
   waitOutBanner(run);
   EXPECT_EQ(g.roster[0].inReserve, 1);
   pickForDeployment(0);
@@ -63,10 +60,10 @@ TEST_F(StageRestart, TheClearCountdownStartsAfreshAfterARestartOrARetry) {
     if (c.retry) {
       g.villageLife = 0;
       run.frames(1);
-      click(kRetryX, kRetryY);
+      click(buttons::kRetryArea);
     } else {
       openMenu();
-      click(kMenuRestartX, kMenuButtonY);
+      click(buttons::kMenuRestart);
     }
     waitOutBanner(run);
     ASSERT_EQ(g.waveIndex, 0) << c.how;
@@ -122,17 +119,17 @@ TEST(EnduranceRestart, TheRestartSetsTheWaveCountBackAndTheRecordCountsOnlyTheLa
   ASSERT_TRUE(run.running);
   GameState& g = run.game();
   run.frames(2);
-  run.click(479, 530);  // endurance
+  run.click(buttons::kEnduranceButton);
   ASSERT_EQ(g.stage, 9);
   waitOutBanner(run);
   auto callWave = [&] {
     run.frames(125);
-    run.click(kNextWaveX, kNextWaveY);
+    run.click(buttons::kNextWaveButton);
   };
   for (int i = 0; i < 3; ++i) callWave();
   ASSERT_EQ(g.waveTotal, 3);
   run.click(300, 300, 1);
-  run.click(kMenuRestartX, kMenuButtonY);
+  run.click(buttons::kMenuRestart);
   EXPECT_EQ(g.waveTotal, 0);
   waitOutBanner(run);
   callWave();
@@ -186,14 +183,14 @@ TEST(TimeAttackRestart, TheRestartSetsTheClockBackToZero) {
     waitOutBanner(run);
     EXPECT_EQ(g.elapsedFrames, 0u);
     run.frames(125);  // the button takes a call from 18 seconds before the wave on
-    run.click(kNextWaveX, kNextWaveY);
+    run.click(buttons::kNextWaveButton);
     run.frames(300);
     return g.elapsedFrames;
   };
   const unsigned first = firstWaveFor300Frames();
   ASSERT_GT(first, 250u);
   run.click(300, 300, 1);
-  run.click(kMenuRestartX, kMenuButtonY);
+  run.click(buttons::kMenuRestart);
   EXPECT_EQ(g.elapsedFrames, 0u);
   EXPECT_EQ(firstWaveFor300Frames(), first);
 }
@@ -204,12 +201,12 @@ TEST_F(StageRestart, TheRestartTakesBackTheSecondsTheAbandonedAttemptSaved) {
   g.earlyCallSeconds = 120;
   takeSnapshot(g);
   run.frames(125);
-  run.click(kNextWaveX, kNextWaveY);  // the first wave
+  run.click(buttons::kNextWaveButton);  // the first wave
   run.frames(125);
-  run.click(kNextWaveX, kNextWaveY);  // the second, early
+  run.click(buttons::kNextWaveButton);  // the second, early
   ASSERT_GT(g.earlyCallSeconds, 130);
   openMenu();
-  click(kMenuRestartX, kMenuButtonY);
+  click(buttons::kMenuRestart);
   EXPECT_EQ(g.earlyCallSeconds, 120);
 }
 

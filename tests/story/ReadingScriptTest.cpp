@@ -5,13 +5,15 @@
 #include <regex>
 #include <string>
 
+#include "tests/support/Buttons.h"
 #include "tests/support/SimRun.h"
 
 namespace {
 
 // From the title into the first scene (the crawl sped up with the left button held), four lines read with clicks.
 const std::string kIntoScene1 =
-    "2 click 400 330\n5 press left\n300 release left\n"
+    "2 click " + std::to_string(buttons::kStoryButton.x) + " " + std::to_string(buttons::kStoryButton.y) +
+    "\n5 press left\n300 release left\n"
     "460 click 400 300\n530 click 400 300\n600 click 400 300\n670 click 400 300\n";
 
 TEST(ReadingScript, TheWheelPageKeysAndAShowInTheDump) {

@@ -366,7 +366,7 @@ TEST(SceneFlow, TheCampaignTellsItsScenesInOrder) {
     EXPECT_EQ(scenesPlayed(run), std::vector<int>{stage + 11}) << "after stage " << stage;
     if (stage == 7) break;
     ASSERT_EQ(g.saveWindowActive, 1) << "stage " << stage;
-    run.click(620, 395);  // the save window's Next
+    run.click(buttons::kSaveNext);
     EXPECT_EQ(g.stage, stage + 1);
     EXPECT_EQ(scenesPlayed(run), std::vector<int>{stage + 2}) << "before stage " << stage + 1;
     EXPECT_EQ(g.startBannerActive, 1) << "stage " << stage + 1;

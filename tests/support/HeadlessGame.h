@@ -7,6 +7,7 @@
 #include "app/Program.h"
 #include "platform/Platform.h"
 #include "platform/PlatformHeadless.h"
+#include "tests/support/Buttons.h"
 
 struct HeadlessGame {
   Program program{};
@@ -24,7 +25,9 @@ struct HeadlessGame {
   // Runs n frames; false if the loop ended.
   bool frames(int n = 1);
   void move(int x, int y) { headless::SetMouse(x, y); }
+  void move(layout::Place p) { move(p.x, p.y); }
   // Moves there, presses for one frame, releases and runs one more frame.
   void click(int x, int y, int bit = 0);
+  void click(layout::Place p, int bit = 0) { click(p.x, p.y, bit); }
   std::string readFile(const char* name) const;
 };

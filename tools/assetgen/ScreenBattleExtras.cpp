@@ -9,6 +9,10 @@
 #include "tools/assetgen/Ui.h"
 
 namespace {
+using namespace layout;
+}  // namespace
+
+namespace {
 
 ui::TextStyle style(double size, pal::Rgb colour, double bold = 0.5, ui::Align a = ui::Align::Centre) {
   ui::TextStyle st;

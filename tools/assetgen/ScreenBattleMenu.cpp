@@ -8,6 +8,10 @@
 #include <cmath>
 #include <string>
 
+namespace {
+using namespace layout;
+}  // namespace
+
 namespace screens {
 namespace {
 
@@ -30,9 +34,10 @@ void menuWindow() {
   ui::plate(cr, 140, 26, 206, 40, 10, ui::Tone::Red, 2);
   ui::text(cr, {"部隊", "Troops"}, 140, 26, 206, 39, ui::labelStyle(ui::Tone::Red, 22));
   ui::inset(cr, 66, 74, 374, 462, 8);
-  for (int j = 0; j < 6; ++j)
-    for (int i = 0; i < 6; ++i) {
-      double x = 73 + 60 * i, y = 80 + 75 * j;
+  for (int j = 0; j < layout::kRosterRows; ++j)
+    for (int i = 0; i < layout::kRosterColumns; ++i) {
+      const layout::Box place = layout::rosterPlace(i, j);
+      double x = place.x1, y = place.y1;
       bool unused = j == 0 && i >= 3;
       ui::roundRect(cr, x + 2, y + 2, 56, 71, 6);
       if (unused) {
@@ -237,10 +242,11 @@ void priceUnit() {
 }
 
 void smallButton(const ui::Words& label, ui::Tone tone, const char* path) {
-  ui::Canvas c = ui::canvas(90, 40);
+  const layout::Size b = layout::kMenuButton;
+  ui::Canvas c = ui::canvas(b.w, b.h);
   ui::TextStyle st = ui::labelStyle(tone, 16);
   double size = ui::textWidth(label, st) > 74 ? 16 * 74 / ui::textWidth(label, st) : 16;
-  ui::button(c.cr, 0, 0, 90, 40, label, tone, size, 9);
+  ui::button(c.cr, 0, 0, b.w, b.h, label, tone, size, 9);
   ui::finish(c, path);
 }
 
@@ -273,13 +279,15 @@ void battleMenu() {
   smallButton({"ロード", "Load"}, ui::Tone::Wood, "load_mado.png");
   dismissDialog();
   {
-    ui::Canvas c = ui::canvas(97, 50);
-    ui::button(c.cr, 0, 0, 97, 50, {"はい", "Yes"}, ui::Tone::Green, 20, 10);
+    const layout::Size b = layout::kDismissButton;
+    ui::Canvas c = ui::canvas(b.w, b.h);
+    ui::button(c.cr, 0, 0, b.w, b.h, {"はい", "Yes"}, ui::Tone::Green, 20, 10);
     ui::finish(c, "mado/abayo_yes.png");
   }
   {
-    ui::Canvas c = ui::canvas(97, 50);
-    ui::button(c.cr, 0, 0, 97, 50, {"いいえ", "No"}, ui::Tone::Red, 20, 10);
+    const layout::Size b = layout::kDismissButton;
+    ui::Canvas c = ui::canvas(b.w, b.h);
+    ui::button(c.cr, 0, 0, b.w, b.h, {"いいえ", "No"}, ui::Tone::Red, 20, 10);
     ui::finish(c, "mado/abayo_no.png");
   }
 }

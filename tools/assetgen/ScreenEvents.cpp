@@ -10,6 +10,8 @@
 namespace screens {
 namespace {
 
+using namespace layout;
+
 using pal::Rgb;
 
 // A wide ribbon with folded tails across the banner picture.
@@ -246,24 +248,33 @@ void gameOver() {
   sub.outline = 2.5;
   sub.bold = 1;
   ui::text(cr, {"村は魔物の手に落ちた……", "The village has fallen to the monsters…"}, 0, 168, 800, 50, sub);
-  bigChoice(cr, 55, 260, {"リトライ", "Retry"}, {"このステージを最初から", "Play this stage again from the start"}, true);
-  bigChoice(cr, 430, 260, {"タイトルへ", "To the Title"}, {"タイトル画面にもどる", "Back to the title screen"}, false);
+  // Each square is its click area.
+  bigChoice(cr, layout::kRetryArea.x1, layout::kRetryArea.y1, {"リトライ", "Retry"},
+            {"このステージを最初から", "Play this stage again from the start"}, true);
+  bigChoice(cr, layout::kGameOverTitleArea.x1, layout::kGameOverTitleArea.y1, {"タイトルへ", "To the Title"},
+            {"タイトル画面にもどる", "Back to the title screen"}, false);
   ui::finish(c, "event/gameover.png");
 }
 
 void slotFrame() {
-  ui::Canvas c = ui::canvas(270, 280);
-  ui::window(c.cr, 0, 0, 270, 280, 11, 16);
-  // Small rules between the slots keep the list tidy.
-  for (double y : {100.0, 180.0}) ui::diamondRule(c.cr, 40, 230, y - 5);
+  const layout::Size w = layout::kSlotWindow;
+  ui::Canvas c = ui::canvas(w.w, w.h);
+  ui::window(c.cr, 0, 0, w.w, w.h, 11, 16);
+  // Small rules between the slots keep the list tidy: halfway between one button's bottom and the next one's top.
+  for (int k = 1; k < layout::kSaveSlots; ++k) {
+    const int gap = layout::kSlotStep - layout::kSlotButton.h;
+    const double y = layout::kFirstSlotButton.y + layout::kSlotStep * k - gap / 2.0;
+    ui::diamondRule(c.cr, 40, w.w - 40, y - 5);
+  }
   ui::finish(c, "savedata_mado.png");
 }
 
 // The slot's number on a gold medallion, and at its right a dark inset where the game writes what the slot holds.
 void slotButton(int n) {
-  ui::Canvas c = ui::canvas(204, 60);
+  const layout::Size b = layout::kSlotButton;
+  ui::Canvas c = ui::canvas(b.w, b.h);
   cairo_t* cr = c.cr;
-  ui::plate(cr, 0, 0, 204, 60, 12, ui::Tone::Wood, 2.5);
+  ui::plate(cr, 0, 0, b.w, b.h, 12, ui::Tone::Wood, 2.5);
   cairo_arc(cr, 30, 30, 19, 0, 2 * M_PI);
   ui::vgrad(cr, 11, 49, ui::shade(pal::gold, 1.2), pal::goldDark);
   cairo_fill_preserve(cr);
@@ -284,7 +295,7 @@ void slotButton(int n) {
 // Laid over a slot button whose file the game cannot load: a veil over the inset and a red tag saying so at its
 // top; the game writes why under the tag.
 void damagedSlotMark() {
-  ui::Canvas c = ui::canvas(204, 60);
+  ui::Canvas c = ui::canvas(layout::kSlotButton.w, layout::kSlotButton.h);
   cairo_t* cr = c.cr;
   ui::roundRect(cr, kSlotInsetX, kSlotInsetY, kSlotInsetW, kSlotInsetH, 7);
   ui::fillRgb(cr, pal::ink, 0.5);
@@ -311,7 +322,7 @@ void events() {
   banner({"防衛成功", "VICTORY!"}, {"村は守られた！", "The village is safe!"}, true, "event/boueiseikou.png");
   gameOver();
   slotFrame();
-  for (int n = 1; n <= 3; ++n) slotButton(n);
+  for (int n = 1; n <= layout::kSaveSlots; ++n) slotButton(n);
   damagedSlotMark();
   black();
 }

@@ -1,5 +1,6 @@
 // The battlefield: a painted meadow between the village (left) and the monsters' entry (right),
 // plus the grid frame, the cell markers and the grid toggle.
+#include "assets/Layout.h"
 #include "tools/assetgen/ScreenArt.h"
 #include "tools/assetgen/Screens.h"
 #include "tools/assetgen/Ui.h"
@@ -444,7 +445,7 @@ void marker(Rgb color, bool blocked, const char* path) {
 }
 
 void gridToggle(bool on) {
-  ui::Canvas c = ui::canvas(96, 24);
+  ui::Canvas c = ui::canvas(layout::kGridToggleSize.w, layout::kGridToggleSize.h);
   cairo_t* cr = c.cr;
   ui::plate(cr, 0, 0, 96, 24, 6, ui::Tone::Wood, 1.5);
   cairo_arc(cr, 13, 12, 5, 0, 2 * M_PI);

@@ -8,6 +8,10 @@
 #include "tools/assetgen/Ui.h"
 
 namespace {
+using namespace layout;
+}  // namespace
+
+namespace {
 
 struct Hint {
   const char* file;

@@ -1,5 +1,6 @@
 // The save window between stages: its panel, the bonus and saved panels, the caption, Next,
 // and the evening picture at its left.
+#include "assets/Layout.h"
 #include "tools/assetgen/ScreenArt.h"
 #include "tools/assetgen/Edition.h"
 #include "tools/assetgen/Screens.h"
@@ -119,9 +120,10 @@ void caption() {
 }
 
 void nextButton() {
-  ui::Canvas c = ui::canvas(170, 50);
+  const layout::Size b = layout::kSaveNextSize;
+  ui::Canvas c = ui::canvas(b.w, b.h);
   cairo_t* cr = c.cr;
-  ui::plate(cr, 0, 0, 170, 50, 12, ui::Tone::Green, 2.5);
+  ui::plate(cr, 0, 0, b.w, b.h, 12, ui::Tone::Green, 2.5);
   ui::text(cr, {"次へ進む", "Next"}, 8, 0, 130, 49, ui::labelStyle(ui::Tone::Green, 22));
   cairo_move_to(cr, 136, 15);
   cairo_line_to(cr, 152, 25);

@@ -9,6 +9,7 @@ namespace screens {
 namespace {
 
 using pal::Rgb;
+using namespace layout;
 
 // Meter segments are drawn opaque onto this track colour, so both must match.
 constexpr Rgb kTrack = pal::rgb(0x5C3A1E);
@@ -41,19 +42,25 @@ void choice(cairo_t* cr, double x0, double x1, double y0, double y1, const ui::W
   ui::text(cr, label, x0 + 4, y0 + 3, x1 - x0 - 8, y1 - y0 - 13, st);
 }
 
-void meterTrack(cairo_t* cr, double y) {
+// A choice painted inside its click area.
+void choice(cairo_t* cr, Box b, const ui::Words& label) { choice(cr, b.x1, b.x2, b.y1, b.y2, label); }
+
+void meterTrack(cairo_t* cr, Row row) {
   // Frame around the area of steps 0..10; step 0 has no segment, so it carries an "OFF" mark.
-  ui::roundRect(cr, 392, y - 5, 373, 79, 8);
+  const double y = row.y, w = kMeterSegment.w * (kVolumeSteps + 1), h = kMeterSegment.h;
+  ui::roundRect(cr, kMeterX - 5, y - 5, w + 10, h + 10, 8);
   ui::fillRgb(cr, pal::ink);
-  ui::roundRect(cr, 394, y - 3, 369, 75, 7);
+  ui::roundRect(cr, kMeterX - 3, y - 3, w + 6, h + 6, 7);
   ui::fillRgb(cr, pal::goldDark);
-  cairo_rectangle(cr, 397, y, 363, 69);
+  cairo_rectangle(cr, kMeterX, y, w, h);
   ui::fillRgb(cr, kTrack);
-  ui::roundRect(cr, 400, y + 4, 27, 61, 5);
+  ui::roundRect(cr, kMeterX + 3, y + 4, kMeterSegment.w - 6, h - 8, 5);
   ui::fillRgb(cr, ui::shade(kTrack, 1.25));
   ui::TextStyle st = ui::labelStyle(ui::Tone::Wood, 11);
-  ui::text(cr, {"OFF", "OFF"}, 397, y, 33, 69, st);
+  ui::text(cr, {"OFF", "OFF"}, kMeterX, y, kMeterSegment.w, h, st);
 }
+
+void rowLabel(cairo_t* cr, Row row, const ui::Words& label, const ui::Words& hint) { rowLabel(cr, row.y, row.h, label, hint); }
 
 void optionWindow() {
   ui::Canvas c = ui::canvas(800, 600);
@@ -68,25 +75,26 @@ void optionWindow() {
   ui::diamondRule(cr, 60, 270, 53);
   ui::diamondRule(cr, 530, 740, 53);
 
-  rowLabel(cr, 115, 69, {"BGM 音量", "Music volume"}, {"音楽の大きさ（左端で消音）", "How loud the music plays (far left: silent)"});
-  meterTrack(cr, 115);
-  rowLabel(cr, 195, 69, {"効果音 音量", "Sound volume"}, {"効果音の大きさ（左端で消音）", "How loud the sounds play (far left: silent)"});
-  meterTrack(cr, 195);
+  rowLabel(cr, kMusicRow, {"BGM 音量", "Music volume"}, {"音楽の大きさ（左端で消音）", "How loud the music plays (far left: silent)"});
+  meterTrack(cr, kMusicRow);
+  rowLabel(cr, kSoundRow, {"効果音 音量", "Sound volume"}, {"効果音の大きさ（左端で消音）", "How loud the sounds play (far left: silent)"});
+  meterTrack(cr, kSoundRow);
 
-  rowLabel(cr, 282, 48, {"難易度", "Difficulty"}, {"やさしいほど資金と資材が多い", "Easier games start with more gold and materials"});
-  choice(cr, 403, 528, 282, 330, {"やさしい", "Easy"});
-  choice(cr, 534, 659, 282, 330, {"ふつう", "Normal"});
-  choice(cr, 665, 790, 282, 330, {"むずかしい", "Hard"});
+  rowLabel(cr, kDifficultyRow, {"難易度", "Difficulty"}, {"やさしいほど資金と資材が多い", "Easier games start with more gold and materials"});
+  const ui::Words difficulties[kDifficulties] = {{"やさしい", "Easy"}, {"ふつう", "Normal"}, {"むずかしい", "Hard"}};
+  for (int d = 0; d < kDifficulties; ++d) choice(cr, difficultyChoice(d), difficulties[d]);
 
-  rowLabel(cr, 362, 50, {"中クリック撤去", "Middle-click removal"}, {"中クリックでユニットや建物を撤去", "A middle click removes a unit or building"});
-  choice(cr, 426, 557, 362, 412, {"ON", "ON"});
-  choice(cr, 574, 705, 362, 412, {"OFF", "OFF"});
-  rowLabel(cr, 437, 50, {"マス目表示", "Grid lines"}, {"戦場にマス目の線を表示", "Draws the grid lines on the battlefield"});
-  choice(cr, 426, 557, 437, 487, {"ON", "ON"});
-  choice(cr, 574, 705, 437, 487, {"OFF", "OFF"});
+  rowLabel(cr, kMiddleClickRow, {"中クリック撤去", "Middle-click removal"}, {"中クリックでユニットや建物を撤去", "A middle click removes a unit or building"});
+  choice(cr, switchOn(kMiddleClickRow), {"ON", "ON"});
+  choice(cr, switchOff(kMiddleClickRow), {"OFF", "OFF"});
+  rowLabel(cr, kGridRow, {"マス目表示", "Grid lines"}, {"戦場にマス目の線を表示", "Draws the grid lines on the battlefield"});
+  choice(cr, switchOn(kGridRow), {"ON", "ON"});
+  choice(cr, switchOff(kGridRow), {"OFF", "OFF"});
 
-  ui::diamondRule(cr, 60, 740, 506);
-  ui::button(cr, 298, 526, 205, 56, {"閉じる", "Close"}, ui::Tone::Wood, 26, 12);
+  ui::diamondRule(cr, 60, 740, kOptionsClose.y1 - 17);
+  const Box close = kOptionsClose;
+  ui::button(cr, close.x1 + 3, close.y1 + 3, close.x2 - close.x1 - 6, close.y2 - close.y1 - 6, {"閉じる", "Close"},
+             ui::Tone::Wood, 26, 12);
   ui::TextStyle hint;
   hint.size = 13;
   hint.bold = 0.2;
@@ -171,7 +179,7 @@ void readingButton() {
 }
 
 void meterSegment(bool lit, const char* path) {
-  ui::Canvas c = ui::canvas(33, 69);
+  ui::Canvas c = ui::canvas(kMeterSegment.w, kMeterSegment.h);
   cairo_t* cr = c.cr;
   cairo_rectangle(cr, 0, 0, 33, 69);
   ui::fillRgb(cr, kTrack);
@@ -191,9 +199,9 @@ void meterSegment(bool lit, const char* path) {
 }
 
 void selectionBar() {
-  ui::Canvas c = ui::canvas(107, 5);
+  ui::Canvas c = ui::canvas(kSelectionBar.w, kSelectionBar.h);
   cairo_t* cr = c.cr;
-  ui::roundRect(cr, 0, 0, 107, 5, 2.5);
+  ui::roundRect(cr, 0, 0, kSelectionBar.w, kSelectionBar.h, 2.5);
   ui::fillRgb(cr, pal::uiRed);
   ui::roundRect(cr, 2, 1, 103, 1.6, 0.8);
   ui::fillRgb(cr, pal::white, 0.5);

@@ -1,5 +1,6 @@
 // The pictures of the reading and speed additions: the story's backlog panel and its "AUTO" mark, drawn in the text
 // window's style, and the battle's "×2"/"×3" plates, drawn in the side panel's.
+#include "assets/Layout.h"
 #include <cmath>
 #include <string>
 
@@ -68,9 +69,9 @@ void autoMark() {
 
 // 64 × 26: the red of the next-wave button, its two pale arrows, and the speed.
 void speedPlate(int speed) {
-  ui::Canvas c = ui::canvas(64, 26);
+  ui::Canvas c = ui::canvas(layout::kSpeedPlateSize.w, layout::kSpeedPlateSize.h);
   cairo_t* cr = c.cr;
-  ui::plate(cr, 0, 0, 64, 26, 7, ui::Tone::Red, 1.5);
+  ui::plate(cr, 0, 0, layout::kSpeedPlateSize.w, layout::kSpeedPlateSize.h, 7, ui::Tone::Red, 1.5);
   for (double x0 : {8.0, 15.0}) {
     cairo_move_to(cr, x0, 7);
     cairo_line_to(cr, x0 + 7, 13);
@@ -89,8 +90,7 @@ namespace screens {
 void reading() {
   backlogPanel();
   autoMark();
-  speedPlate(2);
-  speedPlate(3);
+  for (int speed = 2; speed <= layout::kFastestSpeed; ++speed) speedPlate(speed);
 }
 
 } // namespace screens

@@ -7,6 +7,10 @@
 
 #include <cmath>
 
+namespace {
+using namespace layout;
+}  // namespace
+
 namespace screens {
 namespace {
 
@@ -147,7 +151,7 @@ void panelFrame() {
 }
 
 void selectionBase() {
-  ui::Canvas c = ui::canvas(93, 113);
+  ui::Canvas c = ui::canvas(layout::kSelectionPanel.w, layout::kSelectionPanel.h);
   cairo_t* cr = c.cr;
   ui::window(cr, 0, 0, 93, 113, 4, 7);
   // Level digits and their word go at +23..+78, y +7..+25.
@@ -169,7 +173,7 @@ void selectionBase() {
 }
 
 void levelUpButton() {
-  ui::Canvas c = ui::canvas(77, 50);
+  ui::Canvas c = ui::canvas(layout::kLevelUpButton.w, layout::kLevelUpButton.h);
   cairo_t* cr = c.cr;
   ui::plate(cr, 0, 0, 77, 50, 8, ui::Tone::Green, 1.8);
   ui::text(cr, {"レベルアップ", "Level Up"}, 0, 3, 77, 20, ui::labelStyle(ui::Tone::Green, 12));
@@ -182,7 +186,7 @@ void levelUpButton() {
 }
 
 void withdrawButton() {
-  ui::Canvas c = ui::canvas(77, 25);
+  ui::Canvas c = ui::canvas(layout::kWithdrawButton.w, layout::kWithdrawButton.h);
   ui::button(c.cr, 0, 0, 77, 25, {"撤去", "Remove"}, ui::Tone::Red, 14, 6);
   ui::finish(c, "char_botan_sell.png");
 }
@@ -211,7 +215,7 @@ void waveTags() {
       {{"青ウィスプ", "Blue Wisp"}, pal::wispBlue},       {{"キョウカ", "Kyouka"}, pal::hairKyouka},
       {{"？ 魔物", "? Monster"}, pal::rock},              {{"？ 強敵", "? Strong foe"}, pal::uiRed},
   };
-  const int w = hud::kTagW, h = hud::kTagH;
+  const int w = kWaveTagSize.w, h = kWaveTagSize.h;
   ui::Canvas c = ui::canvas(w, h * 18);
   cairo_t* cr = c.cr;
   for (int i = 0; i < 18; ++i) {

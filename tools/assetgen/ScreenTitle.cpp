@@ -1,5 +1,6 @@
 // The title screen: a morning view of the kingdom with the "Kelmora" logo, its buttons and the
 // additive hover glows.
+#include "assets/Layout.h"
 #include "tools/assetgen/ScreenArt.h"
 #include "tools/assetgen/Screens.h"
 #include "tools/assetgen/Ui.h"
@@ -222,13 +223,14 @@ void highlight(int w, int h, const char* path) {
 
 void title() {
   titlePicture();
-  titleButton(256, 60, {"ゲームスタート", "New Game"}, 26, "start_title.png");
-  titleButton(246, 60, {"ロード", "Load"}, 26, "load_title.png");
-  titleButton(256, 60, {"オプション", "Options"}, 26, "option_title.png");
-  titleButton(128, 40, {"タイムアタック", "Time Attack"}, 16, "start_timeattack.png");
-  titleButton(128, 40, {"耐久モード", "Endurance"}, 17, "start_taikyu.png");
-  highlight(256, 60, "tittle_kaasoru.png");
-  highlight(128, 40, "tittle_kaasoruB.png");
+  using namespace layout;
+  titleButton(kTitleButton.w, kTitleButton.h, {"ゲームスタート", "New Game"}, 26, "start_title.png");
+  titleButton(kLoadTitleButton.w, kLoadTitleButton.h, {"ロード", "Load"}, 26, "load_title.png");
+  titleButton(kTitleButton.w, kTitleButton.h, {"オプション", "Options"}, 26, "option_title.png");
+  titleButton(kExtraButton.w, kExtraButton.h, {"タイムアタック", "Time Attack"}, 16, "start_timeattack.png");
+  titleButton(kExtraButton.w, kExtraButton.h, {"耐久モード", "Endurance"}, 17, "start_taikyu.png");
+  highlight(kTitleButton.w, kTitleButton.h, "tittle_kaasoru.png");
+  highlight(kExtraButton.w, kExtraButton.h, "tittle_kaasoruB.png");
 }
 
 } // namespace screens

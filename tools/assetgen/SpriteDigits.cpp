@@ -1,5 +1,6 @@
 // Digit sheets: chunky outlined cartoon digits drawn from stroke skeletons, each glyph exactly the width
 // of its cut cell, plus the affix glyphs (level words, the gold unit, the wave separator).
+#include "assets/Layout.h"
 #include "tools/assetgen/Common.h"
 #include "tools/assetgen/SpriteCuts.h"
 #include "tools/assetgen/SpriteDraw.h"
@@ -269,13 +270,14 @@ void generateDigitSheets() {
     cairo_destroy(cr);
     saveSheet(s, info.file);
   }
-  // Slot digits 1..3 of the save window, drawn opaque on the saved panel's parchment.
-  cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 39, 19);
+  // Slot digits 1.. of the save window, drawn opaque on the saved panel's parchment.
+  const layout::Size digit = layout::kSlotDigit;
+  cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, digit.w * layout::kSaveSlots, digit.h);
   cairo_t* cr = cairo_create(s);
   pal::set(cr, pal::parchment);
   cairo_paint(cr);
-  for (int i = 0; i < 3; ++i) {
-    cuts::Rect r{13 * i, 0, 13, 19};
+  for (int i = 0; i < layout::kSaveSlots; ++i) {
+    cuts::Rect r{digit.w * i, 0, digit.w, digit.h};
     cairo_save(cr);
     cairo_rectangle(cr, r.x, r.y, r.w, r.h);
     cairo_clip(cr);

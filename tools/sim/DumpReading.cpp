@@ -6,6 +6,10 @@
 #include "tools/sim/Dump.h"
 
 namespace {
+using namespace layout;
+}  // namespace
+
+namespace {
 
 // An entry's text, its line breaks as newlines.
 std::string entryText(const BacklogEntry& e) { return toUtf8(e.text); }

@@ -7,6 +7,10 @@
 #include "platform/Platform.h"
 
 namespace {
+using namespace layout;
+}  // namespace
+
+namespace {
 
 bool parseButton(const std::string& s, int& bit) {
   if (s == "left") bit = 0;
@@ -50,7 +54,7 @@ bool namedPlace(const std::string& s, long& x, long& y) {
   } kPlaces[] = {{"menu", hud::kMenuButton},
                  {"help", hud::kHelpButton},
                  {"speed", hud::kSpeedButton},
-                 {"next", {754, 399, 32, 32}}};
+                 {"next", {kNextWaveButton.x, kNextWaveButton.y, 2 * kNextWaveRadius, 2 * kNextWaveRadius}}};
   for (const auto& p : kPlaces) {
     if (s != p.name) continue;
     x = p.box.centreX();
