@@ -1,5 +1,5 @@
 #pragma once
-// One headless game for a fuzz target, started once in a private working folder under /tmp. The game reads and
+// One headless game for a fuzz target, started once in a private working folder. The game reads and
 // writes its files by relative paths, so each input runs inside that folder and libFuzzer's own work (seeds,
 // new inputs, crash files, all given by relative paths) stays in the folder it was started in. The folder is
 // removed when the fuzzer exits.
@@ -16,12 +16,16 @@
 #include "app/Program.h"
 #include "platform/PlatformHeadless.h"
 
-// The folder's name lives in a plain buffer, never destroyed, so the removal at exit can still read it.
+// The folder's name lives in a plain buffer, never destroyed, so the removal at exit can still read it. It lies in
+// memory where the machine has a folder there: the game flushes every file it writes to the disk, and on a disk
+// those flushes would set the fuzzer's pace.
 inline const char* fuzzFolder() {
   static char name[256];
   if (!name[0]) {
-    std::snprintf(name, sizeof name, "%s/kelmora-fuzz-%d", std::filesystem::temp_directory_path().c_str(),
-                  static_cast<int>(getpid()));
+    std::error_code ec;
+    const std::filesystem::path base =
+        std::filesystem::is_directory("/dev/shm", ec) ? "/dev/shm" : std::filesystem::temp_directory_path();
+    std::snprintf(name, sizeof name, "%s/kelmora-fuzz-%d", base.c_str(), static_cast<int>(getpid()));
     std::filesystem::create_directories(name);
     std::atexit([] {
       std::error_code ec;

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "app/GameState.h"
-#include "menus/Files.h"
-#include "menus/ReplaceFile.h"
+#include "platform/Files.h"
+#include "platform/ReplaceFile.h"
 #include "platform/Platform.h"
 #include "stage/Waves.h"
 

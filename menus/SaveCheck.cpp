@@ -6,7 +6,7 @@
 #include <cmath>
 #include <string_view>
 
-#include "menus/Files.h"
+#include "platform/Files.h"
 #include "menus/SaveFile.h"
 #include "stage/Roster.h"
 #include "stage/Waves.h"

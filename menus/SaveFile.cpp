@@ -5,7 +5,7 @@
 #include "assets/Fonts.h"
 #include "app/GameState.h"
 #include "assets/Sounds.h"
-#include "menus/ReplaceFile.h"
+#include "platform/ReplaceFile.h"
 #include "menus/SaveCheck.h"
 #include "platform/Platform.h"
 #include "stage/Lifecycle.h"

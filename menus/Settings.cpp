@@ -5,8 +5,8 @@
 
 #include "app/GameState.h"
 #include "app/Language.h"
-#include "menus/Files.h"
-#include "menus/ReplaceFile.h"
+#include "platform/Files.h"
+#include "platform/ReplaceFile.h"
 #include "story/SceneLines.h"
 
 namespace {

@@ -4,32 +4,36 @@
 
 #include <cstdio>
 #include <ctime>
-#include <filesystem>
+#include <string>
+#include <vector>
 
 #include "platform/Platform.h"
 #include "platform/PlatformState.h"
+#include "platform/ReplaceFile.h"
 
 namespace plat {
 
 namespace {
 
 // "screenshots/2024-05-01_18-30-05.png"; a second shot within the same second gets "_2", "_3", ...
-std::filesystem::path freshName() {
-  std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  char stamp[32];
-  std::strftime(stamp, sizeof stamp, "%Y-%m-%d_%H-%M-%S", &local);
-  std::filesystem::path folder = "screenshots";
-  std::error_code ec;
-  for (int n = 1; n < 1000; ++n) {
-    char name[48];
-    if (n == 1) std::snprintf(name, sizeof name, "%s.png", stamp);
-    else std::snprintf(name, sizeof name, "%s_%d.png", stamp, n);
-    std::filesystem::path path = folder / name;
-    if (!std::filesystem::exists(path, ec)) return path;
-  }
-  return {};
+std::string nameFor(const char* stamp, int n) {
+  char name[64];
+  if (n == 1) std::snprintf(name, sizeof name, "screenshots/%s.png", stamp);
+  else std::snprintf(name, sizeof name, "screenshots/%s_%d.png", stamp, n);
+  return name;
+}
+
+// The frame as PNG bytes, in room for four bytes a pixel: its three, stored without any compression, would fit.
+bool encodePng(SDL_Surface* shot, std::vector<char>& png) {
+  png.assign(static_cast<size_t>(kScreenW) * kScreenH * 4, 0);
+  SDL_RWops* out = SDL_RWFromMem(png.data(), static_cast<int>(png.size()));
+  if (!out) return false;
+  const bool encoded = IMG_SavePNG_RW(shot, out, 0) == 0;
+  const Sint64 size = SDL_RWtell(out);
+  SDL_RWclose(out);
+  if (!encoded || size <= 0) return false;
+  png.resize(static_cast<size_t>(size));
+  return true;
 }
 
 } // namespace
@@ -39,16 +43,24 @@ void writeRequestedScreenshot() {
   State& s = state();
   if (!s.screenshotRequested || !s.renderer) return;
   s.screenshotRequested = false;
-  std::error_code ec;
-  std::filesystem::create_directories("screenshots", ec);
-  std::filesystem::path path = freshName();
-  if (path.empty()) return;
   SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, kScreenW, kScreenH, 24, SDL_PIXELFORMAT_RGB24);
   if (!shot) return;
   SDL_Rect all{0, 0, kScreenW, kScreenH};
-  if (SDL_RenderReadPixels(s.renderer, &all, SDL_PIXELFORMAT_RGB24, shot->pixels, shot->pitch) == 0)
-    IMG_SavePNG(shot, path.c_str());
+  std::vector<char> png;
+  const bool encoded =
+      SDL_RenderReadPixels(s.renderer, &all, SDL_PIXELFORMAT_RGB24, shot->pixels, shot->pitch) == 0 &&
+      encodePng(shot, png);
   SDL_FreeSurface(shot);
+  if (!encoded) return;
+  if (!makeFolder("screenshots")) return;
+  std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  char stamp[32];
+  std::strftime(stamp, sizeof stamp, "%Y-%m-%d_%H-%M-%S", &local);
+  // Written whole under a name nothing has, or not at all: a full disk leaves no cut picture behind.
+  for (int n = 1; n < 1000; ++n)
+    if (writeNewFile(nameFor(stamp, n).c_str(), png.data(), png.size()) != NewFile::NameTaken) return;
 }
 
 } // namespace plat

@@ -2,16 +2,21 @@
 // never touched for this.
 #include "platform/WindowMemory.h"
 
+#include <algorithm>
 #include <cstdio>
-#include <fstream>
 #include <sstream>
+#include <vector>
 
+#include "platform/Files.h"
 #include "platform/PlatformState.h"
+#include "platform/ReplaceFile.h"
 
 namespace {
 
 constexpr const char* kHeader = "kelmora-window 1";
 constexpr int kMinSize = 100, kMaxSize = 16384, kMaxOffset = 32768;
+// Far more than the file the game writes; anything longer is not one of its files.
+constexpr unsigned long kWindowFileLimit = 512;
 
 // The windowed size and place the window returns to; kept while it is fullscreen.
 WindowPlacement windowed = defaultWindowPlacement();
@@ -75,37 +80,65 @@ std::string formatWindowPlacement(const WindowPlacement& p) {
   return text;
 }
 
-namespace plat {
-
-namespace {
-
-// At least this much of the window must lie on a display for its remembered place to be used.
-constexpr int kVisibleW = 64, kVisibleH = 32;
-
-bool onSomeDisplay(const WindowPlacement& p) {
-  for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
-    SDL_Rect bounds;
-    if (SDL_GetDisplayBounds(i, &bounds) != 0) continue;
-    SDL_Rect window{p.x, p.y, p.w, p.h}, common;
-    if (SDL_IntersectRect(&window, &bounds, &common) && common.w >= kVisibleW && common.h >= kVisibleH) return true;
-  }
-  return false;
+WindowPlacement readWindowFile() {
+  std::string text;
+  bool cut = false;
+  if (readRegularFile(kWindowFile, kWindowFileLimit, text, cut) != FileRead::Read || cut)
+    return defaultWindowPlacement();
+  return parseWindowPlacement(text);
 }
 
-} // namespace
+bool writeWindowFile(const WindowPlacement& placement) {
+  const std::string text = formatWindowPlacement(placement);
+  return replaceFileAtomically(kWindowFile, text.data(), text.size());
+}
+
+WindowPlacement fitToDisplays(const WindowPlacement& placement, const DisplayArea* displays, int count) {
+  if (count <= 0) return placement;
+  WindowPlacement p = placement;
+  auto holds = [&](const DisplayArea& d) { return p.w <= d.w && p.h <= d.h; };
+  auto overlap = [&](const DisplayArea& d) {
+    const long long w = std::min(p.x + p.w, d.x + d.w) - std::max(p.x, d.x);
+    const long long h = std::min(p.y + p.h, d.y + d.h) - std::max(p.y, d.y);
+    return w > 0 && h > 0 ? w * h : 0;
+  };
+  const DisplayArea* best = nullptr;
+  for (int i = 0; i < count; ++i) {
+    if (!holds(displays[i])) continue;
+    if (!best || (p.placed && overlap(displays[i]) > overlap(*best))) best = &displays[i];
+  }
+  if (!best) {
+    // Larger than every display: most of it would lie out of sight, and it would hold a huge picture.
+    const WindowPlacement plain = defaultWindowPlacement();
+    p.w = plain.w;
+    p.h = plain.h;
+    p.placed = false;
+    return p;
+  }
+  if (!p.placed) {
+    // Centred is centred on the first display; a size only another one holds goes there instead.
+    if (holds(displays[0])) return p;
+    p.placed = true;
+    p.x = best->x + (best->w - p.w) / 2;
+    p.y = best->y + (best->h - p.h) / 2;
+    return p;
+  }
+  p.x = std::clamp(p.x, best->x, best->x + best->w - p.w);
+  p.y = std::clamp(p.y, best->y, best->y + best->h - p.h);
+  return p;
+}
+
+namespace plat {
 
 WindowPlacement openingPlacement() {
-  WindowPlacement p = defaultWindowPlacement();
-  std::ifstream in(kWindowFile, std::ios::binary);
-  if (in) {
-    char text[512];
-    in.read(text, sizeof text);
-    p = parseWindowPlacement(std::string(text, static_cast<size_t>(in.gcount())));
+  std::vector<DisplayArea> displays;
+  for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
+    SDL_Rect bounds;
+    if (SDL_GetDisplayBounds(i, &bounds) == 0) displays.push_back({bounds.x, bounds.y, bounds.w, bounds.h});
   }
   // A place on a display that is gone (a second screen unplugged) would open the window out of sight.
-  if (p.placed && !onSomeDisplay(p)) p.placed = false;
-  windowed = p;
-  return p;
+  windowed = fitToDisplays(readWindowFile(), displays.data(), static_cast<int>(displays.size()));
+  return windowed;
 }
 
 // Called on every move and resize of the window and before it goes fullscreen; a fullscreen window's geometry is
@@ -130,13 +163,7 @@ void saveWindowPlacement(SDL_Window* window) {
   if (!window) return;
   WindowPlacement p = windowed;
   p.fullscreen = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) != 0;
-  const std::string text = formatWindowPlacement(p);
-  const std::string temporary = std::string(kWindowFile) + ".tmp";
-  FILE* f = std::fopen(temporary.c_str(), "wb");
-  if (!f) return;
-  const bool written = std::fwrite(text.data(), 1, text.size(), f) == text.size();
-  if (std::fclose(f) == 0 && written) std::rename(temporary.c_str(), kWindowFile);
-  else std::remove(temporary.c_str());
+  writeWindowFile(p);
 }
 
 } // namespace plat

@@ -10,6 +10,7 @@
 #include "menus/Config.h"
 #include "stage/Lifecycle.h"
 #include "tests/support/ConfigText.h"
+#include "tests/support/FileLimits.h"
 #include "tests/support/HeadlessGame.h"
 
 namespace {
@@ -64,10 +65,11 @@ TEST(ConfigFile, WriteReplacesTheFileAndAFailedWriteLeavesTheOldOne) {
   const std::string written = configText({.musicVolume = 3, .bestTime = 4294967295});
   EXPECT_EQ(run.readFile("CONFIG.DAT"), written);
   // Make the temporary file impossible to create: the old file must stay whole.
-  std::filesystem::create_directory(run.workdir / "CONFIG.DAT.tmp");
-  std::filesystem::create_directory(run.workdir / "CONFIG.DAT.tmp" / "x");
   g.musicVolume = 9;
-  writeConfig(g, "CONFIG.DAT");
+  {
+    NoFileHandles none;
+    writeConfig(g, "CONFIG.DAT");
+  }
   EXPECT_EQ(run.readFile("CONFIG.DAT"), written);
 }
 

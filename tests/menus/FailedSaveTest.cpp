@@ -1,18 +1,19 @@
 // A save that cannot be written is shown as failed, sounds like a refusal, keeps the old file and leaves the
 // slots to choose again.
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
+#include <vector>
 
 #include "menus/SaveFile.h"
 #include "stage/Lifecycle.h"
 #include "stage/Snapshot.h"
+#include "tests/support/FileLimits.h"
 #include "tests/support/HeadlessGame.h"
 
 namespace fs = std::filesystem;
@@ -57,43 +58,41 @@ struct FailedSave : ::testing::Test {
   }
 };
 
-// The file system refusing the bytes, as a full disk does: a file size limit makes write() fail.
-struct SizeLimit {
-  rlimit old{};
-  explicit SizeLimit(rlim_t bytes) {
-    signal(SIGXFSZ, SIG_IGN);
-    getrlimit(RLIMIT_FSIZE, &old);
-    rlimit small = old;
-    small.rlim_cur = bytes;
-    setrlimit(RLIMIT_FSIZE, &small);
+// The temporary files a write leaves behind beside `name`; a failed write must leave none.
+std::vector<fs::path> leftovers(const fs::path& folder, const std::string& name) {
+  std::vector<fs::path> found;
+  for (const auto& e : fs::directory_iterator(folder)) {
+    const std::string file = e.path().filename().string();
+    if (file.rfind(name + ".", 0) == 0 && file.size() > 4 && file.substr(file.size() - 4) == ".tmp")
+      found.push_back(e.path());
   }
-  ~SizeLimit() { setrlimit(RLIMIT_FSIZE, &old); }
-};
+  return found;
+}
 
 TEST_F(FailedSave, IsShownAsFailedKeepsTheOldFileAndLetsThePlayerChooseAgain) {
   const fs::path slot2 = run.workdir / "SAVEDATA2.DAT";
   const std::string old = "an older save\r\n";
+  std::unique_ptr<NoFileHandles> noHandles;
   struct Case {
     const char* what;
     std::function<void()> spoil, mend;
   } cases[] = {
       {"the slot's file replaced by a folder", [&] { fs::remove(slot2), fs::create_directories(slot2 / "x"); },
        [&] { fs::remove_all(slot2); }},
-      {"no room for the temporary file", [&] { fs::create_directories(run.workdir / "SAVEDATA2.DAT.tmp" / "x"); },
-       [&] { fs::remove_all(run.workdir / "SAVEDATA2.DAT.tmp"); }},
-      {"a FIFO at the temporary name", [&] { mkfifo((run.workdir / "SAVEDATA2.DAT.tmp").c_str(), 0644); },
-       [&] { fs::remove(run.workdir / "SAVEDATA2.DAT.tmp"); }},
+      {"no file handle left for the temporary file", [&] { noHandles = std::make_unique<NoFileHandles>(); },
+       [&] { noHandles.reset(); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     std::ofstream(slot2, std::ios::binary) << old;
     c.spoil();
     std::vector<int> sounds = clickSlot(2);
+    noHandles.reset();
     EXPECT_EQ(sounds, std::vector<int>{g.sounds[kSoundError]}) << "the refusal, never the save sound";
     EXPECT_EQ(g.saveFailedSlot, 2);
     EXPECT_EQ(g.clearBonus[1], 10000);
     EXPECT_TRUE(panelShows(g.saveFailedImage, 2));
-    EXPECT_FALSE(fs::is_regular_file(run.workdir / "SAVEDATA2.DAT.tmp")) << "no half-written file left";
+    EXPECT_TRUE(leftovers(run.workdir, "SAVEDATA2.DAT").empty()) << "no half-written file left";
     EXPECT_EQ(g.saveWindowActive, 1);
     if (fs::is_regular_file(slot2)) {
       EXPECT_EQ(run.readFile("SAVEDATA2.DAT"), old);
@@ -120,7 +119,7 @@ TEST_F(FailedSave, AFullDiskKeepsTheOldFileByteForByte) {
   }
   EXPECT_EQ(g.saveFailedSlot, 3);
   EXPECT_EQ(run.readFile("SAVEDATA3.DAT"), saved);
-  EXPECT_FALSE(fs::exists(run.workdir / "SAVEDATA3.DAT.tmp"));
+  EXPECT_TRUE(leftovers(run.workdir, "SAVEDATA3.DAT").empty());
   // Next goes on, and the next save window starts without the notice.
   run.click(buttons::kSaveNext);
   EXPECT_EQ(g.saveWindowActive, 0);

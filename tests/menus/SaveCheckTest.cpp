@@ -41,7 +41,8 @@ std::string join(const Lines& lines) {
 
 // Line numbers (from 0) of the values the cases change.
 constexpr int kFirstRoute = 0;
-constexpr int kKyoukaX = 1938 + 5, kKyoukaY = 1938 + 6, kKyoukaLevel = 1938 + 1;
+constexpr int kKyoukaKind = 1938, kKyoukaX = 1938 + 5, kKyoukaY = 1938 + 6, kKyoukaLevel = 1938 + 1;
+constexpr int kReserveKind = 1938 + 7 * 20;  // a fighter slot off the board
 constexpr int kFirstOwned = 4430;
 constexpr int kMonsterLevel = 4538, kMaterials = 4539, kLife = 4540, kGold = 4541;
 
@@ -181,6 +182,11 @@ TEST_F(SaveCheck, AnyOtherFileIsRefusedWholeAndMarkedOnTheLoadWindows) {
       {"life -1", join(with(l, kLife, "-1"))},
       {"a roster flag 2", join(with(l, kFirstOwned, "2"))},
       {"an on-board fighter at level 0", join(with(l, kKyoukaLevel, "0"))},
+      {"fighter kind 10", join(with(l, kKyoukaKind, "10"))},
+      {"fighter kind -1", join(with(l, kKyoukaKind, "-1"))},
+      {"fighter kind 10 off the board", join(with(l, kReserveKind, "10"))},
+      {"a piece at x 800", join(with(l, kKyoukaX, "800"))},
+      {"a piece at y 600", join(with(l, kKyoukaY, "600"))},
       {"a negative unsigned fence sum", join(with(l, kFirstRoute + 4, "-1"))},
   };
   for (const Case& c : cases) {

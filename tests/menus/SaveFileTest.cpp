@@ -12,6 +12,7 @@
 #include "stage/Lifecycle.h"
 #include "stage/Snapshot.h"
 #include "tests/support/ConfigText.h"
+#include "tests/support/FileLimits.h"
 #include "tests/support/HeadlessGame.h"
 
 namespace {
@@ -219,10 +220,12 @@ TEST_F(SavedGame, ImpossibleValuesRefuseTheFileAsIfTheSlotWereEmpty) {
 TEST_F(SavedGame, AFailedWriteLeavesTheOldSlotByteForByte) {
   saveWithButton(1);
   std::string old = run.readFile("SAVEDATA1.DAT");
-  std::filesystem::create_directories(run.workdir / "SAVEDATA1.DAT.tmp" / "busy");
   g.gold = 1;
   takeSnapshot(g);
-  saveSlot(g, "SAVEDATA1.DAT");
+  {
+    NoFileHandles none;  // the temporary file cannot be made
+    EXPECT_FALSE(saveSlot(g, "SAVEDATA1.DAT"));
+  }
   EXPECT_EQ(run.readFile("SAVEDATA1.DAT"), old);
 }
 

@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <regex>
 #include <string>
 #include <vector>
 
+#include "tests/support/FileLimits.h"
 #include "tests/support/HeadlessGame.h"
 
 namespace {
@@ -73,6 +75,55 @@ TEST(Screenshot, F12WritesThePresentedFrameNamedByDateAndTimeOncePerPressWithout
     for (int x = 0; x < 800; x += 7)
       differing += (headless::BackBufferPixel(x, y) & 0xFFFFFF) != (headless::PresentedPixel(x, y) & 0xFFFFFF);
   EXPECT_EQ(differing, 0);
+}
+
+// One press of F12, a frame to take it and one to let go.
+void pressF12(HeadlessGame& run) {
+  headless::SetKey(KEY_F12, true);
+  run.frames(2);
+  headless::SetKey(KEY_F12, false);
+  run.frames(1);
+}
+
+TEST(Screenshot, AShotThatCannotBeWrittenWholeLeavesNoFile) {
+  HeadlessGame run;
+  ASSERT_TRUE(run.running);
+  run.frames(3);
+  {
+    SizeLimit full(4096);  // a disk that fills up part-way through the picture
+    pressF12(run);
+  }
+  EXPECT_TRUE(shots().empty()) << shots()[0];
+  pressF12(run);  // with room again
+  ASSERT_EQ(shots().size(), 1u);
+  int w = 0, h = 0;
+  EXPECT_TRUE(pngSize(shots()[0], w, h));
+}
+
+// Links left at the names the next shots would take, pointing out of the folder: none is written through, and the
+// shot takes a name of its own.
+TEST(Screenshot, NeverWritesThroughALinkAtItsName) {
+  HeadlessGame run;
+  ASSERT_TRUE(run.running);
+  run.frames(3);
+  fs::create_directory("screenshots");
+  const std::time_t now = std::time(nullptr);
+  for (std::time_t t = now; t < now + 5; ++t) {
+    std::tm local{};
+    localtime_r(&t, &local);
+    char name[48];
+    std::strftime(name, sizeof name, "screenshots/%Y-%m-%d_%H-%M-%S.png", &local);
+    fs::create_symlink(run.workdir / ("outside-" + std::to_string(t - now)), name);
+  }
+  pressF12(run);
+  std::vector<fs::path> files = shots();
+  std::vector<fs::path> pictures;
+  for (const fs::path& f : files)
+    if (fs::is_regular_file(fs::symlink_status(f))) pictures.push_back(f);
+  EXPECT_EQ(files.size(), 6u);
+  ASSERT_EQ(pictures.size(), 1u);
+  EXPECT_TRUE(std::regex_match(pictures[0].filename().string(), std::regex(R"(.*_2\.png)"))) << pictures[0];
+  for (int i = 0; i < 5; ++i) EXPECT_FALSE(fs::exists(run.workdir / ("outside-" + std::to_string(i))));
 }
 
 }  // namespace

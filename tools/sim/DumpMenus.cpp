@@ -4,7 +4,7 @@
 
 namespace {
 
-void piece(JsonWriter& w, const GameState::StageSnapshot::Piece& p) {
+void snapshotPiece(JsonWriter& w, const GameState::StageSnapshot::Piece& p) {
   w.beginObject();
   w.field("kind", p.kind);
   w.field("level", p.level);
@@ -81,10 +81,10 @@ void dumpMenus(JsonWriter& w, const GameState& g) {
   }
   w.endArray();
   w.beginArray("fighters");
-  for (const auto& p : s.fighters) piece(w, p);
+  for (const auto& p : s.fighters) snapshotPiece(w, p);
   w.endArray();
   w.beginArray("obstacles");
-  for (const auto& p : s.obstacles) piece(w, p);
+  for (const auto& p : s.obstacles) snapshotPiece(w, p);
   w.endArray();
   w.endObject();
 }

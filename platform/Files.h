@@ -1,6 +1,6 @@
 #pragma once
 // How the game reads its own files (CONFIG.DAT and the saves) and keeps a damaged one: only regular files are
-// read, never with a call that could block. Writing them: menus/ReplaceFile.h.
+// read, never with a call that could block. Writing them: platform/ReplaceFile.h.
 #include <string>
 
 enum class FileRead {
