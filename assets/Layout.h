@@ -216,10 +216,11 @@ constexpr ScreenBox kHelpButton{750, 124, 28, 28};
 constexpr ScreenBox kSpeedButton{620, 404, 76, 26};
 constexpr ScreenBox kWaveUnit{744, 396, 14, 16};
 
-// The count on a next foes' tag, in the small figures.
-constexpr int kTagCountRight = kFirstWaveTag.x + kWaveTagSize.w - 4;
-constexpr int kTagCountY = 1;  // from the tag's top
-constexpr int kTagDigitW = 7, kTagTimesW = 8, kTagDigitH = 13;
+// The count on a next foes' tag ("×6") ends here, its figures' top this far below the tag's top; the figures (of
+// figures.png) are this wide and tall, one after the other.
+constexpr int kTagCountRight = kFirstWaveTag.x + kWaveTagSize.w - 7;
+constexpr int kTagCountY = 1;
+constexpr int kFigureW = 10, kFigureH = 11;
 
 // The boss's life at the board's top edge, over the strip above the first row: the plate with its name, and the
 // bar the game fills inside it.
@@ -234,6 +235,10 @@ constexpr int kRosterLevelDY = 3;
 
 // The battle menu: what the player has, under the recruit heading (gold with its "G", then wood).
 constexpr int kWalletY = 73, kWalletGoldRight = 644, kWalletWoodRight = 730;
+
+// What a removal gives back: a tag beside the selection panel's Remove button, a row of gold and one of wood, each
+// an icon (of refund_icons.png) and the game's figures.
+constexpr int kRefundTagW = 56, kRefundTagH = 32, kRefundIconW = 11, kRefundRowH = 13;
 
 // The "G" after the recruit price, drawn only beside a price.
 constexpr ScreenBox kPriceUnit{738, 400, 20, 28};

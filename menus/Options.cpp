@@ -3,6 +3,7 @@
 #include "app/GameState.h"
 #include "assets/Layout.h"
 #include "menus/Config.h"
+#include "menus/LitChoices.h"
 #include "menus/ReadingWindow.h"
 #include "platform/Platform.h"
 #include "stage/Lifecycle.h"
@@ -13,8 +14,16 @@ using namespace layout;
 
 bool clickIn(const GameState& g, Box b) { return g.leftClicked() && b.holds(g.mouseX, g.mouseY); }
 
-// A two-way switch: the bar under "on" or "off", and a click on either side sets it.
-void toggle(GameState& g, int& setting, Row row) {
+// The chosen choice lit over its plate; `choice` numbers it among the window's: easy, normal, hard, then on and
+// off of the middle-click and the grid rows.
+void light(GameState& g, int choice, Box b) {
+  drawLitChoice(g, kLitOptions, choice, b.x1, b.y1, b.x2 - b.x1, b.y2 - b.y1);
+}
+
+// A two-way switch: its chosen side lit with the bar under it, and a click on either side sets it. `first` numbers
+// its "on" among the window's choices, "off" the next.
+void toggle(GameState& g, int& setting, Row row, int first) {
+  light(g, setting == 1 ? first : first + 1, setting == 1 ? switchOn(row) : switchOff(row));
   const Place bar = switchBar(row, setting == 1);
   BlitImage(bar.x, bar.y, g.selectionBarImage, 1);
   if (clickIn(g, switchOn(row))) setting = 1;
@@ -45,11 +54,14 @@ void optionsFrame(GameState& g) {
   }
   for (int i = 0; i < kDifficulties; ++i) {
     const Place bar = difficultyBar(i);
-    if (g.difficulty == i) BlitImage(bar.x, bar.y, g.selectionBarImage, 1);
+    if (g.difficulty == i) {
+      light(g, i, difficultyChoice(i));
+      BlitImage(bar.x, bar.y, g.selectionBarImage, 1);
+    }
     if (clickIn(g, difficultyChoice(i))) g.difficulty = i;
   }
-  toggle(g, g.middleClickRemove, kMiddleClickRow);
-  toggle(g, g.showHexFrame, kGridRow);
+  toggle(g, g.middleClickRemove, kMiddleClickRow, 3);
+  toggle(g, g.showHexFrame, kGridRow, 5);
   if (readingButtonFrame(g)) return;
   bool close = false;
   if (kOptionsClose.holds(g.mouseX, g.mouseY)) {

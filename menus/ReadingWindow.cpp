@@ -7,6 +7,7 @@
 #include "assets/Edition.h"
 #include "assets/Fonts.h"
 #include "assets/Layout.h"
+#include "menus/LitChoices.h"
 #include "menus/Settings.h"
 #include "platform/Platform.h"
 #include "story/StoryPlayer.h"
@@ -31,16 +32,16 @@ bool clickIn(const GameState& g, const ScreenBox& b) {
   return g.leftClicked() && insideStrict(g.mouseX, g.mouseY, b.x, b.y, b.x + b.w, b.y + b.h);
 }
 
-// The chosen choice's bar, as the options window underlines its choices.
-void bar(GameState& g, int row, int choice) {
+// The chosen choice lit, as the options window shows its choices (without the options window's bar, which is
+// wider than the narrowest plates here).
+void lightChoice(GameState& g, int row, int choice) {
   const ScreenBox b = readingChoiceBox(row, choice);
-  QueryImageSize(g.selectionBarImage, &g.queryW, &g.queryH);
-  BlitImage(b.x + (b.w - g.queryW) / 2, b.y + b.h - 5, g.selectionBarImage, 1);
+  drawLitChoice(g, kLitReading, 4 * row + choice, b.x, b.y, b.w, b.h);
 }
 
-// A row of choices: draws the bar under `value` and returns the choice clicked, or -1.
+// A row of choices: lights `value` and returns the choice clicked, or -1.
 int choices(GameState& g, int row, int value) {
-  if (value >= 0 && value < kReadingChoices[row]) bar(g, row, value);
+  if (value >= 0 && value < kReadingChoices[row]) lightChoice(g, row, value);
   for (int i = 0; i < kReadingChoices[row]; ++i)
     if (clickIn(g, readingChoiceBox(row, i))) return i;
   return -1;
@@ -94,7 +95,7 @@ void readingWindowFrame(GameState& g) {
   changed |= onOff(g, kRowBadges, s.badges);
   changed |= onOff(g, kRowMeter, s.meter);
   // The guide: on, off, or from its first hint again (which also switches it on).
-  if (s.guide && s.guideStep == 0 && !s.guideDone) bar(g, kRowGuide, 2);
+  if (s.guide && s.guideStep == 0 && !s.guideDone) lightChoice(g, kRowGuide, 2);
   if (int c = choices(g, kRowGuide, s.guide ? 0 : 1); c >= 0) {
     s.guide = c == 1 ? 0 : 1;
     if (c == 2) s.guideStep = s.guideDone = 0;

@@ -17,9 +17,7 @@ using namespace layout;
 
 namespace {
 
-constexpr int kGlyphTimes = 10, kGlyphCoin = 12, kGlyphWood = 13;
-constexpr int kGlyphCell = 10;
-constexpr int kIconW = 11;
+constexpr int kTimes = 10;  // the "×" of figures.png, after its ten digits
 
 // The pictures with words, in the edition the player reads now (the title's options can change it).
 void loadWorded(GameState& g) {
@@ -45,8 +43,12 @@ void load(GameState& g) {
   const int badges = LoadImageFile("date/hud/level_badges.png", 0);
   for (int i = 0; i < 99; ++i)
     g.levelBadges[i] = CutSubImage(hud::kBadgeW * (i % 10), hud::kBadgeH * (i / 10), hud::kBadgeW, hud::kBadgeH, badges);
-  const int glyphs = LoadImageFile("date/hud/small_glyphs.png", 0);
-  for (int i = 0; i < 14; ++i) g.smallGlyphs[i] = CutSubImage(kGlyphCell * i, 0, kGlyphCell, hud::kTagDigitH, glyphs);
+  const int figures = LoadImageFile("date/hud/figures.png", 0);
+  for (int i = 0; i < 11; ++i)
+    g.figureImages[i] = CutSubImage(hud::kFigureW * i, 0, hud::kFigureW, hud::kFigureH, figures);
+  const int icons = LoadImageFile("date/hud/refund_icons.png", 0);
+  for (int i = 0; i < 2; ++i)
+    g.refundIcons[i] = CutSubImage(hud::kRefundIconW * i, 0, hud::kRefundIconW, hud::kRefundRowH, icons);
   g.noMarkImage = LoadImageFile("date/hex/hex_no.png", 0);
   g.refundTagImage = LoadImageFile("date/hud/refund_tag.png", 0);
   g.priceUnitImage = LoadImageFile("date/hud/price_unit.png", 0);
@@ -54,35 +56,16 @@ void load(GameState& g) {
   loadWorded(g);
 }
 
-int glyphAdvance(int glyph) {
-  if (glyph < 10) return hud::kTagDigitW;
-  return glyph < kGlyphCoin ? hud::kTagTimesW : kIconW;
-}
-
-// A number in the small figures ending at `right`, after an optional lead glyph; returns where it starts.
-int drawSmallNumber(GameState& g, int right, int y, int value, int lead) {
-  int digits[10], n = 0;
+// A number in the figures ending at `right`, after a "×" when asked.
+void drawFiguresEndingAt(GameState& g, int right, int y, int value, bool times) {
   unsigned v = value < 0 ? 0u : static_cast<unsigned>(value);
-  do {
-    digits[n++] = static_cast<int>(v % 10);
-    v /= 10;
-  } while (v > 0 && n < 10);
   int x = right;
-  for (int i = 0; i < n; ++i) {
-    x -= hud::kTagDigitW;
-    BlitImage(x, y, g.smallGlyphs[digits[i]], 1);
-  }
-  if (lead >= 0) {
-    x -= glyphAdvance(lead);
-    BlitImage(x, y, g.smallGlyphs[lead], 1);
-  }
-  return x;
-}
-
-int smallNumberWidth(int value, int lead) {
-  int n = 1;
-  for (int v = value; v >= 10; v /= 10) ++n;
-  return n * hud::kTagDigitW + (lead >= 0 ? glyphAdvance(lead) : 0);
+  do {
+    x -= hud::kFigureW;
+    BlitImage(x, y, g.figureImages[v % 10], 1);
+    v /= 10;
+  } while (v > 0);
+  if (times) BlitImage(x - hud::kFigureW, y, g.figureImages[kTimes], 1);
 }
 
 const WaveEntry& entryAt(const GameState& g, int index) {
@@ -125,7 +108,7 @@ void drawNextFoes(GameState& g) {
     if (tag < 0 || tag >= 18) continue;
     const int y = kFirstWaveTag.y + kWaveTagStep * (q - 1);
     BlitImage(kFirstWaveTag.x, y, g.nextWaveTags[tag], 1);
-    drawSmallNumber(g, hud::kTagCountRight, y + hud::kTagCountY, e.count, kGlyphTimes);
+    drawFiguresEndingAt(g, hud::kTagCountRight, y + hud::kTagCountY, e.count, true);
   }
 }
 
@@ -184,22 +167,20 @@ void drawRefund(GameState& g) {
   }
   load(g);
   // The tag goes on the panel's far side from what is selected, so it never hides it.
-  int tagW = 0, tagH = 0;
-  QueryImageSize(g.refundTagImage, &tagW, &tagH);
   const bool right = x < g.popupX;
-  const int tx = right ? g.popupX + 91 : g.popupX - tagW + 2, ty = g.popupY + 77;
+  const int tx = right ? g.popupX + kSelectionPanel.w - 2 : g.popupX - hud::kRefundTagW + 2, ty = g.popupY + 77;
   if (right) BlitImage(tx, ty, g.refundTagImage, 1);
   else BlitImageMirrored(tx, ty, g.refundTagImage, 1);
-  const int left = tx + (right ? 10 : 4);
+  const int left = tx + (right ? 10 : 4), end = left + hud::kRefundTagW - 14;
   const bool goldRow = gold > 0 || wood == 0, woodRow = wood > 0;
   int y = ty + (goldRow && woodRow ? 3 : 9);
   if (goldRow) {
-    BlitImage(left, y, g.smallGlyphs[kGlyphCoin], 1);
-    drawSmallNumber(g, left + kIconW + smallNumberWidth(gold, -1), y, gold, -1);
-    y += 13;
+    BlitImage(left, y, g.refundIcons[0], 1);
+    drawFiguresEndingAt(g, end, y + 1, gold, false);
+    y += hud::kRefundRowH;
   }
   if (woodRow) {
-    BlitImage(left, y, g.smallGlyphs[kGlyphWood], 1);
-    drawSmallNumber(g, left + kIconW + smallNumberWidth(wood, -1), y, wood, -1);
+    BlitImage(left, y, g.refundIcons[1], 1);
+    drawFiguresEndingAt(g, end, y + 1, wood, false);
   }
 }

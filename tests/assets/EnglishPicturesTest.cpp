@@ -24,7 +24,9 @@ const char* const kLabelled[] = {
     "event/title.png", "start_title.png", "load_title.png", "option_title.png", "start_timeattack.png",
     "start_taikyu.png",
     // options and the reading window with its button, banners, game over
-    "option/option.png", "option/reading.png", "option/reading_button.png", "event/boueikaisi.png", "event/boueiseikou.png", "event/gameover.png",
+    "option/option.png", "option/sentaku.png", "option/reading.png", "option/reading_lit.png",
+    "option/reading_button.png",
+    "event/boueikaisi.png", "event/boueiseikou.png", "event/gameover.png",
     // save and load windows and their notices (the slot buttons carry no words: the game writes on them)
     "savedata_damaged.png",
     "intermission/intermission.png", "intermission/intermission_bonus.png", "intermission/intermission_saved.png",

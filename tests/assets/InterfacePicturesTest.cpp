@@ -12,6 +12,7 @@
 
 #include "assets/Layout.h"
 #include "tests/assets/Png.h"
+#include "assets/Layout.h"
 #include "tools/assetgen/SpriteCuts.h"
 
 namespace {
@@ -225,6 +226,63 @@ TEST_P(InterfacePictures, RosterLevelGlyphsLeaveTheFaceClearAndStandOut) {
       }
     EXPECT_GE(lightPixels, 6) << "set " << c.kind << " glyph " << c.frame;
     EXPECT_GE(darkPixels, lightPixels) << "set " << c.kind << " glyph " << c.frame << " has no dark outline";
+  }
+}
+
+// The chosen choice of the options and reading windows is drawn lit, cut from the window's twin (every plate lit,
+// 4 px of glow round it, nothing else): each lit plate is gold where the window's is parchment, plain at a glance,
+// with the same word in the same place, and the twin is clear away from the plates.
+TEST_P(InterfacePictures, TheChosenChoicesPlatesAreLitOverTheWindowsOwn) {
+  struct Area { int x, y, w, h; };
+  std::vector<Area> options = {{403, 282, 125, 48}, {534, 282, 125, 48}, {665, 282, 125, 48}};
+  for (int y : {362, 437})
+    for (int x : {426, 574}) options.push_back({x, y, 131, 50});
+  std::vector<Area> reading;
+  for (int r = 0; r < layout::kReadingRows; ++r)
+    for (int i = 0; i < layout::kReadingChoices[r]; ++i) {
+      const layout::ScreenBox b = layout::readingChoiceBox(r, i);
+      reading.push_back({b.x, b.y, b.w, b.h});
+    }
+  const struct { const char* window; const char* twin; const std::vector<Area>& areas; } windows[] = {
+      {"option/option.png", "option/sentaku.png", options},
+      {"option/reading.png", "option/reading_lit.png", reading},
+  };
+  for (const auto& w : windows) {
+    Png window(data(w.window)), lit(data(w.twin));
+    ASSERT_TRUE(window.s && lit.s) << w.twin;
+    ASSERT_EQ(lit.w(), window.w());
+    ASSERT_EQ(lit.h(), window.h());
+    std::vector<char> plate(size_t(lit.w()) * lit.h(), 0);
+    for (const Area& a : w.areas) {
+      SCOPED_TRACE(testing::Message() << w.twin << " at " << a.x << ", " << a.y);
+      for (int y = a.y - 1; y < a.y + a.h - 5; ++y)
+        for (int x = a.x; x < a.x + a.w; ++x) plate[size_t(y) * lit.w() + x] = 1;
+      // The face's warmth (red over blue) along its upper rows, above the word.
+      auto warmth = [&](const Png& p) {
+        double sum = 0;
+        int n = 0;
+        for (int y = a.y + 8; y < a.y + 11; ++y)
+          for (int x = a.x + 16; x < a.x + a.w - 16; ++x, ++n) sum += rgba(p, x, y).r - rgba(p, x, y).b;
+        return sum / n;
+      };
+      EXPECT_GT(warmth(lit), warmth(window) + 60) << "the lit plate does not stand out";
+      int same = 0, letters = 0;
+      for (int y = a.y + 8; y < a.y + a.h - 10; ++y)
+        for (int x = a.x + 6; x < a.x + a.w - 6; ++x) {
+          const bool inWindow = dark(rgba(window, x, y)), inLit = dark(rgba(lit, x, y));
+          letters += inWindow;
+          same += inWindow && inLit;
+        }
+      // (The language row's two names are the game's, written over both.)
+      if (letters > 20) {
+        EXPECT_GE(same, letters * 8 / 10) << "the lit word moved";
+      }
+    }
+    int hi = 0;
+    for (int y = 0; y < lit.h(); ++y)
+      for (int x = 0; x < lit.w(); ++x)
+        if (!plate[size_t(y) * lit.w() + x]) hi = std::max(hi, lit.alpha(x, y));
+    EXPECT_EQ(hi, 0) << w.twin << " has more than its plates";
   }
 }
 

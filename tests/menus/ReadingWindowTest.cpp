@@ -107,4 +107,36 @@ TEST(ReadingWindow, TheLanguageChoiceShowsTheOtherEditionsTitleAndWinsOverTheEnv
   }
 }
 
+// The chosen choice of a row is lit, cut from the window's twin with every plate lit, in the edition in use: after
+// a language choice the lit plates are the other edition's.
+TEST(ReadingWindow, TheChosenChoiceIsLitInTheEditionInUse) {
+  EnvironmentVariable lang("KELMORA_LANG", "ja");
+  HeadlessGame run;
+  GameState& g = run.game();
+  openReading(run);
+  clickBox(run, readingChoiceBox(kRowTextSpeed, 3));
+  headless::SetLogging(true);
+  headless::ClearCalls();
+  run.frames(1);
+  const std::vector<headless::Call> calls = headless::Calls();
+  headless::SetLogging(false);
+  const int* plates = g.litChoicePlates[1];
+  for (int i = 0; i < kReadingChoices[kRowTextSpeed]; ++i) {
+    const ScreenBox b = readingChoiceBox(kRowTextSpeed, i);
+    bool lit = false;
+    for (const headless::Call& c : calls)
+      lit = lit || (c.op == headless::Op::Blit && plates[i] > 0 && c.handle == plates[i] && c.x == b.x &&
+                    c.y == b.y - 1);
+    EXPECT_EQ(lit, i == 3) << "choice " << i;
+  }
+  EXPECT_EQ(headless::HandleSource(g.litChoiceSheets[1]), "date/option/reading_lit.png");
+  clickBox(run, readingChoiceBox(kRowLanguage, kLanguageEnglish));
+  run.frames(1);
+  EXPECT_EQ(headless::HandleSource(g.litChoiceSheets[1]), "date/en/option/reading_lit.png");
+  const ScreenBox b = readingChoiceBox(kRowTextSpeed, 3);
+  EXPECT_EQ(headless::HandleSource(g.litChoicePlates[1][4 * kRowTextSpeed + 3]),
+            "date/en/option/reading_lit.png@" + std::to_string(b.x) + "," + std::to_string(b.y - 1) + "," +
+                std::to_string(b.w) + "," + std::to_string(b.h - 4));
+}
+
 }  // namespace

@@ -157,4 +157,34 @@ TEST(Options, MetersSwitchesAndClosingPrepareTheNewGame) {
   EXPECT_EQ(g.materials, 15);
 }
 
+// The chosen option of each row is drawn lit over its plate (with the bar under it), 4 px out from the plate; the
+// others stay as the window draws them.
+TEST(Options, TheChosenOptionOfEachRowIsDrawnLit) {
+  HeadlessGame run;
+  GameState& g = run.game();
+  run.click(400, 470);
+  ASSERT_EQ(g.optionsOpen, 1);
+  struct Case {
+    int clickX, clickY;
+    int choice, litX, litY;
+  };
+  const Case cases[] = {
+      {420, 300, 0, 403, 281}, {420 + 131, 300, 1, 534, 281}, {420 + 262, 300, 2, 665, 281},
+      {450, 390, 3, 426, 361}, {600, 390, 4, 574, 361},       {450, 460, 5, 426, 436},
+      {600, 460, 6, 574, 436},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "click at " << c.clickX << ", " << c.clickY);
+    run.click(c.clickX, c.clickY);
+    Frame f = recordFrame(run);
+    const int* plates = g.litChoicePlates[0];
+    ASSERT_GT(plates[c.choice], 0);
+    EXPECT_TRUE(f.blitted(plates[c.choice], c.litX, c.litY));
+    int lit = 0;
+    for (const auto& call : f.calls)
+      for (int i = 0; i < 7; ++i) lit += call.op == headless::Op::Blit && plates[i] > 0 && call.handle == plates[i];
+    EXPECT_EQ(lit, 3) << "one lit plate a row";
+  }
+}
+
 } // namespace

@@ -18,17 +18,17 @@ namespace {
 using BattleInfo = BattleScreen;
 using headless::Op;
 
-// The small figures drawn on row y right of x, read back in order ('x' for "×").
-std::string smallFigures(const GameState& g, int x, int y) {
-  std::vector<std::pair<int, char>> glyphs;
+// The figures drawn on the row from y, right of x, read back in order.
+std::string figuresAt(const GameState& g, int x, int y) {
+  std::vector<std::pair<int, char>> figures;
   for (const headless::Call& c : headless::Calls()) {
     if (c.op != Op::Blit || c.y != y || c.x < x) continue;
-    for (int i = 0; i < 11; ++i)
-      if (c.handle == g.smallGlyphs[i]) glyphs.push_back({c.x, i < 10 ? char('0' + i) : 'x'});
+    for (int i = 0; i < 10; ++i)
+      if (c.handle == g.figureImages[i]) figures.push_back({c.x, char('0' + i)});
   }
-  std::sort(glyphs.begin(), glyphs.end());
+  std::sort(figures.begin(), figures.end());
   std::string text;
-  for (auto& [gx, ch] : glyphs) text += ch;
+  for (auto& [fx, ch] : figures) text += ch;
   return text;
 }
 
@@ -126,12 +126,15 @@ TEST_F(BattleInfo, TheRemoveButtonShowsWhatTheRemovalGivesBack) {
     EXPECT_EQ(tagY, g.popupY + 77);
     EXPECT_TRUE(tagX >= g.popupX + 93 - 2 || tagX + 56 <= g.popupX + 2) << "beside the panel, not over it";
     const bool both = *c.gold && *c.wood;
-    const int goldRow = tagY + (both ? 3 : 9), woodRow = both ? goldRow + 13 : tagY + 9;
+    const int goldRow = tagY + (both ? 3 : 9), woodRow = both ? goldRow + hud::kRefundRowH : tagY + 9;
+    // Each row: its icon, then its figures.
     if (*c.gold) {
-      EXPECT_EQ(smallFigures(g, tagX, goldRow), c.gold);
+      EXPECT_TRUE(blittedAt(g.refundIcons[0], tagX + (tagX > g.popupX ? 10 : 4), goldRow));
+      EXPECT_EQ(figuresAt(g, tagX, goldRow + 1), c.gold);
     }
     if (*c.wood) {
-      EXPECT_EQ(smallFigures(g, tagX, woodRow), c.wood);
+      EXPECT_TRUE(blittedAt(g.refundIcons[1], tagX + (tagX > g.popupX ? 10 : 4), woodRow));
+      EXPECT_EQ(figuresAt(g, tagX, woodRow + 1), c.wood);
     }
     rightClick(cellX(3), cellY(10));  // closes the panel
   }

@@ -119,18 +119,18 @@ int tagBlits() {
   return n;
 }
 
-// The count written at the right end of the tag in row q, read back from the small figures drawn there.
+// The count written at the right end of the tag in row q, read back from the figures drawn there ('x' for "×").
 std::string countOnTag(const GameState& g, int q) {
   const int y = kFirstWaveTag.y + kWaveTagStep * q + hud::kTagCountY;
-  std::vector<std::pair<int, char>> glyphs;
+  std::vector<std::pair<int, char>> figures;
   for (const headless::Call& c : headless::Calls()) {
-    if (c.op != Op::Blit || c.y != y || c.x < kFirstWaveTag.x + kWaveTagSize.w / 2) continue;
+    if (c.op != Op::Blit || c.y != y) continue;
     for (int i = 0; i < 11; ++i)
-      if (c.handle == g.smallGlyphs[i]) glyphs.push_back({c.x, i < 10 ? char('0' + i) : 'x'});
+      if (c.handle == g.figureImages[i]) figures.push_back({c.x, i < 10 ? char('0' + i) : 'x'});
   }
-  std::sort(glyphs.begin(), glyphs.end());
+  std::sort(figures.begin(), figures.end());
   std::string text;
-  for (auto& [x, ch] : glyphs) text += ch;
+  for (auto& [x, ch] : figures) text += ch;
   return text;
 }
 

@@ -35,6 +35,8 @@ constexpr Rgb woodDark = rgb(0x5C3A1E);
 constexpr Rgb gold = rgb(0xF2C14E);
 constexpr Rgb goldDark = rgb(0xB9862A);
 constexpr Rgb uiText = rgb(0x3A2614);
+// Helper lines: softer than the labels, still 4.5:1 on the darkest parchment they stand on.
+constexpr Rgb uiHint = rgb(0x5C3A1E);
 constexpr Rgb uiRed = rgb(0xD9483B);
 constexpr Rgb uiBlue = rgb(0x3B74D9);
 constexpr Rgb uiGreen = rgb(0x4BAF5A);

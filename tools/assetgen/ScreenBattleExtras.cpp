@@ -76,29 +76,46 @@ void speedButtons() {
   ui::finish(c, "hud/speed_button.png");
 }
 
-// The seconds' unit: drawn by the game only after a number.
+// The seconds' unit: drawn by the game only after a number, over the wave box, whose colours it carries so that
+// it joins the panel seamlessly.
 void waveUnit() {
   const ScreenBox b = hud::kWaveUnit;
   ui::Canvas c = ui::canvas(b.w, b.h);
-  ui::TextStyle st = style(10, pal::uiText, 0.45);
-  ui::text(c.cr, {"秒", "s"}, 0, 0, b.w, b.h, st);
+  cairo_t* cr = c.cr;
+  cairo_save(cr);
+  cairo_translate(cr, -(b.x - kPanelLeft), -b.y);
+  screens::sidePanelBehind(cr);
+  cairo_restore(cr);
+  ui::TextStyle st = style(11, pal::uiText, 0.45);
+  ui::text(cr, {"秒", "s"}, 0, 0, b.w, b.h, st);
   ui::finish(c, "hud/wave_unit.png");
 }
 
-// Small figures for the counts of the next foes and the refund tag: 0..9, "×", "+", a coin and a log pile, each
-// in a cell of its own, drawn from the cell's left edge.
-void smallGlyphs() {
-  const int cell = 10, h = hud::kTagDigitH;
-  ui::Canvas c = ui::canvas(cell * 14, h);
+// The figures of the next foes' counts and of the refund: 0..9 and "×", each in a cell of its own as wide as its
+// step, on the parchment of the tags they are written on (the game lays them side by side).
+void figures() {
+  const int w = hud::kFigureW, h = hud::kFigureH;
+  ui::Canvas c = ui::canvas(w * 11, h);
   cairo_t* cr = c.cr;
-  ui::TextStyle st = style(12, pal::uiText, 0.7);
+  pal::set(cr, pal::parchment);
+  cairo_paint(cr);
+  // Their flat tops stand 11 px tall.
+  ui::TextStyle st = style(15.1, pal::uiText, 0.5);
   st.face = "DejaVu Sans";
-  for (int d = 0; d < 10; ++d) ui::text(cr, std::to_string(d), cell * d - 0.5, 0, hud::kTagDigitW + 1, h, st);
-  ui::text(cr, "×", cell * 10, 0, hud::kTagTimesW, h, st);
-  ui::text(cr, "+", cell * 11, 0, hud::kTagTimesW, h, st);
-  ui::coinIcon(cr, cell * 12 + 5, h / 2.0, 10);
-  ui::lumberIcon(cr, cell * 13 + 5, h / 2.0 + 0.5, 11);
-  ui::finish(c, "hud/small_glyphs.png");
+  for (int d = 0; d < 10; ++d) ui::text(cr, std::to_string(d), w * d, 0, w, h, st);
+  ui::TextStyle times = style(12, pal::uiText, 0.6);
+  times.face = "DejaVu Sans";
+  ui::text(cr, "×", w * 10, 0, w, h, times);
+  ui::finish(c, "hud/figures.png");
+}
+
+// The coin and the log pile of the refund tag's rows.
+void refundIcons() {
+  ui::Canvas c = ui::canvas(2 * hud::kRefundIconW, hud::kRefundRowH);
+  cairo_t* cr = c.cr;
+  ui::coinIcon(cr, hud::kRefundIconW / 2.0, hud::kRefundRowH / 2.0, 10);
+  ui::lumberIcon(cr, hud::kRefundIconW * 1.5, hud::kRefundRowH / 2.0 + 0.5, 11);
+  ui::finish(c, "hud/refund_icons.png");
 }
 
 // What a removal gives back, beside the selection panel's Remove button: a parchment tag with a point towards the
@@ -111,8 +128,9 @@ void refundTag() {
   cairo_line_to(cr, 7, 23);
   cairo_close_path(cr);
   ui::fillRgb(cr, pal::woodDark);
+  // Plain parchment: the game writes the figures on it.
   ui::roundRect(cr, 5.5, 0.5, 50, 31, 5);
-  ui::vgrad(cr, 0, 32, ui::shade(pal::parchment, 1.05), pal::parchmentDark);
+  pal::set(cr, pal::parchment);
   cairo_fill_preserve(cr);
   ui::strokeRgb(cr, pal::woodDark, 1.2);
   ui::roundRect(cr, 7.5, 2.5, 46, 27, 4);
@@ -133,8 +151,10 @@ void levelBadges() {
     ui::vgrad(cr, y, y + h, pal::rgb(0x3D4C7A), pal::rgb(0x1E2640));
     cairo_fill_preserve(cr);
     ui::strokeRgb(cr, pal::gold, 1);
+    // A badge's figure, as small as the game's other figures over the fighters (the roster's level, the bars).
     ui::TextStyle st = style(8.5, pal::white, 0.35);
     st.face = "DejaVu Sans";
+    st.art = true;
     ui::text(cr, std::to_string(level), bx, y, bw, h, st);
   }
   ui::finish(c, "hud/level_badges.png");
@@ -199,7 +219,8 @@ void pausePlate() {
   ui::window(cr, 2, 2, p.w - 6, p.h - 6, 8, 12);
   ui::TextStyle big = ui::labelStyle(ui::Tone::Red, 34);
   big.face = "DejaVu Sans";
-  big.color = pal::uiRed;
+  big.color = ui::shade(pal::uiRed, 0.72);
+  big.outline = 0;
   big.outlineColor = pal::ink;
   ui::text(cr, "PAUSE", 10, 10, p.w - 20, 50, big);
   ui::TextStyle small = style(13, pal::uiText, 0.45);
@@ -216,7 +237,8 @@ void battleExtras() {
   helpButton();
   speedButtons();
   waveUnit();
-  smallGlyphs();
+  figures();
+  refundIcons();
   refundTag();
   levelBadges();
   noMark();

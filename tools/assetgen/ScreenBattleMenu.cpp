@@ -25,6 +25,12 @@ ui::TextStyle plain(double size, ui::Align a = ui::Align::Centre) {
   return st;
 }
 
+// What lies under the recruit price's "G": the window and the recruit panel.
+void menuBehind(cairo_t* cr) {
+  ui::window(cr, 10, 6, 780, 592, 12, 16);
+  ui::inset(cr, 470, 30, 300, 392, 8);
+}
+
 void menuWindow() {
   ui::Canvas c = ui::canvas(800, 600);
   cairo_t* cr = c.cr;
@@ -64,18 +70,17 @@ void menuWindow() {
   ui::inset(cr, 470, 30, 300, 392, 8);
   ui::plate(cr, 540, 38, 160, 32, 9, ui::Tone::Wood, 2);
   ui::text(cr, {"兵士を雇う", "Recruit"}, 540, 38, 160, 31, ui::labelStyle(ui::Tone::Wood, 17));
-  ui::TextStyle hint = plain(11);
-  hint.color = ui::shade(pal::uiText, 1.4);
   // What the player has, under the heading: the game writes the gold (with its "G") ending at x 644 and the wood
   // ending at x 730, in the small figures of the prices, on the row from y 73.
   ui::roundRect(cr, 478, 72, 284, 21, 5);
   ui::fillRgb(cr, ui::shade(pal::parchment, 1.04));
   ui::roundRect(cr, 478, 72, 284, 21, 5);
   ui::strokeRgb(cr, ui::shade(pal::parchmentDark, 0.8), 1);
-  ui::text(cr, {"所持", "You have"}, 482, 72, 52, 21, plain(11, ui::Align::Left));
+  ui::text(cr, {"所持", "In hand"}, 482, 72, 54, 21, ui::hintStyle(ui::Align::Left));
   ui::coinIcon(cr, 545, 82.5, 14);
   ui::lumberIcon(cr, 664, 82.5, 15);
-  ui::text(cr, {"左クリック：雇う　右クリック：説明", "Left click: recruit   Right click: details"}, 470, 94, 300, 16, hint);
+  ui::text(cr, {"左クリック：雇う　右クリック：説明", "Left click: recruit   Right click: details"}, 470, 94, 300, 17,
+           ui::hintStyle(ui::Align::Centre));
   ui::coinIcon(cr, 608, 414, 16);
   ui::text(cr, {"雇用費", "Cost"}, 618, 400, 72, 28, plain(13, ui::Align::Left));
   // The price's "G" is the game's (hud/price_unit.png), drawn only with a price.
@@ -90,10 +95,10 @@ void menuWindow() {
   ui::coinIcon(cr, 650, 539, 15);
   ui::text(cr, {"資金", "Gold"}, 660, 530, 44, 18, plain(12, ui::Align::Left));
 
-  ui::TextStyle foot = plain(11, ui::Align::Left);
-  foot.color = ui::shade(pal::uiText, 1.4);
-  ui::text(cr, {"部隊：左クリックで出撃　右クリックで解雇（仲間は説明）", "Troops: left click deploys, right click dismisses (allies: details)"}, 410, 552, 370, 16, foot);
-  ui::text(cr, {"空いた所を左クリック、または右クリックで閉じる", "Left click an empty spot or right click to close"}, 410, 568, 370, 16, foot);
+  // The first English line is long: at 12 px its letters still stand 11 px from the tallest to the lowest.
+  const ui::TextStyle foot = ui::hintStyle(ui::Align::Left, gen::english() ? 12 : 12.5);
+  ui::text(cr, {"部隊：左クリックで出撃　右クリックで解雇（仲間は説明）", "Troops: left click deploys, right click dismisses (allies: details)"}, 404, 552, 370, 16, foot);
+  ui::text(cr, {"空いた所を左クリック、または右クリックで閉じる", "Left click an empty spot or right click to close"}, 404, 568, 370, 16, foot);
   ui::finish(c, "hoyu_mado.png");
 }
 
@@ -158,16 +163,17 @@ void recruitButtons() {
     double y = 35 * b;
     ui::plate(cr, 0, y, 114, 35, 8, ui::Tone::Wood, 1.8);
     classBadge(cr, 17, y + 17, b, kRecruits[b].color);
-    ui::TextStyle st = ui::labelStyle(ui::Tone::Wood, 14);
+    ui::TextStyle st = ui::labelStyle(ui::Tone::Wood, 13);
     st.align = ui::Align::Left;
     // The name may run over the price's row, which is right-aligned below it.
     double w = ui::textWidth(kRecruits[b].name, st);
     if (w > 74) st.size *= 74 / w;
-    ui::text(cr, kRecruits[b].name, 31, y + 1, 76, 20, st);
-    ui::TextStyle pr = ui::labelStyle(ui::Tone::Wood, 11);
+    ui::text(cr, kRecruits[b].name, 31, y + 2, 76, 17, st);
+    // Digits 11 px tall, in the lower half of the face.
+    ui::TextStyle pr = ui::labelStyle(ui::Tone::Wood, 15);
     pr.color = ui::shade(pal::gold, 1.15);
     pr.align = ui::Align::Right;
-    ui::text(cr, std::to_string(kRecruits[b].price) + "G", 30, y + 17, 76, 16, pr);
+    ui::text(cr, std::to_string(kRecruits[b].price) + "G", 30, y + 16.5, 76, 17, pr);
   }
   ui::finish(c, "kanyu_botan.png");
 }
@@ -226,18 +232,24 @@ void sortieTags() {
     cairo_move_to(cr, x + 8, 27);
     cairo_line_to(cr, x + 27, 27);
     ui::strokeRgb(cr, pal::gold, 1.5);
-    ui::TextStyle st = ui::labelStyle(ui::Tone::Red, 9.5);
+    ui::TextStyle st = ui::labelStyle(ui::Tone::Red, 11);
     st.outline = 1.1;
-    ui::text(cr, {"出撃", "OUT"}, x + 6, 29, 23, 11, st);
-    ui::text(cr, {"中", ""}, x + 6, 39, 23, 11, st);
+    ui::text(cr, {"出撃", "Out"}, x + 5, 28, 25, 11, st);
+    ui::text(cr, {"中", ""}, x + 5, 39, 25, 11, st);
   }
   ui::finish(c, "syutugekityu.png");
 }
 
 // The "G" after the recruit price, drawn at (738, 400) beside the price's figures.
+// It carries the menu's colours under it, so that it joins the window seamlessly.
 void priceUnit() {
   ui::Canvas c = ui::canvas(hud::kPriceUnit.w, hud::kPriceUnit.h);
-  ui::text(c.cr, "G", 0, 0, hud::kPriceUnit.w, hud::kPriceUnit.h, plain(15, ui::Align::Left));
+  cairo_t* cr = c.cr;
+  cairo_save(cr);
+  cairo_translate(cr, -hud::kPriceUnit.x, -hud::kPriceUnit.y);
+  menuBehind(cr);
+  cairo_restore(cr);
+  ui::text(cr, "G", 0, 0, hud::kPriceUnit.w, hud::kPriceUnit.h, plain(15, ui::Align::Left));
   ui::finish(c, "hud/price_unit.png");
 }
 

@@ -206,11 +206,7 @@ void bigChoice(cairo_t* cr, double x, double y, const ui::Words& label, const ui
     ui::fillRgb(cr, pal::uiBlue);
   }
   ui::button(cr, x + 40, y + 236, 240, 56, label, retry ? ui::Tone::Green : ui::Tone::Wood, 28, 12);
-  ui::TextStyle hs;
-  hs.size = 14;
-  hs.bold = 0.3;
-  hs.color = ui::shade(pal::uiText, 1.3);
-  ui::text(cr, hint, x + 20, y + 218, 280, 18, hs);
+  ui::text(cr, hint, x + 20, y + 218, 280, 18, ui::hintStyle(ui::Align::Centre, 14));
 }
 
 void gameOver() {
@@ -238,7 +234,8 @@ void gameOver() {
   ui::TextStyle st;
   st.face = "IPAPGothic";
   st.size = 92;
-  st.color = pal::uiRed;
+  // Lighter than the buttons' red, to stand 4.5:1 off its dark rim.
+  st.color = ui::shade(pal::uiRed, 1.15);
   st.outline = 5;
   st.bold = 2;
   ui::text(cr, "GAME OVER", 0, 38, 800, 120, st);

@@ -77,7 +77,7 @@ void hintBubble(int index) {
   ui::strokeRgb(cr, pal::gold, 1, 0.8);
   // The number of the hint, as a small red tab.
   ui::plate(cr, 8, 5, 62, 16, 5, ui::Tone::Red, 1.2);
-  ui::TextStyle tab = ui::labelStyle(ui::Tone::Red, 10.5);
+  ui::TextStyle tab = ui::labelStyle(ui::Tone::Red, 11);
   const std::string n = std::to_string(index + 1) + "/" + std::to_string(kHintCount);
   ui::text(cr, {"ヒント " + n, "Tip " + n}, 8, 5, 62, 15, tab);
   closeMark(cr, hud::kHintClose);
@@ -131,8 +131,14 @@ double section(cairo_t* cr, const ui::Words& heading, const Row* rows, int count
     cairo_fill_preserve(cr);
     ui::strokeRgb(cr, pal::woodDark, 1.1);
     ui::TextStyle k = style(13, pal::uiText, 0.55, ui::Align::Centre);
-    // Keys written the same in both editions (F, F1, ▶▶) in the Latin face, whose marks are the larger.
-    if (!rows[i].key.translated) k.face = "DejaVu Sans";
+    // Keys written the same in both editions (F, F1, ▶▶) in the Latin face, whose marks are the larger; a key of
+    // capitals alone larger still, so that its letters stand as tall as the others' words.
+    if (!rows[i].key.translated) {
+      k.face = "DejaVu Sans";
+      bool capitals = true;
+      for (unsigned char ch : rows[i].key.en) capitals = capitals && !(ch >= 'a' && ch <= 'z') && ch < 0x80;
+      if (capitals) k.size = 15.5;
+    }
     ui::text(cr, rows[i].key, x + 2, y + 2, keyW - 3, 23, k);
     ui::TextStyle t = style(13, pal::uiText, 0.35);
     ui::text(cr, rows[i].what, x + keyW + 8, y + 1, w - keyW - 8, 27, t);
@@ -179,7 +185,7 @@ void helpCard() {
   section(cr, {"キー", "Keys"}, keys, 9, right, 66, colW, 116);
 
   ui::diamondRule(cr, 40, b.w - 44, b.h - 60);
-  ui::TextStyle foot = style(13, ui::shade(pal::uiText, 1.3), 0.4, ui::Align::Centre);
+  ui::TextStyle foot = ui::hintStyle(ui::Align::Centre, 13);
   ui::text(cr, {"クリックするか、キーを押すと閉じます。この間、ゲームは止まっています。",
                 "Click or press any key to close. The game waits meanwhile."},
            20, b.h - 52, b.w - 44, 26, foot);

@@ -21,7 +21,7 @@ void panel() {
   ui::TextStyle st;
   st.size = 20;
   st.bold = 0.8;
-  st.color = ui::shade(pal::parchmentDark, 0.8);
+  st.color = ui::mix(pal::woodDark, pal::parchmentDark, 0.25);
   ui::text(cr, {"ステージクリア", "Stage Clear"}, 10, 40, 180, 40, st);
   ui::diamondRule(cr, 30, 170, 92);
   ui::finish(c, "intermission/intermission.png");
@@ -80,18 +80,13 @@ ui::TextStyle slotPanel(cairo_t* cr, const ui::Words& title, ui::Tone tone, pal:
   return st;
 }
 
-ui::TextStyle hintStyle() {
-  ui::TextStyle hint = small(11);
-  hint.color = ui::shade(pal::uiText, 1.45);
-  return hint;
-}
-
 void savedPanel() {
   ui::Canvas c = ui::canvas(180, 130);
   cairo_t* cr = c.cr;
   ui::TextStyle st = slotPanel(cr, {"セーブ完了", "Saved"}, ui::Tone::Green, pal::goldDark);
   ui::text(cr, {"セーブしました", "The game is saved"}, 0, 62, 180, 26, st);
-  ui::text(cr, {"「次へ進む」で次のステージ", "Next: on to the next stage"}, 0, 96, 180, 22, hintStyle());
+  ui::text(cr, {"「次へ進む」で次のステージ", "Next: on to the next stage"}, 0, 96, 180, 22,
+           ui::hintStyle(ui::Align::Centre));
   ui::finish(c, "intermission/intermission_saved.png");
 }
 
@@ -101,10 +96,11 @@ void failedPanel() {
   cairo_t* cr = c.cr;
   ui::TextStyle st = slotPanel(cr, {"セーブ失敗", "Not Saved"}, ui::Tone::Red, pal::uiRed);
   st.size = 15;
-  st.color = pal::uiRed;
+  st.color = ui::shade(pal::uiRed, 0.73);
   ui::text(cr, {"セーブできませんでした", "The save failed"}, 0, 62, 180, 26, st);
-  ui::text(cr, {"前のデータはそのまま残っています", "The slot keeps its old save"}, 0, 90, 180, 18, hintStyle());
-  ui::text(cr, {"もう一度データを選んでください", "Please choose a slot again"}, 0, 107, 180, 18, hintStyle());
+  const ui::TextStyle hint = ui::hintStyle(ui::Align::Centre);
+  ui::text(cr, {"前のデータはそのまま残ります", "The slot keeps its old save"}, 0, 90, 180, 18, hint);
+  ui::text(cr, {"もう一度データを選んでください", "Please choose a slot again"}, 0, 107, 180, 18, hint);
   ui::finish(c, "intermission/intermission_failed.png");
 }
 

@@ -21,12 +21,7 @@ void rowLabel(cairo_t* cr, double y, double h, const ui::Words& label, const ui:
   st.bold = 0.8;
   st.align = ui::Align::Left;
   ui::text(cr, label, 56, y + 2, 320, h * 0.62, st);
-  ui::TextStyle hs;
-  hs.size = 12;
-  hs.bold = 0.2;
-  hs.align = ui::Align::Left;
-  hs.color = ui::shade(pal::uiText, 1.45);
-  ui::text(cr, hint, 58, y + h * 0.58, 320, h * 0.38, hs);
+  ui::text(cr, hint, 58, y + h * 0.58, 320, h * 0.38, ui::hintStyle());
   // A gold bead before the label.
   cairo_arc(cr, 45, y + h * 0.33, 4, 0, 2 * M_PI);
   ui::fillRgb(cr, pal::gold);
@@ -34,8 +29,23 @@ void rowLabel(cairo_t* cr, double y, double h, const ui::Words& label, const ui:
   ui::strokeRgb(cr, pal::goldDark, 1);
 }
 
-void choice(cairo_t* cr, double x0, double x1, double y0, double y1, const ui::Words& label, double size = 20) {
-  ui::plate(cr, x0 + 4, y0 + 3, x1 - x0 - 8, y1 - y0 - 12, 8, ui::Tone::Parchment, 1.8);
+// A choice's plate, 4 px in from the sides of its click area and 3 px down. Lit, it is the chosen one: gold, glowing
+// 4 px round, drawn on the window's twin picture (with every plate lit), from which the game cuts the chosen one.
+void choice(cairo_t* cr, double x0, double x1, double y0, double y1, const ui::Words& label, double size = 20,
+            bool lit = false) {
+  const double x = x0 + 4, y = y0 + 3, w = x1 - x0 - 8, h = y1 - y0 - 12;
+  if (lit) {
+    for (int i = 3; i >= 1; --i) {
+      ui::roundRect(cr, x - i, y - i, w + 2 * i, h + 2 * i, 8 + i);
+      ui::strokeRgb(cr, ui::shade(pal::gold, 1.3), 1.2, 0.6 - 0.15 * i);
+    }
+  }
+  ui::plate(cr, x, y, w, h, 8, lit ? ui::Tone::Gold : ui::Tone::Parchment, 1.8);
+  if (lit) {
+    // A bright inner rim: the plate glows from within.
+    ui::roundRect(cr, x + 4, y + 4, w - 8, h - 8, 5);
+    ui::strokeRgb(cr, pal::white, 1.4, 0.55);
+  }
   ui::TextStyle st;
   st.size = size;
   st.bold = 0.8;
@@ -43,7 +53,9 @@ void choice(cairo_t* cr, double x0, double x1, double y0, double y1, const ui::W
 }
 
 // A choice painted inside its click area.
-void choice(cairo_t* cr, Box b, const ui::Words& label) { choice(cr, b.x1, b.x2, b.y1, b.y2, label); }
+void choice(cairo_t* cr, Box b, const ui::Words& label, bool lit) {
+  choice(cr, b.x1, b.x2, b.y1, b.y2, label, 20, lit);
+}
 
 void meterTrack(cairo_t* cr, Row row) {
   // Frame around the area of steps 0..10; step 0 has no segment, so it carries an "OFF" mark.
@@ -56,9 +68,23 @@ void meterTrack(cairo_t* cr, Row row) {
   ui::fillRgb(cr, kTrack);
   ui::roundRect(cr, kMeterX + 3, y + 4, kMeterSegment.w - 6, h - 8, 5);
   ui::fillRgb(cr, ui::shade(kTrack, 1.25));
-  ui::TextStyle st = ui::labelStyle(ui::Tone::Wood, 11);
-  ui::text(cr, {"OFF", "OFF"}, kMeterX, y, kMeterSegment.w, h, st);
+  // The same narrow capitals in both editions, 11 px tall.
+  ui::TextStyle st = ui::labelStyle(ui::Tone::Wood, 15);
+  st.bold = 0.6;
+  ui::text(cr, "OFF", kMeterX, y, kMeterSegment.w, h, st);
 }
+
+// The options window's choices: the difficulties, then the middle-click and grid switches.
+void optionChoices(cairo_t* cr, bool lit) {
+  const ui::Words difficulties[kDifficulties] = {{"やさしい", "Easy"}, {"ふつう", "Normal"}, {"むずかしい", "Hard"}};
+  for (int d = 0; d < kDifficulties; ++d) choice(cr, difficultyChoice(d), difficulties[d], lit);
+  for (Row row : {kMiddleClickRow, kGridRow}) {
+    choice(cr, switchOn(row), {"ON", "ON"}, lit);
+    choice(cr, switchOff(row), {"OFF", "OFF"}, lit);
+  }
+}
+
+ui::TextStyle closingHint() { return ui::hintStyle(ui::Align::Right, 13); }
 
 void rowLabel(cairo_t* cr, Row row, const ui::Words& label, const ui::Words& hint) { rowLabel(cr, row.y, row.h, label, hint); }
 
@@ -81,27 +107,62 @@ void optionWindow() {
   meterTrack(cr, kSoundRow);
 
   rowLabel(cr, kDifficultyRow, {"難易度", "Difficulty"}, {"やさしいほど資金と資材が多い", "Easier games start with more gold and materials"});
-  const ui::Words difficulties[kDifficulties] = {{"やさしい", "Easy"}, {"ふつう", "Normal"}, {"むずかしい", "Hard"}};
-  for (int d = 0; d < kDifficulties; ++d) choice(cr, difficultyChoice(d), difficulties[d]);
-
   rowLabel(cr, kMiddleClickRow, {"中クリック撤去", "Middle-click removal"}, {"中クリックでユニットや建物を撤去", "A middle click removes a unit or building"});
-  choice(cr, switchOn(kMiddleClickRow), {"ON", "ON"});
-  choice(cr, switchOff(kMiddleClickRow), {"OFF", "OFF"});
   rowLabel(cr, kGridRow, {"マス目表示", "Grid lines"}, {"戦場にマス目の線を表示", "Draws the grid lines on the battlefield"});
-  choice(cr, switchOn(kGridRow), {"ON", "ON"});
-  choice(cr, switchOff(kGridRow), {"OFF", "OFF"});
+  optionChoices(cr, false);
 
   ui::diamondRule(cr, 60, 740, kOptionsClose.y1 - 17);
   const Box close = kOptionsClose;
   ui::button(cr, close.x1 + 3, close.y1 + 3, close.x2 - close.x1 - 6, close.y2 - close.y1 - 6, {"閉じる", "Close"},
              ui::Tone::Wood, 26, 12);
-  ui::TextStyle hint;
-  hint.size = 13;
-  hint.bold = 0.2;
-  hint.align = ui::Align::Right;
-  hint.color = ui::shade(pal::uiText, 1.45);
-  ui::text(cr, {"右クリックでも閉じます", "A right click closes it too"}, 520, 552, 250, 24, hint);
+  ui::text(cr, {"右クリックでも閉じます", "A right click closes it too"}, 520, 552, 250, 24, closingHint());
   ui::finish(c, "option/option.png");
+}
+
+struct ReadingRow {
+  ui::Words label, hint;
+  ui::Words choices[4];
+  double size;
+};
+
+const ReadingRow kRows[kReadingRows] = {
+    {{"文字の速さ", "Text speed"},
+     {"会話の文字が出る速さ", "How fast the story's words appear"},
+     {{"おそい", "Slow"}, {"ふつう", "Normal"}, {"はやい", "Fast"}, {"一瞬", "Instant"}},
+     18},
+    {{"オートの間", "Auto-advance pause"},
+     {"A キーのオートで次へ進むまで", "With A on, how long a line waits"},
+     {{"短い", "Short"}, {"ふつう", "Normal"}, {"長い", "Long"}, {"", ""}},
+     20},
+    {{"Ctrl キー", "Ctrl key"},
+     {"押している間の早送り", "Hold it to skip through the story"},
+     {{"読んだ文だけ", "Read text only"}, {"すべての文", "All text"}, {"", ""}, {"", ""}},
+     20},
+    {{"レベル表示", "Level badges"},
+     {"配置したユニットのレベル", "The level of each placed fighter"},
+     {{"ON", "ON"}, {"OFF", "OFF"}, {"", ""}, {"", ""}},
+     20},
+    {{"フレームレート", "Frame-rate meter"},
+     {"画面右下の毎秒のコマ数", "Frames a second, bottom right"},
+     {{"ON", "ON"}, {"OFF", "OFF"}, {"", ""}, {"", ""}},
+     20},
+    {{"初陣ガイド", "First-stage guide"},
+     {"最初のステージの手引き", "The hints through the first stage"},
+     {{"ON", "ON"}, {"OFF", "OFF"}, {"もう一度", "Show again"}, {"", ""}},
+     18},
+    // The two editions' names are written by the game, each in its own script, in both editions.
+    {{"言語 Language", "Language"},
+     {"選ぶとすぐに切り替わります", "Changes as soon as you choose"},
+     {{"システムに従う", "As the system"}, {""}, {""}, {"", ""}},
+     16},
+};
+
+void readingChoices(cairo_t* cr, bool lit) {
+  for (int r = 0; r < kReadingRows; ++r)
+    for (int i = 0; i < kReadingChoices[r]; ++i) {
+      const ScreenBox b = readingChoiceBox(r, i);
+      choice(cr, b.x, b.x + b.w, b.y, b.y + b.h, kRows[r].choices[i], kRows[r].size, lit);
+    }
 }
 
 // The reading and display window, in the options window's look: a row for each setting with its choices.
@@ -115,58 +176,12 @@ void readingWindow() {
   ui::text(cr, {"テキストと表示", "Reading and display"}, 250, 22, 300, 51, ui::labelStyle(ui::Tone::Red, 26));
   ui::diamondRule(cr, 60, 235, 48);
   ui::diamondRule(cr, 565, 740, 48);
-  struct Row {
-    ui::Words label, hint;
-    ui::Words choices[4];
-    double size;
-  };
-  const Row rows[kReadingRows] = {
-      {{"文字の速さ", "Text speed"},
-       {"会話の文字が出る速さ", "How fast the story's words appear"},
-       {{"おそい", "Slow"}, {"ふつう", "Normal"}, {"はやい", "Fast"}, {"一瞬", "Instant"}},
-       18},
-      {{"オートの間", "Auto-advance pause"},
-       {"A キーのオートで次へ進むまで", "With A on, how long a line waits"},
-       {{"短い", "Short"}, {"ふつう", "Normal"}, {"長い", "Long"}, {"", ""}},
-       20},
-      {{"Ctrl キー", "Ctrl key"},
-       {"押している間の早送り", "Hold it to skip through the story"},
-       {{"読んだ文だけ", "Read text only"}, {"すべての文", "All text"}, {"", ""}, {"", ""}},
-       20},
-      {{"レベル表示", "Level badges"},
-       {"配置したユニットのレベル", "The level of each placed fighter"},
-       {{"ON", "ON"}, {"OFF", "OFF"}, {"", ""}, {"", ""}},
-       20},
-      {{"フレームレート", "Frame-rate meter"},
-       {"画面右下の毎秒のコマ数", "Frames a second, bottom right"},
-       {{"ON", "ON"}, {"OFF", "OFF"}, {"", ""}, {"", ""}},
-       20},
-      {{"初陣ガイド", "First-stage guide"},
-       {"最初のステージの手引き", "The hints through the first stage"},
-       {{"ON", "ON"}, {"OFF", "OFF"}, {"もう一度", "Show again"}, {"", ""}},
-       18},
-      // The two editions' names are written by the game, each in its own script, in both editions.
-      {{"言語 Language", "Language"},
-       {"選ぶとすぐに切り替わります", "Changes as soon as you choose"},
-       {{"システムに従う", "As the system"}, {""}, {""}, {"", ""}},
-       16},
-  };
-  for (int r = 0; r < kReadingRows; ++r) {
-    const ScreenBox row = readingChoiceBox(r, 0);
-    rowLabel(cr, row.y, kReadingRowH, rows[r].label, rows[r].hint);
-    for (int i = 0; i < kReadingChoices[r]; ++i) {
-      const ScreenBox b = readingChoiceBox(r, i);
-      choice(cr, b.x, b.x + b.w, b.y, b.y + b.h, rows[r].choices[i], rows[r].size);
-    }
-  }
+  for (int r = 0; r < kReadingRows; ++r)
+    rowLabel(cr, readingChoiceBox(r, 0).y, kReadingRowH, kRows[r].label, kRows[r].hint);
+  readingChoices(cr, false);
   ui::diamondRule(cr, 60, 740, 512);
   ui::button(cr, 298, 526, 205, 56, {"閉じる", "Close"}, ui::Tone::Wood, 26, 12);
-  ui::TextStyle hint;
-  hint.size = 13;
-  hint.bold = 0.2;
-  hint.align = ui::Align::Right;
-  hint.color = ui::shade(pal::uiText, 1.45);
-  ui::text(cr, {"右クリックでも閉じます", "A right click closes it too"}, 520, 552, 250, 24, hint);
+  ui::text(cr, {"右クリックでも閉じます", "A right click closes it too"}, 520, 552, 250, 24, closingHint());
   ui::finish(c, "option/reading.png");
 }
 
@@ -176,6 +191,13 @@ void readingButton() {
   ui::button(c.cr, 0, 0, kReadingButtonW, kReadingButtonH, {"テキストと表示", "Reading and display"}, ui::Tone::Wood,
              20, 12);
   ui::finish(c, "option/reading_button.png");
+}
+
+// The twins of the two windows with choices: every plate lit, nothing else.
+void litChoices(void (*choices)(cairo_t*, bool), const char* path) {
+  ui::Canvas c = ui::canvas(800, 600);
+  choices(c.cr, true);
+  ui::finish(c, path);
 }
 
 void meterSegment(bool lit, const char* path) {
@@ -214,6 +236,8 @@ void options() {
   optionWindow();
   readingWindow();
   readingButton();
+  litChoices(optionChoices, "option/sentaku.png");
+  litChoices(readingChoices, "option/reading_lit.png");
   meterSegment(true, "option/meter_aru.png");
   meterSegment(false, "option/meter_nai.png");
   selectionBar();

@@ -59,8 +59,9 @@ void autoMark() {
   cairo_close_path(cr);
   ui::vgrad(cr, 7, 17, ui::shade(pal::gold, 1.4), pal::gold);
   cairo_fill(cr);
+  // Capitals 11 px tall.
   ui::TextStyle word;
-  word.size = 12;
+  word.size = 15;
   word.color = ui::shade(pal::gold, 1.35);
   word.bold = 0.5;
   ui::text(cr, "AUTO", 18, 2, 42, 20, word);

@@ -5,6 +5,7 @@
 #include "tools/assetgen/Screens.h"
 #include "tools/assetgen/Ui.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -54,10 +55,7 @@ void nextWaveMark(cairo_t* cr, double cx, double cy, double size) {
 void panelFrame() {
   ui::Canvas c = ui::canvas(192, 600);
   cairo_t* cr = c.cr;
-  // Opaque everywhere: queued monsters wait behind it.
-  cairo_set_source_rgb(cr, pal::woodDark.r, pal::woodDark.g, pal::woodDark.b);
-  cairo_paint(cr);
-  ui::window(cr, 0, 0, 192, 600, 6, 6);
+  sidePanelFrameOnly(cr);
 
   // Heading.
   ui::plate(cr, 34, 4, 124, 22, 7, ui::Tone::Red, 1.5);
@@ -81,10 +79,9 @@ void panelFrame() {
 
   // The Menu and "?" buttons are pictures of their own, drawn by the game in the row below the numbers; under
   // them, the two inputs a new player would not guess.
-  ui::TextStyle hint = smallText(11, ui::Align::Left);
-  hint.color = ui::shade(pal::uiText, 1.35);
-  ui::text(cr, {"右クリック：メニュー・取り消し", "Right click: menu, cancel"}, 14, 157, 170, 14, hint);
-  ui::text(cr, {"P・スペース：一時停止", "P, Space: pause    F1: help"}, 14, 171, 170, 14, hint);
+  const ui::TextStyle hint = ui::hintStyle();
+  ui::text(cr, {"右クリック：メニュー・取り消し", "Right click: menu, cancel"}, 14, 155, 170, 16, hint);
+  ui::text(cr, {"P・スペース：一時停止", "P, Space: pause    F1: help"}, 14, 171, 170, 16, hint);
 
   // Placement: picture at (50, 195), bar, level, and the price lines at y 268 and 287.
   ui::inset(cr, 8, 188, 176, 122, 6);
@@ -239,13 +236,25 @@ void waveTags() {
     cairo_save(cr);
     cairo_rectangle(cr, 0, y, w, h - 1);
     cairo_clip(cr);
-    ui::text(cr, tags[i].name, 15, y - 0.5, w - 15 - 30, h - 1, st);
+    ui::text(cr, tags[i].name, 15, y - 0.5, w - 15 - 40, h - 1, st);
     cairo_restore(cr);
   }
   ui::finish(c, "tugi_teki.png");
 }
 
 } // namespace
+
+// The panel's frame, opaque everywhere: queued monsters wait behind it.
+void sidePanelFrameOnly(cairo_t* cr) {
+  cairo_set_source_rgb(cr, pal::woodDark.r, pal::woodDark.g, pal::woodDark.b);
+  cairo_paint(cr);
+  ui::window(cr, 0, 0, 192, 600, 6, 6);
+}
+
+void sidePanelBehind(cairo_t* cr) {
+  sidePanelFrameOnly(cr);
+  ui::inset(cr, 8, 314, 176, 120, 6);
+}
 
 void sidePanel() {
   panelFrame();

@@ -47,7 +47,9 @@ void logo(cairo_t* cr) {
   ui::roundRect(cr, -370, -6, 54, 12, 5);
   ui::strokeRgb(cr, pal::ink, 3);
   cairo_restore(cr);
-  // Extruded letters: a dark wooden depth, a thick ink rim, a gold face and a shine.
+  // Extruded letters: a dark wooden depth, a thick ink rim, a gold face and a shine. Each layer stands on the one
+  // before, so the wordmark is a drawing rather than words laid on a ground.
+  st.art = true;
   for (int d = 8; d >= 1; --d) {
     st.color = ui::shade(pal::woodDark, 0.8 + d * 0.02);
     st.outline = 5;

@@ -113,23 +113,130 @@ int brokenWords(PangoLayout* layout, const std::string& s) {
   return broken;
 }
 
+double luminance(double r, double g, double b) {
+  auto lin = [](double c) { return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+  return 0.2126 * lin(r) + 0.7152 * lin(g) + 0.0722 * lin(b);
+}
+
+double contrastRatio(double a, double b) { return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05); }
+
+// How the letters about to be filled (the current path) read against what lies under them on the picture: where
+// they go in its pixels, the least contrast and the least opacity under every pixel they mostly cover.
+void measureReading(cairo_t* cr, const TextStyle& st, gen::DrawnWords& d) {
+  cairo_surface_t* target = cairo_get_group_target(cr);
+  if (cairo_surface_get_type(target) != CAIRO_SURFACE_TYPE_IMAGE ||
+      cairo_image_surface_get_format(target) != CAIRO_FORMAT_ARGB32)
+    return;
+  const int tw = cairo_image_surface_get_width(target), th = cairo_image_surface_get_height(target);
+  double ux0, uy0, ux1, uy1;
+  cairo_fill_extents(cr, &ux0, &uy0, &ux1, &uy1);
+  double xs[4] = {ux0, ux1, ux0, ux1}, ys[4] = {uy0, uy0, uy1, uy1};
+  double dx0 = 1e9, dy0 = 1e9, dx1 = -1e9, dy1 = -1e9;
+  for (int i = 0; i < 4; ++i) {
+    cairo_user_to_device(cr, &xs[i], &ys[i]);
+    dx0 = std::min(dx0, xs[i]);
+    dy0 = std::min(dy0, ys[i]);
+    dx1 = std::max(dx1, xs[i]);
+    dy1 = std::max(dy1, ys[i]);
+  }
+  const int bx = std::max(0, int(std::floor(dx0)) - 1), by = std::max(0, int(std::floor(dy0)) - 1);
+  const int bw = std::min(tw, int(std::ceil(dx1)) + 1) - bx, bh = std::min(th, int(std::ceil(dy1)) + 1) - by;
+  if (bw <= 0 || bh <= 0) return;
+  // The letters as they will be filled, bold stroke included, on a mask of their own.
+  cairo_surface_t* mask = cairo_image_surface_create(CAIRO_FORMAT_A8, bw, bh);
+  cairo_t* m = cairo_create(mask);
+  cairo_path_t* path = cairo_copy_path(cr);
+  cairo_matrix_t mat;
+  cairo_get_matrix(cr, &mat);
+  mat.x0 -= bx;
+  mat.y0 -= by;
+  cairo_set_matrix(m, &mat);
+  cairo_append_path(m, path);
+  cairo_path_destroy(path);
+  if (st.bold > 0) {
+    cairo_set_line_width(m, st.bold);
+    cairo_set_line_join(m, CAIRO_LINE_JOIN_ROUND);
+    cairo_stroke_preserve(m);
+  }
+  cairo_fill(m);
+  cairo_destroy(m);
+  cairo_surface_flush(mask);
+  cairo_surface_flush(target);
+  const unsigned char* md = cairo_image_surface_get_data(mask);
+  const int ms = cairo_image_surface_get_stride(mask);
+  const unsigned char* td = cairo_image_surface_get_data(target);
+  const int ts = cairo_image_surface_get_stride(target);
+  const double letters = luminance(st.color.r, st.color.g, st.color.b);
+  double least = 1e9, opacity = 1;
+  int lx0 = bw, ly0 = bh, lx1 = -1, ly1 = -1;
+  for (int y = 0; y < bh; ++y)
+    for (int x = 0; x < bw; ++x) {
+      if (md[y * ms + x] < 128) continue;
+      lx0 = std::min(lx0, x);
+      ly0 = std::min(ly0, y);
+      lx1 = std::max(lx1, x);
+      ly1 = std::max(ly1, y);
+      const uint32_t p = reinterpret_cast<const uint32_t*>(td + (by + y) * ts)[bx + x];
+      const double a = double(p >> 24) / 255;
+      opacity = std::min(opacity, a);
+      // Premultiplied: over black the channels stand as they are, over white the uncovered part shows white.
+      const double r = double((p >> 16) & 255) / 255, g = double((p >> 8) & 255) / 255, b = double(p & 255) / 255;
+      least = std::min(least, contrastRatio(letters, luminance(r, g, b)));
+      if (a < 1) least = std::min(least, contrastRatio(letters, luminance(r + 1 - a, g + 1 - a, b + 1 - a)));
+    }
+  cairo_surface_destroy(mask);
+  if (lx1 < 0) return;
+  d.measured = true;
+  d.x0 = bx + lx0;
+  d.y0 = by + ly0;
+  d.x1 = bx + lx1 + 1;
+  d.y1 = by + ly1 + 1;
+  auto byte = [](double c) { return unsigned(std::lround(std::clamp(c, 0.0, 1.0) * 255)); };
+  d.colour = byte(st.color.r) << 16 | byte(st.color.g) << 8 | byte(st.color.b);
+  d.contrast = least;
+  d.opacityUnder = opacity;
+}
+
+// The current path squeezed towards x0 by `k`, its height kept.
+void narrowPath(cairo_t* cr, double x0, double k) {
+  cairo_path_t* path = cairo_copy_path(cr);
+  for (int i = 0; i < path->num_data; i += path->data[i].header.length)
+    for (int j = 1; j < path->data[i].header.length; ++j) {
+      double& x = path->data[i + j].point.x;
+      x = x0 + (x - x0) * k;
+    }
+  cairo_new_path(cr);
+  cairo_append_path(cr, path);
+  cairo_path_destroy(path);
+}
+
 // The layout drawn at (dx, dy) from the box's corner.
-void noteEnglish(PangoLayout* layout, const Words& words, const TextStyle& st, double w, double h, double dx,
-                 double dy) {
+gen::DrawnWords drawnWords(PangoLayout* layout, const Words& words, const TextStyle& st, double w, double h,
+                           double dx, double dy) {
   PangoRectangle ink;
   pango_layout_get_extents(layout, &ink, nullptr);
   gen::DrawnWords d;
-  d.text = words.en;
+  d.edition = gen::edition();
+  d.text = words.text();
   d.translated = words.translated;
+  d.art = st.art;
   d.size = st.size;
   d.boxW = w;
   d.boxH = h;
-  d.left = dx + double(ink.x) / PANGO_SCALE;
+  d.left = dx + double(ink.x) / PANGO_SCALE * st.narrow;
   d.top = dy + double(ink.y) / PANGO_SCALE;
-  d.right = dx + double(ink.x + ink.width) / PANGO_SCALE;
+  d.right = dx + double(ink.x + ink.width) / PANGO_SCALE * st.narrow;
   d.bottom = dy + double(ink.y + ink.height) / PANGO_SCALE;
-  d.brokenWords = st.wrap ? brokenWords(layout, words.en) : 0;
-  gen::noteWords(d);
+  d.brokenWords = st.wrap ? brokenWords(layout, d.text) : 0;
+  d.lines = pango_layout_get_line_count(layout);
+  PangoLayoutIter* it = pango_layout_get_iter(layout);
+  do {
+    PangoRectangle lineInk;
+    pango_layout_iter_get_line_extents(it, &lineInk, nullptr);
+    d.lineInk = std::max(d.lineInk, double(lineInk.height) / PANGO_SCALE);
+  } while (pango_layout_iter_next_line(it));
+  pango_layout_iter_free(it);
+  return d;
 }
 
 } // namespace
@@ -160,7 +267,7 @@ void text(cairo_t* cr, const Words& words, double x, double y, double w, double 
   PangoLayout* layout = makeLayout(cr, words.text(), st, w);
   PangoRectangle ink, logical;
   pango_layout_get_extents(layout, &ink, &logical);
-  double lw = double(logical.width) / PANGO_SCALE;
+  double lw = double(logical.width) / PANGO_SCALE * st.narrow;
   // Centre on the ink so that kana and kanji sit visually in the middle of the box; Latin words on their line, so
   // that a word with a descender sits as high as one without.
   const bool latin = words.translated && gen::english();
@@ -176,16 +283,20 @@ void text(cairo_t* cr, const Words& words, double x, double y, double w, double 
     double lh = double(logical.height) / PANGO_SCALE;
     ty = st.top ? y : y + (h - lh) / 2;
   }
-  if (gen::english()) noteEnglish(layout, words, st, w, h, tx - x, ty - y);
+  gen::DrawnWords drawn = drawnWords(layout, words, st, w, h, tx - x, ty - y);
   cairo_save(cr);
   cairo_new_path(cr);
   cairo_move_to(cr, tx, ty);
   pango_cairo_layout_path(cr, layout);
+  if (st.narrow != 1) narrowPath(cr, tx, st.narrow);
   if (st.outline > 0) {
     pal::set(cr, st.outlineColor);
     cairo_set_line_width(cr, st.outline * 2 + st.bold);
     cairo_stroke_preserve(cr);
   }
+  // Measured over the outline, which is part of what the letters stand on.
+  measureReading(cr, st, drawn);
+  gen::noteWords(drawn);
   pal::set(cr, st.color);
   if (st.bold > 0) {
     cairo_set_line_width(cr, st.bold);
@@ -324,6 +435,16 @@ TextStyle labelStyle(Tone tone, double size) {
   return st;
 }
 
+TextStyle hintStyle(Align align, double size) {
+  TextStyle st;
+  st.face = "IPAPGothic";
+  st.size = size;
+  st.bold = 0.3;
+  st.color = pal::uiHint;
+  st.align = align;
+  return st;
+}
+
 void button(cairo_t* cr, double x, double y, double w, double h, const Words& label, Tone tone,
             double size, double radius) {
   plate(cr, x, y, w, h, radius, tone, h >= 40 ? 2.5 : 1.8);
@@ -357,6 +478,7 @@ void coinIcon(cairo_t* cr, double cx, double cy, double size) {
   st.size = size * 0.55;
   st.color = pal::goldDark;
   st.bold = 0.8;
+  st.art = true;
   text(cr, "G", cx - r, cy - r, 2 * r, 2 * r, st);
 }
 

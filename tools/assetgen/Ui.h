@@ -57,6 +57,8 @@ struct TextStyle {
   bool wrap = false;   // wrap inside the box width
   double spacing = 0;  // extra pixels between wrapped lines
   bool top = false;    // wrapped text starts at the top of the box instead of its middle
+  bool art = false;    // letters that are part of a drawing (a wordmark, a pictogram), not read as words
+  double narrow = 1;   // below 1: the letters keep their height and are drawn that much narrower
 };
 
 // Words on a picture. Words given in both languages are drawn in the edition's language, the English ones in the
@@ -96,6 +98,9 @@ void plate(cairo_t* cr, double x, double y, double w, double h, double radius, T
 void button(cairo_t* cr, double x, double y, double w, double h, const Words& label, Tone tone,
             double size = 18, double radius = 8);
 TextStyle labelStyle(Tone tone, double size);
+// Helper lines (what a click does, what a setting means): a proportional face at a size whose kana and kanji stand
+// 11 px tall, in the softer ink.
+TextStyle hintStyle(Align align = Align::Left, double size = 12.5);
 
 // Small pictograms shared by several screens.
 void heartIcon(cairo_t* cr, double cx, double cy, double size);
