@@ -42,6 +42,8 @@ void cycleBattleSpeed(GameState& g) { g.battleSpeed = g.battleSpeed % kMaxSpeed 
 void openBattleMenuFromButton(GameState& g) {
   if (g.battlePaused) return;
   g.selectedIndex = -1;
+  // The mark of the panel's last click is spent, as the right click that opens the menu spends it: it would
+  // swallow the first click on the board after the menu.
   g.clickConsumed = 0;
   g.placingFighter = 0;
   g.placingBuilding = 0;

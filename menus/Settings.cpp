@@ -91,14 +91,15 @@ int readScene(const std::string& key) {
   return readInt(number, 0, kReadScenes - 1, scene) && number[0] != '-' ? scene : -1;
 }
 
-// "0110…", one character a line from line 0; anything else reads as nothing read.
-void readLines(const std::string& value, ReadLines& lines, int scene) {
+// "0110…", one character a line from line 0; anything else reads as nothing read (and false).
+bool readLines(const std::string& value, ReadLines& lines, int scene) {
   for (int i = 0; i < kReadLinesMax; ++i) lines.read[scene][i] = 0;
   lines.stored[scene] = 0;
-  if (value.empty() || value.size() > static_cast<size_t>(kReadLinesMax)) return;
-  if (value.find_first_not_of("01") != std::string::npos) return;
+  if (value.empty() || value.size() > static_cast<size_t>(kReadLinesMax)) return false;
+  if (value.find_first_not_of("01") != std::string::npos) return false;
   for (size_t i = 0; i < value.size(); ++i) lines.read[scene][i] = value[i] == '1' ? 1 : 0;
   lines.stored[scene] = static_cast<int>(value.size());
+  return true;
 }
 
 // The line of a scene with any line read: as many characters as the scene has lines (or the file had).
@@ -134,8 +135,9 @@ Settings defaultSettings() {
   return s;
 }
 
-Settings parseSettings(const std::string& text, bool* foreign) {
+Settings parseSettings(const std::string& text, bool* foreign, bool* damaged) {
   Settings s = defaultSettings();
+  if (damaged) *damaged = false;
   std::istringstream in(text);
   std::string line;
   if (!nextLine(in, line) || !isHeader(line)) {
@@ -153,7 +155,7 @@ Settings parseSettings(const std::string& text, bool* foreign) {
     for (const IntSetting& k : kIntSettings)
       if (key == k.key) known = &k;
     if (const int scene = readScene(key); scene >= 0) {
-      readLines(value, s.story.lines, scene);
+      if (!readLines(value, s.story.lines, scene) && damaged) *damaged = true;
       continue;
     }
     if (!known) {
@@ -163,6 +165,7 @@ Settings parseSettings(const std::string& text, bool* foreign) {
     int v;
     const bool ok = known->names ? readName(value, known->names, v) : readInt(value, known->lo, known->hi, v);
     valueOf(s, *known) = ok ? v : known->fallback;
+    if (!ok && damaged) *damaged = true;
   }
   return s;
 }
@@ -182,6 +185,7 @@ void readSettings(GameState& game, const char* path) {
   std::string text;
   bool cut = false;
   bool foreign = false;
+  bool damaged = false;
   switch (readRegularFile(path, kSettingsBytesLimit, text, cut)) {
     case FileRead::Missing:
       game.settings = defaultSettings();
@@ -193,9 +197,10 @@ void readSettings(GameState& game, const char* path) {
     case FileRead::Read:
       break;
   }
-  game.settings = parseSettings(text, &foreign);
-  // A file cut short would lose its end when written back: it is kept whole beside the new one.
-  if (foreign || cut) game.settingsDamaged = 1;
+  game.settings = parseSettings(text, &foreign, &damaged);
+  // A file cut short would lose its end when written back, and a line that could not be read its value (a newer
+  // game's choice, a scene's lines read): such a file is kept whole beside the new one.
+  if (foreign || cut || damaged) game.settingsDamaged = 1;
 }
 
 int languageChoiceIn(const char* path) {

@@ -29,12 +29,13 @@ struct Settings {
 };
 
 Settings defaultSettings();
-// Anything that is not a settings file (no header of ours) gives the defaults; `foreign` says so.
-Settings parseSettings(const std::string& text, bool* foreign = nullptr);
+// Anything that is not a settings file (no header of ours) gives the defaults; `foreign` says so. `damaged` says
+// whether a line of a known key could not be read (it gave its key's default).
+Settings parseSettings(const std::string& text, bool* foreign = nullptr, bool* damaged = nullptr);
 std::string formatSettings(const Settings& settings);
 
-// Read once at start-up into game.settings; a file that is not ours or cannot be read is kept beside as
-// SETTINGS.DAT.bad before it is first replaced.
+// Read once at start-up into game.settings; a file that is not ours, cannot be read or has a line that cannot be
+// read is kept beside as SETTINGS.DAT.bad before it is first replaced.
 void readSettings(GameState& game, const char* path);
 // The player's language choice in the settings file at path (kLanguageSystem without one), for the start-up
 // pictures decoded before the game reads its settings.

@@ -2,6 +2,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cstdio>
 
 #include "platform/Platform.h"
 #include "platform/PlatformHeadless.h"
@@ -107,7 +108,15 @@ void Advance(int ms) {
 
 bool SavePresentedPng(const char* path) {
   const State& s = state();
-  return path && s.presented && IMG_SavePNG(s.presented, path) == 0;
+  if (!path || !s.presented) return false;
+  SDL_RWops* out = SDL_RWFromFile(path, "wb");
+  if (!out) return false;
+  const bool encoded = IMG_SavePNG_RW(s.presented, out, 0) == 0;
+  // The last bytes reach the file only as it is closed: a close that fails leaves a cut picture, which goes.
+  const bool closed = SDL_RWclose(out) == 0;
+  if (encoded && closed) return true;
+  std::remove(path);
+  return false;
 }
 
 static uint32_t pixelOf(const SDL_Surface* surface, int x, int y) {

@@ -123,6 +123,7 @@ void resetStage(GameState& g) {
   g.battlePaused = 0;
   g.loadWindowOpen = 0;
   g.optionsOpen = 0;
+  g.readingOpen = 0;
   // A cell freed in this frame's tick must not keep its old route into the next stage.
   if (g.routesDirty) recomputeRoutes(g);
   g.routesDirty = 0;

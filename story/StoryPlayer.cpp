@@ -270,6 +270,7 @@ void StoryPlayer::startScene(int n) {
   std::memset(textLines, 0, sizeof textLines);
   waiting = clearPending = endPending = false;
   shownPending = 0;
+  autoAdvance.typed = 0;  // text the last scene typed after its last wait is not this scene's first line
   loadSceneLines(n);
 }
 

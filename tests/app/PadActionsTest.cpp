@@ -104,6 +104,41 @@ TEST_F(PadGame, InABattleRbCyclesTheSpeedBackOpensTheMenuAndXWithdraws) {
   EXPECT_NE(g.cells[col][row].route, kRouteOccupied);
 }
 
+// When what the selection panel showed falls, the panel closes and marks the next click, which then only clears
+// the mark; a right click, the mouse's way into the menu, spends it too. Back goes into the menu without that
+// right click: the first click on the board after the menu must not be the one the mark swallows.
+TEST_F(PadGame, AfterTheMenuBackOpenedTheNextClickOnTheBoardIsNotSwallowed) {
+  g.titleActive = g.storyActive = g.startBannerActive = 0;
+  run.frames(2);
+  const int row = 5, y = 32 * row + 34;
+  auto place = [&](int slot, int col) {
+    g.roster[slot].owned = g.roster[slot].ready = 1;
+    Actor& a = g.fighters[slot];
+    a.assignFighterKind(0);
+    a.placeActor(32 * col + 16, y, slot, 0, 1, a.kind, col, row, a.level);
+    g.cells[col][row].route = kRouteOccupied;
+    g.cells[col][row].occupant = slot;
+    g.cells[col][row].occupantType = 1;
+  };
+  place(1, 8);
+  place(2, 11);
+  recomputeRoutes(g);
+  steer(32 * 8 + 16, y);
+  press(PAD_A);
+  ASSERT_EQ(g.selectedIndex, 1);
+  g.fighters[1].hp = 0;  // it falls while its panel is open
+  frame();
+  ASSERT_EQ(g.selectedIndex, -1);
+  ASSERT_EQ(g.clickConsumed, 1);
+  press(PAD_BACK);
+  ASSERT_EQ(g.battlePaused, 1);
+  press(PAD_B);
+  ASSERT_EQ(g.battlePaused, 0);
+  steer(32 * 11 + 16, y);
+  press(PAD_A);
+  EXPECT_EQ(g.selectedIndex, 2) << "the first click on a fighter after the menu selects it";
+}
+
 TEST_F(PadGame, TheCursorIsDrawnLastWhileThePadHasThePointer) {
   steer(250, 200);
   headless::SetLogging(true);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "tests/game/Command.h"
+#include "tests/support/FileLimits.h"
 
 namespace fs = std::filesystem;
 
@@ -50,6 +51,36 @@ TEST(SimArguments, FailedOutputsAndUnusableArgumentsFailWithAMessage) {
   EXPECT_TRUE(fs::is_regular_file(dir / "out/frame.png"));
   CommandResult help = runCommand(dir.string(), std::string(KELMORA_SIM) + " --help > help.txt");
   EXPECT_EQ(help.status, 0);
+  std::error_code ec;
+  fs::remove_all(dir, ec);
+}
+
+// A disk that fills while an output is written: a screenshot or a dump that lost its last bytes is a failed
+// output, as one that could not be opened is, and no cut picture is left under the name asked for.
+TEST(SimArguments, AnOutputCutShortByAFullDiskFails) {
+  fs::path dir = fs::temp_directory_path() / ("kelmora-sim-full-" + std::to_string(getpid()));
+  fs::remove_all(dir);
+  fs::create_directories(dir / "out");
+  fs::create_directory_symlink(KELMORA_DATA_DIR, dir / "date");
+  const std::string sim = std::string(KELMORA_SIM) + " --frames 5 ";
+  ASSERT_EQ(runCommand(dir.string(), sim + "--shot 5:out/whole.png --dump 5:out/whole.json").status, 0);
+  struct Case { const char* option; const char* whole; const char* cut; const char* says; } cases[] = {
+      {"--shot 5:", "out/whole.png", "out/cut.png", "cannot write the screenshot"},
+      {"--dump 5:", "out/whole.json", "out/cut.json", "cannot write the dump"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.option);
+    const auto whole = fs::file_size(dir / c.whole);
+    CommandResult r;
+    {
+      SizeLimit full(whole - 1);  // inherited by the run: the output ends one byte short
+      r = runCommand(dir.string(), sim + c.option + c.cut);
+    }
+    EXPECT_EQ(r.status, 1) << r.err;
+    EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
+    EXPECT_FALSE(fs::exists(dir / c.cut) && fs::file_size(dir / c.cut) == whole - 1)
+        << "a cut output under the name asked for";
+  }
   std::error_code ec;
   fs::remove_all(dir, ec);
 }

@@ -156,4 +156,23 @@ TEST(SettingsFile, AForeignFileIsKeptBesideBeforeItIsReplaced) {
   EXPECT_FALSE(std::filesystem::exists(run.workdir / "SETTINGS.DAT.bad2")) << "kept once";
 }
 
+// A line the game cannot read costs the game only its key, but the file still holds it (a newer game's value, the
+// lines read of a scene): it is kept beside before the first write replaces it, as a foreign file is.
+TEST(SettingsFile, AFileWithADamagedLineIsKeptBesideBeforeItIsReplaced) {
+  for (const char* line : {"textSpeed turbo", "read.3 0120", "guideDone 2"}) {
+    SCOPED_TRACE(line);
+    const std::string text = kHeader + "guideStep 3\r\nread.1 11\r\n" + line + "\r\n";
+    HeadlessGame run(false, nullptr, 1, text.c_str());
+    ASSERT_TRUE(run.running);
+    EXPECT_EQ(run.game().settings.guideStep, 3);
+    EXPECT_TRUE(run.game().settings.story.lines.isRead(1, 1));
+    run.game().settings.meter = 0;
+    writeSettings(run.game(), kSettingsFile);
+    EXPECT_EQ(run.readFile("SETTINGS.DAT.bad"), text);
+    EXPECT_NE(run.readFile("SETTINGS.DAT").find("meter 0\r\n"), std::string::npos);
+    writeSettings(run.game(), kSettingsFile);
+    EXPECT_FALSE(std::filesystem::exists(run.workdir / "SETTINGS.DAT.bad2")) << "kept once";
+  }
+}
+
 } // namespace

@@ -115,6 +115,38 @@ TEST(AutoAdvance, TimedStepsKeepTheScriptsPace) {
   EXPECT_GT(waits, 3);
 }
 
+// Frames the first wait of scene 1 took to end by itself, played through the dispatch, with the ending scene
+// played (Space held) before it or not.
+int firstPauseOfScene1(bool afterTheEnding) {
+  HeadlessGame run;
+  EXPECT_TRUE(run.running);
+  GameState& g = run.game();
+  StoryPlayer& p = g.storyPlayer;
+  g.titleActive = 0;
+  g.storyActive = 1;
+  if (afterTheEnding) {
+    p.startScene(18);
+    headless::SetKey(KEY_SPACE, true);
+    for (int i = 0; i < 20000 && g.storyActive; ++i) run.frames(1);
+    headless::SetKey(KEY_SPACE, false);
+    EXPECT_FALSE(g.storyActive) << "the ending scene did not end";
+    g.storyActive = 1;
+  }
+  p.autoAdvance.on = true;
+  p.startScene(1);
+  for (int i = 0; i < 5000 && !p.waiting; ++i) run.frames(1);
+  EXPECT_TRUE(p.waiting);
+  for (int frames = 0; frames < 5000; ++frames) {
+    run.frames(1);
+    if (!p.waiting) return frames;
+  }
+  return -1;
+}
+
+TEST(AutoAdvance, ALinesPauseCountsOnlyItsOwnCharactersWhateverSceneCameBefore) {
+  EXPECT_EQ(firstPauseOfScene1(true), firstPauseOfScene1(false));
+}
+
 TEST(AutoAdvance, TheAKeyTogglesItInAStoryAndTheMarkShowsOnTheWindow) {
   HeadlessGame run;
   ASSERT_TRUE(run.running);

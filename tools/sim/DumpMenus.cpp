@@ -22,6 +22,7 @@ void dumpMenus(JsonWriter& w, const GameState& g) {
   w.array("clearBonus", g.clearBonus);
   w.field("bannerX", g.bannerX);
   w.field("optionsOpen", g.optionsOpen);
+  w.field("readingOpen", g.readingOpen);
   w.field("loadWindowOpen", g.loadWindowOpen);
   w.field("configDamaged", g.configDamaged);
   w.field("saveFailedSlot", g.saveFailedSlot);

@@ -23,6 +23,9 @@ void dumpStory(JsonWriter& w, const GameState& g) {
   w.field("column", p.column);
   w.field("messageIndex", p.messageIndex);
   w.field("cursor", p.cursor);
+  w.field("typeFrames", p.typeFrames);
+  w.field("waitSlot", p.waitSlot);
+  w.field("shownPending", p.shownPending);
   w.beginArray("textLines");
   for (const char* text : p.textLines) w.field(nullptr, toUtf8(text));
   w.endArray();

@@ -140,9 +140,12 @@ bool writeDump(const std::string& path, const GameState& game, const FramePacer&
   w.endObject();
   w.out += '\n';
   std::ofstream out(path, std::ios::binary);
+  if (!out.is_open()) return false;
   out << w.out;
   out.close();
-  return !out.fail();
+  if (!out.fail()) return true;
+  std::remove(path.c_str());  // a dump cut short is no dump
+  return false;
 }
 
 } // namespace
