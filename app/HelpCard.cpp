@@ -2,6 +2,7 @@
 
 #include "app/BattlePause.h"
 #include "app/GameState.h"
+#include "app/PadInput.h"
 #include "assets/Edition.h"
 #include "assets/Layout.h"
 #include "platform/Platform.h"
@@ -16,6 +17,7 @@ void openHelpCard(GameState& g) {
   g.helpKeysArmed = 0;
   g.helpMouseX = g.mouseX;
   g.helpMouseY = g.mouseY;
+  g.helpPadPage = padAskedForHelp(g) ? 1 : 0;
 }
 
 void helpCardFrame(GameState& g) {
@@ -32,9 +34,9 @@ void helpCardFrame(GameState& g) {
   drawStillBattle(g);
   g.mouseX = x;
   g.mouseY = y;
-  BlitImage(hud::kHelpCard.x, hud::kHelpCard.y, g.helpCardImage, 1);
-  // The key that opened the card must be let go before a key closes it.
-  const bool keyDown = AnyInputDown(1) != 0;
+  BlitImage(hud::kHelpCard.x, hud::kHelpCard.y, g.helpPadPage ? padHelpCardImage(g) : g.helpCardImage, 1);
+  // The key or pad button that opened the card must be let go before a key or a pad button closes it.
+  const bool keyDown = AnyInputDown(1 | 2) != 0;
   if (clicked || (g.helpKeysArmed && keyDown)) g.helpOpen = 0;
   else if (!keyDown) g.helpKeysArmed = 1;
 }

@@ -2,6 +2,7 @@
 
 #include "app/GameState.h"
 #include "app/HudButtons.h"
+#include "assets/Edition.h"
 #include "assets/Sounds.h"
 #include "platform/Platform.h"
 
@@ -15,6 +16,19 @@ void readPadInput(GameState& g) {
 
 void padOpensBattleMenu(GameState& g) {
   if (g.padButtonsPressed & PAD_BACK) openBattleMenuFromButton(g);
+}
+
+bool padAskedForHelp(const GameState& g) {
+  return g.padConnected > 0 && (g.padPointer || (g.padButtonsHeld & PAD_START));
+}
+
+int padHelpCardImage(GameState& g) {
+  if (!g.helpPadCardImage || g.helpPadEdition != g.language) {
+    if (g.helpPadCardImage) FreeImage(g.helpPadCardImage, 0);
+    g.helpPadCardImage = loadEditionImage(g.language, "date/hud/help_card_pad.png");
+    g.helpPadEdition = g.language;
+  }
+  return g.helpPadCardImage;
 }
 
 void drawPadCursor(GameState& g) {

@@ -8,3 +8,6 @@ constexpr int kPadCursorHotX = 2, kPadCursorHotY = 2;  // the arrow's tip in its
 void readPadInput(GameState& game);      // once a drawn frame, before the mode runs
 void padOpensBattleMenu(GameState& game);  // in a battle frame: back, newly pressed, opens the menu
 void drawPadCursor(GameState& game);     // last, over everything the frame drew
+// The help card asked for with the pad (its start, or the "?" pressed with its cursor) shows the pad's page.
+bool padAskedForHelp(const GameState& game);
+int padHelpCardImage(GameState& game);   // that page, in the game's edition

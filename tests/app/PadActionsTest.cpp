@@ -139,6 +139,52 @@ TEST_F(PadGame, AfterTheMenuBackOpenedTheNextClickOnTheBoardIsNotSwallowed) {
   EXPECT_EQ(g.selectedIndex, 2) << "the first click on a fighter after the menu selects it";
 }
 
+TEST_F(PadGame, InABattleYAndTheTriggerPauseAndStartShowsThePadsHelpWhichAnyPadButtonCloses) {
+  g.titleActive = g.storyActive = g.startBannerActive = 0;
+  run.frames(2);
+  press(PAD_Y);
+  EXPECT_EQ(g.battleHeld, 1);
+  press(PAD_Y);
+  EXPECT_EQ(g.battleHeld, 0);
+  press(PAD_RT);
+  EXPECT_EQ(g.battleHeld, 1) << "the trigger is Space, which pauses a battle";
+  press(PAD_RT);
+  ASSERT_EQ(g.battleHeld, 0);
+
+  headless::SetLogging(true);
+  headless::SetPadButton(PAD_START, true);
+  run.frames(3);  // held: the card stays
+  ASSERT_EQ(g.helpOpen, 1);
+  EXPECT_EQ(g.helpPadPage, 1);
+  int pageBlits = 0;
+  for (const headless::Call& c : headless::Calls())
+    pageBlits += c.op == headless::Op::Blit && headless::HandleSource(c.handle) == "date/hud/help_card_pad.png";
+  EXPECT_GT(pageBlits, 0) << "the pad's page is not shown";
+  headless::SetLogging(false);
+  headless::SetPadButton(PAD_START, false);
+  run.frames(2);
+  EXPECT_EQ(g.helpOpen, 1);
+  // Any pad button closes it, even one that stands for no key or click.
+  for (int button : {PAD_DOWN, PAD_BACK, PAD_LB}) {
+    SCOPED_TRACE(button);
+    ASSERT_EQ(g.helpOpen, 1);
+    press(button);
+    EXPECT_EQ(g.helpOpen, 0);
+    EXPECT_EQ(g.battlePaused, 0) << "the press that closes the card does nothing else";
+    press(PAD_START);
+  }
+  press(PAD_A);
+  ASSERT_EQ(g.helpOpen, 0);
+  // F1 on the keyboard, the mouse having the pointer, shows the keys' page.
+  headless::SetMouse(300, 300);
+  headless::SetKey(KEY_F1, true);
+  run.frames(1);
+  headless::SetKey(KEY_F1, false);
+  run.frames(1);
+  ASSERT_EQ(g.helpOpen, 1);
+  EXPECT_EQ(g.helpPadPage, 0);
+}
+
 TEST_F(PadGame, TheCursorIsDrawnLastWhileThePadHasThePointer) {
   steer(250, 200);
   headless::SetLogging(true);

@@ -45,6 +45,8 @@ const char* const kLabelled[] = {
     "event/hajimari.png", "event/staff_roll.png", "event/backlog.png",
     // the battle's Menu button, the seconds' unit, the boss's plate, the PAUSE plate and the help card
     "hud/menu_button.png", "hud/wave_unit.png", "hud/boss_plate.png", "hud/pause.png", "hud/help_card.png",
+    // the help card's page for the game pad
+    "hud/help_card_pad.png",
     // the first stage's guide
     "guide/hint_menu.png", "guide/hint_recruit.png", "guide/hint_pick.png", "guide/hint_place.png",
     "guide/hint_wave.png", "guide/hint_levelup.png", "guide/hint_speed.png", "guide/hint_timer.png",

@@ -14,6 +14,6 @@ void generateScreens() {
   screens::reading();
   screens::battleExtras();
   screens::guide();
-  screens::padCursor();
+  screens::pad();
   generateStoryPictures();
 }

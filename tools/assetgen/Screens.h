@@ -19,5 +19,5 @@ void unitInfo();       // the ten unit descriptions
 void reading();        // backlog panel, AUTO mark, battle speed plates
 void battleExtras();   // Menu, help and speed buttons, badges, "no" mark, boss plate, refund tag, PAUSE
 void guide();          // the first stage's hints and arrows, the help card
-void padCursor();      // the pointer the game pad moves
+void pad();            // the game pad's cursor and its page of the help card
 } // namespace screens
