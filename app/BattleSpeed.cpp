@@ -4,6 +4,7 @@
 
 #include "app/ExtraInput.h"
 #include "app/GameState.h"
+#include "app/HudButtons.h"
 #include "assets/Layout.h"
 #include "platform/Platform.h"
 #include "stage/Render.h"
@@ -20,7 +21,7 @@ bool battleLeft(const GameState& g) {
 } // namespace
 
 void runBattleAtSpeed(GameState& g, void (*gameFrame)(GameState&)) {
-  if (!g.battlePaused && (g.extraKeysPressed & kExtraKeyF)) g.battleSpeed = g.battleSpeed % layout::kFastestSpeed + 1;
+  if (!g.battlePaused && (g.extraKeysPressed & kExtraKeyF)) cycleBattleSpeed(g);
   const int speed = g.battlePaused ? 1 : g.battleSpeed;
   if (speed <= 1) {
     gameFrame(g);

@@ -1,8 +1,12 @@
 #include "app/Dispatch.h"
 
+#include "app/BattlePause.h"
 #include "app/BattleSpeed.h"
 #include "app/ExtraInput.h"
 #include "app/GameState.h"
+#include "app/Guide.h"
+#include "app/HelpCard.h"
+#include "app/HudButtons.h"
 #include "app/PadInput.h"
 #include "app/StoryReading.h"
 #include "assets/Catalogue.h"
@@ -15,6 +19,7 @@
 #include "menus/Title.h"
 #include "platform/Platform.h"
 #include "stage/Hud.h"
+#include "stage/HudExtras.h"
 #include "stage/Lifecycle.h"
 #include "stage/Render.h"
 
@@ -43,6 +48,7 @@ namespace {
 
 void battleFrame(GameState& game) {
   if (!IsSoundPlaying(game.music[kMusicBattle])) PlaySoundHandle(game.music[kMusicBattle], 3, 1);
+  guideTakesClick(game);
   if (!game.battlePaused) {
     hoverMarker(game);
     rangeCircles(game);
@@ -51,10 +57,16 @@ void battleFrame(GameState& game) {
   drawBattleScene(game);
   drawSpeedPlate(game);
   if (!game.battlePaused) {
+    drawNoMark(game);
+    drawBossBar(game);
     wavePanelFrame(game);
     hexFrameToggle(game);
+    drawHudButtons(game);
+    hudButtonsInput(game);
   }
+  const bool menuWasOpen = game.battlePaused;
   sidePanelFrame(game, battleLoadWindowFrame);
+  if (!menuWasOpen) menuButtonInput(game);
   if (game.routesDirty) {
     recomputeRoutes(game);
     game.routesDirty = 0;
@@ -63,6 +75,25 @@ void battleFrame(GameState& game) {
     game.gameOverActive = 1;
     PlaySoundHandle(game.sounds[kSoundGameOver], 1, 1);
   }
+  guideFrame(game);
+}
+
+// The battle with what holds it: the help card (F1 or "?") over a still game, the pause (P or Space, with the menu
+// closed), or the battle at its speed.
+void battleMode(GameState& game) {
+  ++game.guideFrames;
+  if (!game.helpOpen && (game.extraKeysPressed & kExtraKeyF1)) openHelpCard(game);
+  if (game.helpOpen) {
+    helpCardFrame(game);
+    return;
+  }
+  if (game.extraKeysPressed & (kExtraKeyP | kExtraKeySpace)) toggleBattlePause(game);
+  if (game.battleHeld) {
+    heldBattleFrame(game);
+    return;
+  }
+  padOpensBattleMenu(game);
+  runBattleAtSpeed(game, battleFrame);
 }
 
 void endingFrame(GameState& game) {
@@ -91,6 +122,7 @@ void dispatchFrame(GameState& game) {
 
   if (game.titleActive) {
     titleFrame(game);
+    if (!game.titleActive && game.storyActive) startGuideForNewGame(game);
   } else if (game.storyActive) {
     drawBattleScene(game);
     game.storyActive = storyReadingFrame(game) ? 1 : 0;
@@ -98,7 +130,10 @@ void dispatchFrame(GameState& game) {
   } else if (game.endingActive) {
     endingFrame(game);
   } else if (game.startBannerActive) {
-    game.battleSpeed = 1;  // every stage starts at 1×
+    // Every stage starts at 1×, running.
+    game.battleSpeed = 1;
+    game.battleHeld = 0;
+    game.helpOpen = 0;
     drawBattleScene(game);
     bannerFrame(game, game.startBannerImage, 0);
   } else if (game.clearBannerActive) {
@@ -111,8 +146,7 @@ void dispatchFrame(GameState& game) {
     drawBattleScene(game);
     gameOverFrame(game);
   } else {
-    padOpensBattleMenu(game);
-    runBattleAtSpeed(game, battleFrame);
+    battleMode(game);
   }
 
   game.prevLeftDown = (game.mouseButtons & 1) ? 1 : 0;

@@ -11,7 +11,10 @@ void readExtraInput(GameState& g) {
                {KEY_A, kExtraKeyA},
                {KEY_F12, kExtraKeyF12},
                {KEY_PAGEUP, kExtraKeyPageUp},
-               {KEY_PAGEDOWN, kExtraKeyPageDown}};
+               {KEY_PAGEDOWN, kExtraKeyPageDown},
+               {KEY_P, kExtraKeyP},
+               {KEY_SPACE, kExtraKeySpace},
+               {KEY_F1, kExtraKeyF1}};
   int held = 0;
   for (const auto& k : kKeys)
     if (IsKeyDown(k.code)) held |= k.bit;

@@ -68,6 +68,7 @@ struct GameState {
 #include "battle/GameFields.inc"
 #include "stage/WaveFields.inc"
 #include "stage/HudFields.inc"
+#include "stage/HudExtrasFields.inc"
 #include "stage/GameFields.inc"
 #include "menus/GameFields.inc"
 #include "menus/SettingsFields.inc"

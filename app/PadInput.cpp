@@ -1,6 +1,7 @@
 #include "app/PadInput.h"
 
 #include "app/GameState.h"
+#include "app/HudButtons.h"
 #include "assets/Sounds.h"
 #include "platform/Platform.h"
 
@@ -13,15 +14,7 @@ void readPadInput(GameState& g) {
 }
 
 void padOpensBattleMenu(GameState& g) {
-  if (!(g.padButtonsPressed & PAD_BACK) || g.battlePaused) return;
-  g.placingFighter = 0;
-  g.placingBuilding = 0;
-  g.selectedIndex = -1;
-  // The mark of the panel's last click is spent here, as the right click that opens the menu spends it: it would
-  // swallow the first click on the board after the menu.
-  g.clickConsumed = 0;
-  g.battlePaused = 1;
-  PlaySoundHandle(g.sounds[kSoundMenuOpen], 1, 1);
+  if (g.padButtonsPressed & PAD_BACK) openBattleMenuFromButton(g);
 }
 
 void drawPadCursor(GameState& g) {

@@ -2,6 +2,7 @@
 
 #include "app/GameState.h"
 #include "assets/Edition.h"
+#include "assets/Layout.h"
 #include "platform/Platform.h"
 
 #include <initializer_list>
@@ -386,7 +387,10 @@ int* startupField(GameState& g, int image) {
 
 // The cuts of cutSheets from start-up pictures with words, made again after those pictures were.
 void cutWordedSheets(GameState& g) {
-  for (int i = 0; i < kWaveTags; ++i) g.nextWaveTags[i] = CutSubImage(0, 16 * i, 64, 16, g.nextWaveTagSheet);
+  // The next foes' tags, one a kind, as wide as the panel's list.
+  for (int i = 0; i < kWaveTags; ++i)
+    g.nextWaveTags[i] =
+        CutSubImage(0, layout::kWaveTagSize.h * i, layout::kWaveTagSize.w, layout::kWaveTagSize.h, g.nextWaveTagSheet);
   for (int i = 0; i < kRecruitKinds; ++i) g.recruitButtons[i] = CutSubImage(0, 35 * i, 114, 35, g.recruitSheet);
   for (int i = 0; i < kBuildingKindCount; ++i) g.purchaseButtons[i] = CutSubImage(0, 35 * i, 114, 35, g.purchaseSheet);
   for (int i = 0; i < kFighterKindCount; ++i) g.sortieTags[i] = CutSubImage(32 * i, 0, 32, 64, g.sortieSheet);
@@ -433,7 +437,10 @@ void loadSheets(GameState& g) {
 }
 
 void cutSheets(GameState& g) {
-  for (int i = 0; i < kWaveTags; ++i) g.nextWaveTags[i] = CutSubImage(0, 16 * i, 64, 16, g.nextWaveTagSheet);
+  // The next foes' tags, one a kind, as wide as the panel's list.
+  for (int i = 0; i < kWaveTags; ++i)
+    g.nextWaveTags[i] =
+        CutSubImage(0, layout::kWaveTagSize.h * i, layout::kWaveTagSize.w, layout::kWaveTagSize.h, g.nextWaveTagSheet);
   cutFrameTable(g);
   cutDigits(g);
   for (int i = 0; i < kHitEffectFrames; ++i) g.hitEffectFrames[i] = CutSubImage(32 * i, 0, 32, 32, g.hitEffectSheet);

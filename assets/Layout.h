@@ -123,8 +123,13 @@ constexpr int kReadingChoicesX = 403, kReadingChoicesW = 387, kReadingChoiceGap 
 // The rows, top to bottom, and how many choices each has.
 enum ReadingRow { kRowTextSpeed, kRowAutoPause, kRowCtrl, kRowBadges, kRowMeter, kRowGuide, kRowLanguage };
 constexpr int kReadingChoices[kReadingRows] = {4, 3, 2, 2, 2, 3, 3};
+// A box by its corner and size (the reading window's choices, the battle screen's additions).
 struct ScreenBox {
   int x, y, w, h;
+  // Strict on all four sides, as every button of the game.
+  constexpr bool contains(int mx, int my) const { return x < mx && mx < x + w && y < my && my < y + h; }
+  constexpr int centreX() const { return x + w / 2; }
+  constexpr int centreY() const { return y + h / 2; }
 };
 constexpr ScreenBox readingChoiceBox(int row, int choice) {
   const int n = kReadingChoices[row];
@@ -149,8 +154,11 @@ constexpr int kNextWaveRadius = 16;  // the button reacts inside this circle aro
 constexpr Place kNextWaveCentre{kNextWaveButton.x + kNextWaveRadius, kNextWaveButton.y + kNextWaveRadius};
 constexpr Place kGridToggle{680, 440};
 constexpr Size kGridToggleSize{96, 24};
-constexpr Place kFirstWaveTag{625, 335};  // the coming waves' labels, one under the other
-constexpr int kWaveTagStep = 15;
+// The next foes: the coming waves' tags one under the other under the grid switch, each naming its kind, the game
+// writing the count ("×6") at its right end.
+constexpr Place kFirstWaveTag{636, 495};
+constexpr Size kWaveTagSize{146, 14};
+constexpr int kWaveTagStep = 14;
 constexpr int kWaveTagsShown = 6;
 // The panel of a selected fighter or building, placed beside the click: right of it on the left half of the
 // screen, left of it on the right half; above it by 50 on the upper half, by 65 on the lower.
@@ -192,5 +200,61 @@ constexpr Size kDismissButton{97, 50};
 
 constexpr Box kRetryArea{55, 260, 375, 580};
 constexpr Box kGameOverTitleArea{430, 260, 750, 580};
+
+// --- The battle screen's additions: the side panel's Menu, help and speed buttons, the seconds' and the price's
+// units, the boss's life, the level badges, what the player has and what a removal gives back, the pause plate, the
+// help card and the guide's hints ---
+
+namespace hud {
+
+// Side panel, under life, gold and wood: the Menu button (the battle menu, as a right click on the board) and
+// the "?" of the help card. Each picture has its box's size.
+constexpr ScreenBox kMenuButton{622, 124, 120, 28};
+constexpr ScreenBox kHelpButton{750, 124, 28, 28};
+
+// The wave box: the speed button in the row of ▶▶, and the unit after the seconds, drawn only with them.
+constexpr ScreenBox kSpeedButton{620, 404, 76, 26};
+constexpr ScreenBox kWaveUnit{744, 396, 14, 16};
+
+// The count on a next foes' tag ("×6") ends here, its figures' top this far below the tag's top; the figures (of
+// figures.png) are this wide and tall, one after the other.
+constexpr int kTagCountRight = kFirstWaveTag.x + kWaveTagSize.w - 7;
+constexpr int kTagCountY = 1;
+constexpr int kFigureW = 10, kFigureH = 11;
+
+// The boss's life at the board's top edge, over the strip above the first row: the plate with its name, and the
+// bar the game fills inside it.
+constexpr ScreenBox kBossPlate{152, 0, 304, 18};
+constexpr ScreenBox kBossBar{kBossPlate.x + 112, 5, 184, 8};
+
+// A placed fighter's level, under the right end of its hit-point bar (y − 41..−38 from its centre), beside its head;
+// levels 1..99 on one sheet of 10 × 10 badges.
+constexpr int kBadgeW = 16, kBadgeH = 10, kBadgeDX = 4, kBadgeDY = -36;
+// The roster's "Lv" label: in the same gap of each place, above the fighter's head (y from the place's top).
+constexpr int kRosterLevelDY = 3;
+
+// The battle menu: what the player has, under the recruit heading (gold with its "G", then wood).
+constexpr int kWalletY = 73, kWalletGoldRight = 644, kWalletWoodRight = 730;
+
+// What a removal gives back: a tag beside the selection panel's Remove button, a row of gold and one of wood, each
+// an icon (of refund_icons.png) and the game's figures.
+constexpr int kRefundTagW = 56, kRefundTagH = 32, kRefundIconW = 11, kRefundRowH = 13;
+
+// The "G" after the recruit price, drawn only beside a price.
+constexpr ScreenBox kPriceUnit{738, 400, 20, 28};
+
+// Over the board while the battle is held: the PAUSE plate, centred on the board.
+constexpr ScreenBox kPausePlate{184, 236, 240, 104};
+
+// The help card over the game.
+constexpr ScreenBox kHelpCard{50, 50, 700, 500};
+
+// A hint of the guide: its bubble, the close mark inside it (from the bubble's corner), and the arrow that
+// points at what the hint speaks of.
+constexpr int kHintW = 300, kHintH = 66;
+constexpr ScreenBox kHintClose{kHintW - 25, 3, 22, 20};
+constexpr int kArrowSize = 28;
+
+}  // namespace hud
 
 }  // namespace layout

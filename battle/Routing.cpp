@@ -36,6 +36,33 @@ bool recomputeRoutes(GameState& game) {
   return false;
 }
 
+bool routeSurvivesBlocking(const GameState& game, int c, int r) {
+  // The same search over a copy of which cells are open, from the gate.
+  bool seen[kColumns][kRows] = {};
+  int frontier[kColumns * kRows];
+  int count = 0;
+  auto open = [&](int nc, int nr) {
+    return onBoard(nc, nr) && !(nc == c && nr == r) && game.cells[nc][nr].route >= kRouteNone;
+  };
+  for (int gr = kGateFirstRow; gr <= kGateLastRow; ++gr) {
+    if (kGateColumn == c && gr == r) continue;
+    seen[kGateColumn][gr] = true;
+    frontier[count++] = kGateColumn * kRows + gr;
+  }
+  constexpr int kSteps[4][2] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
+  for (int i = 0; i < count; ++i) {
+    int fc = frontier[i] / kRows, fr = frontier[i] % kRows;
+    if (fc == kEntryColumn && fr >= kEntryFirstRow && fr <= kEntryLastRow) return true;
+    for (const auto& s : kSteps) {
+      int nc = fc + s[0], nr = fr + s[1];
+      if (!open(nc, nr) || seen[nc][nr]) continue;
+      seen[nc][nr] = true;
+      frontier[count++] = nc * kRows + nr;
+    }
+  }
+  return false;
+}
+
 bool holdsReservation(const Actor& monster) { return monster.holdsCell; }
 
 namespace {

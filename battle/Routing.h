@@ -7,6 +7,9 @@ struct Actor;
 // Rebuilds every cell's distance; false when no cell of the entry band reaches the gate.
 bool recomputeRoutes(GameState& game);
 
+// Whether the gate could still be reached from the entry band with cell (c, r) occupied as well; changes nothing.
+bool routeSurvivesBlocking(const GameState& game, int c, int r);
+
 // Reservations of the cell a monster walks into; a LargeGolem also holds the cell above it.
 void releaseReservation(GameState& game, Actor& monster);
 void reserveCell(GameState& game, Actor& monster, int c, int r);

@@ -44,7 +44,7 @@ kelmora_face(record
   app/GameState.h app/Language.h app/ExtrasFields.inc app/PadFields.inc
   assets/GameFields.inc assets/Sounds.h assets/Layout.h
   battle/GameFields.inc battle/Records.h battle/Kinds.h
-  stage/WaveFields.inc stage/HudFields.inc stage/GameFields.inc
+  stage/WaveFields.inc stage/HudFields.inc stage/HudExtrasFields.inc stage/GameFields.inc
   menus/GameFields.inc menus/Settings.h menus/SettingsFields.inc story/Reading.h
   story/StoryPlayer.h story/AutoAdvance.h story/Backlog.h)
 foreach(area platform assets battle story stage menus app)

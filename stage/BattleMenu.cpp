@@ -5,6 +5,7 @@
 #include "platform/Platform.h"
 #include "stage/HitPointBar.h"
 #include "stage/Hud.h"
+#include "stage/HudExtras.h"
 #include "stage/Lifecycle.h"
 #include "stage/Number.h"
 #include "stage/Roster.h"
@@ -66,7 +67,8 @@ int rosterPlaceFrame(GameState& g, int i, int j, bool leftClick) {
     }
   }
 
-  drawNumber(g, place.x1 + 36, place.y1 + 29, f.level, 6, 2, 3);
+  // Above the fighter's head, clear of its face.
+  drawNumber(g, place.x1 + 36, place.y1 + hud::kRosterLevelDY, f.level, 6, 2, 3);
   drawFighterHitPointBar(place.x1 + 20, place.y1 + 8, f.hp, f.maxHp);
   return picked;
 }
@@ -92,6 +94,7 @@ void recruitButtons(GameState& g, bool leftClick) {
     if (g.dismissOpen || !overRecruitButton(g, b)) continue;
     DrawRectangle(p.x - 1, p.y - 1, p.x + 114, p.y + 36, highlight(), 0);
     drawNumber(g, 735, 399, recruitPrice(b), 1, 0, 0);
+    drawPriceUnit(g);
     if (g.rightClicked()) {
       g.battlePaused = 1;
       g.infoKind = b;
@@ -162,6 +165,7 @@ int dismissRefund(const GameState& g, int slot) {
 
 void battleMenuFrame(GameState& g) {
   BlitImage(0, 0, g.battleMenuImage, 1);
+  drawWallet(g);
 
   // A left click on the open load window is the window's alone: it reaches nothing under it and keeps the menu
   // open (a slot whose file is missing then leaves everything as it was).

@@ -9,6 +9,7 @@
 #include "stage/BattleMenu.h"
 #include "stage/BoardPlacement.h"
 #include "stage/HitPointBar.h"
+#include "stage/HudExtras.h"
 #include "stage/Number.h"
 #include "stage/Waves.h"
 
@@ -112,15 +113,8 @@ void rangeCircles(GameState& g) {
   }
 }
 
-void wavePanelFrame(GameState& g) {
-  waveStep(g);
-
-  for (int q = 1; q <= kWaveTagsShown; ++q) {
-    const WaveEntry& e = entryAt(g, g.waveIndex + q);
-    if (e.count < 0) break;
-    int tag = waveTag(e.kind);
-    if (tag >= 0 && tag < kWaveTags) BlitImage(kFirstWaveTag.x, kFirstWaveTag.y + kWaveTagStep * (q - 1), g.nextWaveTags[tag], 1);
-  }
+void drawWavePanel(GameState& g) {
+  drawNextFoes(g);
 
   if (g.stage == kEnduranceStage) {
     drawNumber(g, 775, 345, g.waveTotal, 7, 0, 0);
@@ -129,8 +123,10 @@ void wavePanelFrame(GameState& g) {
     if (g.stage >= 0 && g.stage < kStageBlocks) drawNumber(g, 759, 345, g.stageWaveCount[g.stage], 7, 1, 0);
   }
 
-  int s = secondsToNextWave(g);
-  if (entryAt(g, g.waveIndex).kind > 0 && entryAt(g, g.waveIndex + 1).kind >= 0) drawNumber(g, 742, 383, s, 8, 0, 0);
+  if (countdownShown(g)) {
+    drawNumber(g, 742, 383, secondsToNextWave(g), 8, 0, 0);
+    drawWaveUnit(g);
+  }
 
   if (g.stage == kTimeAttackStage) {
     int colour = MakeColor(185, 255, 170);
@@ -146,6 +142,17 @@ void wavePanelFrame(GameState& g) {
   }
 
   BlitImage(kNextWaveButton.x, kNextWaveButton.y, g.nextWaveButtonImage, 1);
+}
+
+bool countdownShown(const GameState& g) {
+  return entryAt(g, g.waveIndex).kind > 0 && entryAt(g, g.waveIndex + 1).kind >= 0;
+}
+
+void wavePanelFrame(GameState& g) {
+  waveStep(g);
+  drawWavePanel(g);
+
+  int s = secondsToNextWave(g);
   int dx = g.mouseX - kNextWaveCentre.x, dy = g.mouseY - kNextWaveCentre.y;
   if (entryAt(g, g.waveIndex).count == 0 && s <= 18 && entryAt(g, g.waveIndex + 1).count >= 0 &&
       dx * dx + dy * dy < kNextWaveRadius * kNextWaveRadius && g.leftClicked() && g.selectedIndex == -1) {
@@ -156,8 +163,12 @@ void wavePanelFrame(GameState& g) {
   if (!stageWonThisFrame(g)) advanceWaveTimer(g);
 }
 
-void hexFrameToggle(GameState& g) {
+void drawHexFrameToggle(GameState& g) {
   BlitImage(kGridToggle.x, kGridToggle.y, g.showHexFrame ? g.hexOnImage : g.hexOffImage, 1);
+}
+
+void hexFrameToggle(GameState& g) {
+  drawHexFrameToggle(g);
   if (!stageWonThisFrame(g) && g.clickedOn(kGridToggle.x, kGridToggle.y, g.hexOnImage)) g.showHexFrame = g.showHexFrame ? 0 : 1;
 }
 
@@ -196,6 +207,7 @@ void selectionPopup(GameState& g) {
   const Upgrade shown = selectedUpgrade(g);
   drawLevel(g, g.popupX + 81, g.popupY + 7, shown.level);
   drawNumber(g, g.popupX + 55, g.popupY + 55, shown.price, 4, 2, 2);
+  if (!withdrawn) drawRefund(g);
 
   // The withdraw button closes the panel with its own click: what it showed is gone.
   if (withdrawn) {

@@ -9,6 +9,11 @@ void hoverMarker(GameState& game);
 void rangeCircles(GameState& game);
 void wavePanelFrame(GameState& game);
 void hexFrameToggle(GameState& game);
+// What those two draw, with none of their rules: the frames in which the battle is held.
+void drawWavePanel(GameState& game);
+void drawHexFrameToggle(GameState& game);
+// The seconds to the next wave are shown: a wave has come and another follows.
+bool countdownShown(const GameState& game);
 // While the battle menu is open it runs the menu and its windows; the load window is menus/'s, so the caller
 // hands it in.
 void sidePanelFrame(GameState& game, void (*loadWindowFrame)(GameState&));

@@ -8,6 +8,7 @@
 #include "platform/Platform.h"
 #include "stage/HitPointBar.h"
 #include "stage/Hud.h"
+#include "stage/HudExtras.h"
 
 namespace {
 
@@ -31,6 +32,7 @@ void drawFighter(GameState& g, const Actor& f) {
   if ((f.kind == Beastman || f.kind == Kyouka) && f.facing == kLeft) BlitImageMirrored(x, y, p, 1);
   else BlitImage(x, y, p, 1);
   drawFighterHitPointBar(x0 - 10, y0 - 40, f.hp, f.maxHp);
+  if (g.settings.badges) drawLevelBadge(g, x0, y0, f.level);
 }
 
 void drawMonster(GameState& g, const Actor& m) {
@@ -56,9 +58,12 @@ void drawMonster(GameState& g, const Actor& m) {
   barFrame(x0, y0, argb(0xFF1E960A));
 }
 
-void drawBuilding(GameState& g, Obstacle& o) {
+// A still frame shows the shake as it stands, without counting it down.
+int stillShake(const Obstacle& o) { return o.shakeTimer >= 1 ? (o.shakeTimer % 2 == 0 ? 5 : -5) : 0; }
+
+void drawBuilding(GameState& g, Obstacle& o, bool advance) {
   int x0 = static_cast<int>(o.x), y0 = static_cast<int>(o.y);
-  BlitImage(x0 + o.shakeOffset() - 16, y0 - 32, picture(g, o.kind, o.tile), 1);
+  BlitImage(x0 + (advance ? o.shakeOffset() : stillShake(o)) - 16, y0 - 32, picture(g, o.kind, o.tile), 1);
   DrawLineSegment(x0 - 10, y0 - 40, x0 + 10, y0 - 40, kBarGrey, 1);
   if (o.hp > 0 && o.maxHp > 0) DrawLineSegment(x0 - 10, y0 - 40, x0 + o.hp * 20 / o.maxHp - 10, y0 - 40,
                                                argb(0xFFFF9B55), 1);
@@ -99,9 +104,7 @@ void drawMonsterAttack(GameState& g, const Actor& m) {
 
 int drawKey(double y, int type, int slot) { return static_cast<int>(y) * 10000 + type * 1000 + slot; }
 
-}  // namespace
-
-void drawBattleScene(GameState& g) {
+void drawScene(GameState& g, bool advance) {
   for (int key : g.drawList) {
     // Floor the remainder so that a key of a picture above the window still decodes.
     int low = ((key % 10000) + 10000) % 10000;
@@ -114,7 +117,7 @@ void drawBattleScene(GameState& g) {
         if (slot < kMonsterSlots) drawMonster(g, g.monsters[slot]);
         break;
       case kDrawObstacle:
-        if (slot < kObstacleSlots) drawBuilding(g, g.obstacles[slot]);
+        if (slot < kObstacleSlots) drawBuilding(g, g.obstacles[slot], advance);
         break;
       case kDrawFighterAttack:
         if (slot < kFighterSlots) drawFighterAttack(g, g.fighters[slot]);
@@ -128,10 +131,16 @@ void drawBattleScene(GameState& g) {
   for (HitEffect& h : g.hitEffects) {
     if (!h.active) continue;
     BlitImage(h.x, h.y - 16, g.hitEffectFrames[h.frame & 3], 1);
-    h.advance();
+    if (advance) h.advance();
   }
   BlitImage(608, 0, g.lifeBaseImage, 1);
 }
+
+}  // namespace
+
+void drawBattleScene(GameState& g) { drawScene(g, true); }
+
+void drawBattleSceneStill(GameState& g) { drawScene(g, false); }
 
 void rebuildDrawList(GameState& g) {
   g.drawList.clear();

@@ -61,7 +61,7 @@ const Picture kPictures[] = {
     {"date/mado/abayo_no.png", 0, 0},
     {"date/hit_effect.png", 128, 32},
     {"date/next.png", 0, 0},
-    {"date/tugi_teki.png", 64, 288},
+    {"date/tugi_teki.png", 146, 252},
     {"date/kanyu_botan.png", 114, 245},
     {"date/kounyu_botan.png", 114, 105},
     {"date/syutugekityu.png", 320, 64},

@@ -174,7 +174,7 @@ TEST_F(Catalogue, GlyphsTagsAndButtonsAreCutAtTheirRectangles) {
   for (int i = 0; i < 3; ++i)
     EXPECT_EQ(headless::HandleSource(g.slotDigits[i]), src("intermission/intermission_suuji", 13 * i, 0, 13, 19));
   for (int i = 0; i < 4; ++i) EXPECT_EQ(headless::HandleSource(g.hitEffectFrames[i]), src("hit_effect", 32 * i, 0, 32, 32));
-  for (int i = 0; i < 18; ++i) EXPECT_EQ(headless::HandleSource(g.nextWaveTags[i]), src("tugi_teki", 0, 16 * i, 64, 16));
+  for (int i = 0; i < 18; ++i) EXPECT_EQ(headless::HandleSource(g.nextWaveTags[i]), src("tugi_teki", 0, 14 * i, 146, 14));
   for (int i = 0; i < 7; ++i) EXPECT_EQ(headless::HandleSource(g.recruitButtons[i]), src("kanyu_botan", 0, 35 * i, 114, 35));
   for (int i = 0; i < 3; ++i)
     EXPECT_EQ(headless::HandleSource(g.purchaseButtons[i]), src("kounyu_botan", 0, 35 * i, 114, 35));

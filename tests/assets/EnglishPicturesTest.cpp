@@ -43,6 +43,11 @@ const char* const kLabelled[] = {
     "unit_setumei/sikenhani.png", "unit_setumei/teto.png",
     // the opening crawl and the staff roll, the story's backlog panel
     "event/hajimari.png", "event/staff_roll.png", "event/backlog.png",
+    // the battle's Menu button, the seconds' unit, the boss's plate, the PAUSE plate and the help card
+    "hud/menu_button.png", "hud/wave_unit.png", "hud/boss_plate.png", "hud/pause.png", "hud/help_card.png",
+    // the first stage's guide
+    "guide/hint_menu.png", "guide/hint_recruit.png", "guide/hint_pick.png", "guide/hint_place.png",
+    "guide/hint_wave.png", "guide/hint_levelup.png", "guide/hint_speed.png", "guide/hint_timer.png",
 };
 
 TEST(EnglishPictures, EveryPictureWithWordsHasAnEnglishOneOfTheSameSizeAndNoOtherHas) {
@@ -107,7 +112,7 @@ std::vector<Drawn> report() {
 
 // Latin letters, and the few marks the Latin face has that the pictures use.
 bool latinText(std::string text) {
-  for (const char* mark : {"…", "×", "—"})
+  for (const char* mark : {"…", "×", "—", "→", "▶"})
     for (size_t at; (at = text.find(mark)) != std::string::npos;) text.erase(at, std::string(mark).size());
   for (unsigned char c : text)
     if (c >= 0x80) return false;
@@ -139,6 +144,19 @@ TEST(EnglishPictures, EveryEnglishTextFitsItsPlaceReadablyAndNoJapaneseIsLeft) {
     EXPECT_EQ(d.brokenWords, 0) << "a word broken across lines";
   }
   for (const char* name : kLabelled) EXPECT_GT(texts[name], 0) << name << " has no English words";
+}
+
+// The next foes' tags name the colour as the story teaches it, at least 11 px, each in its tag whole.
+TEST(EnglishPictures, TheNextFoesTagsNameTheColourReadably) {
+  std::set<std::string> names;
+  for (const Drawn& d : report()) {
+    if (d.picture != "tugi_teki.png") continue;
+    names.insert(d.text);
+    EXPECT_GE(d.size, 11) << d.text;
+    EXPECT_LE(d.right, d.boxW) << d.text;
+  }
+  for (const char* name : {"Blue Slime", "Red Golem", "Big Golem", "Purple Bird", "Green Wisp"})
+    EXPECT_TRUE(names.count(name)) << name;
 }
 
 }  // namespace

@@ -3,15 +3,21 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "assets/Layout.h"
 #include "tests/assets/Png.h"
 #include "assets/Layout.h"
 #include "tools/assetgen/SpriteCuts.h"
+
+namespace {
+using namespace layout;
+}  // namespace
 
 namespace {
 
@@ -125,13 +131,14 @@ TEST_P(InterfacePictures, OverlappedPartsStayTransparent) {
   ASSERT_TRUE(shop.s);
   shop.alphaRange(70, 0, shop.w(), shop.h(), lo, hi);
   EXPECT_EQ(hi, 0);
-  // Wave labels are 16 tall on a 15-px pitch: their last row is covered by the next one.
+  // The next foes' tags lie one under the other: the last row of each is the gap to the next, and the right end
+  // is left plain for the count the game writes there.
   Png tags(data("tugi_teki.png"));
   ASSERT_TRUE(tags.s);
   for (int i = 0; i < 18; ++i) {
-    tags.alphaRange(0, 16 * i + 15, 64, 16 * i + 16, lo, hi);
+    tags.alphaRange(0, 14 * i + 13, 146, 14 * i + 14, lo, hi);
     EXPECT_EQ(hi, 0) << "label " << i;
-    tags.alphaRange(8, 16 * i + 4, 56, 16 * i + 11, lo, hi);
+    tags.alphaRange(16, 14 * i + 4, 60, 14 * i + 10, lo, hi);
     EXPECT_GT(hi, 0) << "label " << i << " is empty";
   }
   // The mark over an unreadable slot leaves the slot's number medallion in view.
@@ -276,6 +283,50 @@ TEST_P(InterfacePictures, TheChosenChoicesPlatesAreLitOverTheWindowsOwn) {
       for (int x = 0; x < lit.w(); ++x)
         if (!plate[size_t(y) * lit.w() + x]) hi = std::max(hi, lit.alpha(x, y));
     EXPECT_EQ(hi, 0) << w.twin << " has more than its plates";
+  }
+}
+
+} // namespace
+
+namespace {
+
+// The skin of the fighters' faces, as the generator paints it, and its shade.
+bool skin(const Png& p, int x, int y) {
+  const Rgba c = rgba(p, x, y);
+  auto near = [&](int r, int g, int b) { return c.a >= 200 && std::abs(c.r - r) + std::abs(c.g - g) + std::abs(c.b - b) < 60; };
+  return near(0xF7, 0xD2, 0xB0) || near(0xE3, 0xB0, 0x8C);
+}
+
+// A placed fighter's level badge lies under its hit-point bar and beside its head: in no frame of any fighter
+// (mirrored too, for the two drawn so when facing left) does it cover a face, and its own pictures show a figure.
+TEST_P(InterfacePictures, LevelBadgesLeaveEveryFaceAndTheHitPointBarClear) {
+  EXPECT_GT(hud::kBadgeDY, -38) << "the bar's frame ends at y - 38";
+  for (const cuts::Cut& c : cuts::frameCuts()) {
+    if (c.kind > 9) continue;
+    Png sheet(data(cuts::sheets[c.sheet].file));
+    ASSERT_TRUE(sheet.s) << cuts::sheets[c.sheet].file;
+    for (bool mirrored : {false, true}) {
+      if (mirrored && c.kind != 6 && c.kind != 7) continue;
+      int covered = 0;
+      // The frame is drawn at (x - w / 2, y - 48) for a fighter centred at (x, y).
+      for (int y = hud::kBadgeDY; y < hud::kBadgeDY + hud::kBadgeH; ++y)
+        for (int x = hud::kBadgeDX; x < hud::kBadgeDX + hud::kBadgeW; ++x) {
+          int fx = x + c.r.w / 2, fy = y + 48;
+          if (mirrored) fx = c.r.w - 1 - fx;
+          if (fx >= 0 && fy >= 0 && fx < c.r.w && fy < c.r.h) covered += skin(sheet, c.r.x + fx, c.r.y + fy);
+        }
+      EXPECT_EQ(covered, 0) << "kind " << c.kind << " frame " << c.frame << (mirrored ? " mirrored" : "");
+    }
+  }
+  Png badges(data("hud/level_badges.png"));
+  ASSERT_TRUE(badges.s);
+  EXPECT_EQ(badges.w(), hud::kBadgeW * 10);
+  for (int level = 1; level <= 99; level += 7) {
+    const int x0 = hud::kBadgeW * ((level - 1) % 10), y0 = hud::kBadgeH * ((level - 1) / 10);
+    int lightPixels = 0;
+    for (int y = y0; y < y0 + hud::kBadgeH; ++y)
+      for (int x = x0; x < x0 + hud::kBadgeW; ++x) lightPixels += light(rgba(badges, x, y));
+    EXPECT_GE(lightPixels, 4) << "level " << level;
   }
 }
 

@@ -143,11 +143,11 @@ struct Place {
 
 std::vector<Place> helpPlaces() {
   std::vector<Place> places = {
-      {"life_botan_dodai.png", 6, 121, 186, 188, "the side panel's controls reminder", 4},
+      {"life_botan_dodai.png", 6, 152, 186, 188, "the side panel's controls reminder, under the Menu button", 2},
       {"option/option.png", 34, 115, 386, 490, "the options rows' names and helper lines", 10},
       {"option/option.png", 520, 545, 790, 580, "the options window's closing hint", 1},
       {"option/option.png", 397, 115, 430, 264, "the volume meters' OFF", 2},
-      {"hoyu_mado.png", 470, 74, 770, 104, "the recruit panel's hint", 1},
+      {"hoyu_mado.png", 470, 72, 770, 112, "the recruit panel's hint and what the player has", 2},
       {"hoyu_mado.png", 396, 550, 782, 590, "the battle menu's footer", 2},
       {"intermission/intermission_saved.png", 0, 90, 180, 130, "the saved panel's footnote", 1},
       {"intermission/intermission_failed.png", 0, 88, 180, 130, "the failed panel's footnotes", 2},

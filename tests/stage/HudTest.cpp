@@ -1,8 +1,16 @@
 // The side panel and the wave panel: numbers painted with digit pictures, clamps, the wave preview, the counters,
 // the time-attack clock and what is being placed.
+#include <algorithm>
+#include <string>
+
+#include "assets/Layout.h"
 #include "stage/Number.h"
 #include "stage/Waves.h"
 #include "tests/stage/HudFixture.h"
+
+namespace {
+using namespace layout;
+}  // namespace
 
 namespace {
 
@@ -102,30 +110,62 @@ TEST_F(Hud, TheSidePanelClampsAndShowsLifeGoldAndMaterials) {
   EXPECT_EQ(g.gold, 0);
 }
 
-TEST_F(Hud, ThePreviewShowsUpToSixComingWavesAndStopsAtTheEnd) {
+// Blits of the next foes' tags, and of the small figures of their counts, in order.
+int tagBlits() {
+  int n = 0;
+  for (const headless::Call& c : headless::Calls())
+    n += c.op == Op::Blit && c.x == kFirstWaveTag.x && c.y >= kFirstWaveTag.y &&
+         c.y < kFirstWaveTag.y + kWaveTagStep * kWaveTagsShown;
+  return n;
+}
+
+// The count written at the right end of the tag in row q, read back from the figures drawn there ('x' for "×").
+std::string countOnTag(const GameState& g, int q) {
+  const int y = kFirstWaveTag.y + kWaveTagStep * q + hud::kTagCountY;
+  std::vector<std::pair<int, char>> figures;
+  for (const headless::Call& c : headless::Calls()) {
+    if (c.op != Op::Blit || c.y != y) continue;
+    for (int i = 0; i < 11; ++i)
+      if (c.handle == g.figureImages[i]) figures.push_back({c.x, i < 10 ? char('0' + i) : 'x'});
+  }
+  std::sort(figures.begin(), figures.end());
+  std::string text;
+  for (auto& [x, ch] : figures) text += ch;
+  return text;
+}
+
+bool unitDrawn(const GameState& g) {
+  return BattleScreen::blittedAt(g.waveUnitImage, hud::kWaveUnit.x, hud::kWaveUnit.y);
+}
+
+TEST_F(Hud, ThePreviewShowsUpToSixComingWavesWithTheirCountsAndStopsAtTheEnd) {
   loggedFrame();
-  // Stage 0 begins 12, 15, 14, 12, 15, 13.
-  int kinds[] = {12, 15, 14, 12, 15, 13};
-  for (int q = 0; q < 6; ++q) EXPECT_TRUE(blittedAt(g.nextWaveTags[kinds[q] - 12], 625, 335 + 15 * q)) << q;
+  // Stage 0 begins 10 × 12, 8 × 15, 12 × 14, 10 × 12, 8 × 15, 7 × 13.
+  const int kinds[] = {12, 15, 14, 12, 15, 13};
+  const char* counts[] = {"x10", "x8", "x12", "x10", "x8", "x7"};
+  for (int q = 0; q < 6; ++q) {
+    EXPECT_TRUE(blittedAt(g.nextWaveTags[kinds[q] - 12], kFirstWaveTag.x, kFirstWaveTag.y + kWaveTagStep * q))
+        << q;
+    EXPECT_EQ(countOnTag(g, q), counts[q]) << q;
+  }
   EXPECT_TRUE(blittedAt(g.digitGlyphs[7][10], 733, 345)) << "wave 0 of 13";
   EXPECT_TRUE(blittedAt(g.digitGlyphs[7][0], 721, 345));
   EXPECT_EQ(countdownGlyphs(g), 0) << "no countdown while waiting for the first wave";
+  EXPECT_FALSE(unitDrawn(g)) << "and no unit without its number";
 
   g.waveIndex = 11;
   g.waveTable[0][11].count = 0;
   loggedFrame();
-  int tags = 0;
-  for (const headless::Call& c : calls()) tags += c.op == Op::Blit && c.x == 625 && c.y >= 335 && c.y < 430;
-  EXPECT_EQ(tags, 2) << "waves 12 and 13 are left";
+  EXPECT_EQ(tagBlits(), 2) << "waves 12 and 13 are left";
   EXPECT_EQ(countdownGlyphs(g), 2) << "the countdown of a running wave";
+  EXPECT_TRUE(unitDrawn(g));
 
   g.waveIndex = 13;
   g.waveTable[0][13].count = 0;
   loggedFrame();
-  tags = 0;
-  for (const headless::Call& c : calls()) tags += c.op == Op::Blit && c.x == 625 && c.y >= 335 && c.y < 430;
-  EXPECT_EQ(tags, 0);
+  EXPECT_EQ(tagBlits(), 0);
   EXPECT_EQ(countdownGlyphs(g), 0) << "no countdown after the last wave";
+  EXPECT_FALSE(unitDrawn(g));
 }
 
 TEST_F(Hud, EnduranceShowsTheWavesStartedAndTimeAttackItsClock) {

@@ -8,6 +8,10 @@
 #include <cmath>
 #include <string>
 
+namespace {
+using namespace layout;
+}  // namespace
+
 namespace screens {
 namespace {
 
@@ -19,6 +23,12 @@ ui::TextStyle plain(double size, ui::Align a = ui::Align::Centre) {
   st.bold = 0.5;
   st.align = a;
   return st;
+}
+
+// What lies under the recruit price's "G": the window and the recruit panel.
+void menuBehind(cairo_t* cr) {
+  ui::window(cr, 10, 6, 780, 592, 12, 16);
+  ui::inset(cr, 470, 30, 300, 392, 8);
 }
 
 void menuWindow() {
@@ -60,11 +70,20 @@ void menuWindow() {
   ui::inset(cr, 470, 30, 300, 392, 8);
   ui::plate(cr, 540, 38, 160, 32, 9, ui::Tone::Wood, 2);
   ui::text(cr, {"兵士を雇う", "Recruit"}, 540, 38, 160, 31, ui::labelStyle(ui::Tone::Wood, 17));
-  ui::text(cr, {"左クリック：雇う　右クリック：説明", "Left click: recruit   Right click: details"}, 470, 74, 300, 30,
+  // What the player has, under the heading: the game writes the gold (with its "G") ending at x 644 and the wood
+  // ending at x 730, in the small figures of the prices, on the row from y 73.
+  ui::roundRect(cr, 478, 72, 284, 21, 5);
+  ui::fillRgb(cr, ui::shade(pal::parchment, 1.04));
+  ui::roundRect(cr, 478, 72, 284, 21, 5);
+  ui::strokeRgb(cr, ui::shade(pal::parchmentDark, 0.8), 1);
+  ui::text(cr, {"所持", "In hand"}, 482, 72, 54, 21, ui::hintStyle(ui::Align::Left));
+  ui::coinIcon(cr, 545, 82.5, 14);
+  ui::lumberIcon(cr, 664, 82.5, 15);
+  ui::text(cr, {"左クリック：雇う　右クリック：説明", "Left click: recruit   Right click: details"}, 470, 94, 300, 17,
            ui::hintStyle(ui::Align::Centre));
   ui::coinIcon(cr, 608, 414, 16);
   ui::text(cr, {"雇用費", "Cost"}, 618, 400, 72, 28, plain(13, ui::Align::Left));
-  ui::text(cr, "G", 738, 400, 20, 28, plain(15, ui::Align::Left));
+  // The price's "G" is the game's (hud/price_unit.png), drawn only with a price.
 
   ui::inset(cr, 470, 430, 300, 120, 8);
   ui::plate(cr, 540, 438, 160, 30, 9, ui::Tone::Wood, 2);
@@ -196,29 +215,42 @@ void sortieTags() {
   cairo_t* cr = c.cr;
   for (int k = 0; k < 10; ++k) {
     double x = 32 * k;
-    // Hit-point bar sits at y 7..10 and the level's small glyphs at y 38..47 over the tag; a banner on a pole
-    // with its word stacked above them.
-    cairo_move_to(cr, x + 5, 13);
+    // Hit-point bar sits at y 7..10 and the level's small glyphs at y 12..21 above the tag, as above a
+    // fighter's head in the other places; a banner on a pole with its word stacked below them.
+    cairo_move_to(cr, x + 5, 23);
     cairo_line_to(cr, x + 5, 63);
     ui::strokeRgb(cr, pal::woodDark, 2.4);
-    cairo_move_to(cr, x + 6, 13);
-    cairo_line_to(cr, x + 29, 13);
+    cairo_move_to(cr, x + 6, 24);
+    cairo_line_to(cr, x + 29, 24);
     cairo_line_to(cr, x + 29, 62);
     cairo_line_to(cr, x + 17.5, 56);
     cairo_line_to(cr, x + 6, 62);
     cairo_close_path(cr);
-    ui::vgrad(cr, 13, 62, ui::shade(colors[k], 1.2), ui::shade(colors[k], 0.8));
+    ui::vgrad(cr, 24, 62, ui::shade(colors[k], 1.2), ui::shade(colors[k], 0.8));
     cairo_fill_preserve(cr);
     ui::strokeRgb(cr, pal::ink, 1.4);
-    cairo_move_to(cr, x + 8, 15);
-    cairo_line_to(cr, x + 27, 15);
+    cairo_move_to(cr, x + 8, 27);
+    cairo_line_to(cr, x + 27, 27);
     ui::strokeRgb(cr, pal::gold, 1.5);
     ui::TextStyle st = ui::labelStyle(ui::Tone::Red, 11);
     st.outline = 1.1;
-    ui::text(cr, {"出撃", "Out"}, x + 5, 16, 25, 11, st);
-    ui::text(cr, {"中", ""}, x + 5, 27, 25, 11, st);
+    ui::text(cr, {"出撃", "Out"}, x + 5, 28, 25, 11, st);
+    ui::text(cr, {"中", ""}, x + 5, 39, 25, 11, st);
   }
   ui::finish(c, "syutugekityu.png");
+}
+
+// The "G" after the recruit price, drawn at (738, 400) beside the price's figures.
+// It carries the menu's colours under it, so that it joins the window seamlessly.
+void priceUnit() {
+  ui::Canvas c = ui::canvas(hud::kPriceUnit.w, hud::kPriceUnit.h);
+  cairo_t* cr = c.cr;
+  cairo_save(cr);
+  cairo_translate(cr, -hud::kPriceUnit.x, -hud::kPriceUnit.y);
+  menuBehind(cr);
+  cairo_restore(cr);
+  ui::text(cr, "G", 0, 0, hud::kPriceUnit.w, hud::kPriceUnit.h, plain(15, ui::Align::Left));
+  ui::finish(c, "hud/price_unit.png");
 }
 
 void smallButton(const ui::Words& label, ui::Tone tone, const char* path) {
@@ -251,6 +283,7 @@ void dismissDialog() {
 void battleMenu() {
   menuWindow();
   recruitButtons();
+  priceUnit();
   purchaseButtons();
   sortieTags();
   smallButton({"タイトルへ", "Title"}, ui::Tone::Wood, "return_title_mado.png");

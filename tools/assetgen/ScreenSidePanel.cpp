@@ -8,6 +8,10 @@
 #include <algorithm>
 #include <cmath>
 
+namespace {
+using namespace layout;
+}  // namespace
+
 namespace screens {
 namespace {
 
@@ -51,10 +55,7 @@ void nextWaveMark(cairo_t* cr, double cx, double cy, double size) {
 void panelFrame() {
   ui::Canvas c = ui::canvas(192, 600);
   cairo_t* cr = c.cr;
-  // Opaque everywhere: queued monsters wait behind it.
-  cairo_set_source_rgb(cr, pal::woodDark.r, pal::woodDark.g, pal::woodDark.b);
-  cairo_paint(cr);
-  ui::window(cr, 0, 0, 192, 600, 6, 6);
+  sidePanelFrameOnly(cr);
 
   // Heading.
   ui::plate(cr, 34, 4, 124, 22, 7, ui::Tone::Red, 1.5);
@@ -76,14 +77,11 @@ void panelFrame() {
     ui::text(cr, names[i], 29, y + 1, 62, 26, smallText(i == 0 ? 11 : 13, ui::Align::Left));
   }
 
-  // Controls reminder; the last two lines tell a new player that the waves, the first one too, wait for the
-  // next-wave button, drawn small as it looks below. Four lines on a 16-px pitch fill the room between the insets.
+  // The Menu and "?" buttons are pictures of their own, drawn by the game in the row below the numbers; under
+  // them, the two inputs a new player would not guess.
   const ui::TextStyle hint = ui::hintStyle();
-  ui::text(cr, {"左クリック：選択・配置", "Left click: select, place"}, 14, 122, 170, 16, hint);
-  ui::text(cr, {"右クリック：メニュー・取り消し", "Right click: menu, cancel"}, 14, 138, 170, 16, hint);
-  nextWaveMark(cr, 21, 162, 14);
-  ui::text(cr, {"：次の波を呼ぶ", ": bring in the next wave"}, 29, 154, 155, 16, hint);
-  ui::text(cr, {"（最初の波もこれで始まる）", "(the first wave waits for it)"}, 14, 170, 170, 16, hint);
+  ui::text(cr, {"右クリック：メニュー・取り消し", "Right click: menu, cancel"}, 14, 155, 170, 16, hint);
+  ui::text(cr, {"P・スペース：一時停止", "P, Space: pause    F1: help"}, 14, 171, 170, 16, hint);
 
   // Placement: picture at (50, 195), bar, level, and the price lines at y 268 and 287.
   ui::inset(cr, 8, 188, 176, 122, 6);
@@ -99,14 +97,13 @@ void panelFrame() {
   ui::lumberIcon(cr, iconX, 296, 15);
   ui::text(cr, {"資材", "Materials"}, iconX + 10, 287, 58, 18, smallText(12, ui::Align::Left));
 
-  // Waves: labels at (17, 335) on a 15-px pitch, counter at y 345, seconds at y 383, next at (146, 399).
+  // Waves: the counter at y 345 and the seconds at y 383 (the unit after them is the game's, drawn only with
+  // them), their words to their left; the speed button (the game's) at the bottom left, ▶▶ at (146, 399).
   ui::inset(cr, 8, 314, 176, 120, 6);
-  ui::text(cr, {"次の敵", "Next foes"}, 15, 317, 68, 16, smallText(11));
-  ui::text(cr, {"ウェーブ", "Wave"}, 89, 326, 86, 16, smallText(11));
-  ui::roundRect(cr, 15, 333, 68, 96, 4);
-  ui::fillRgb(cr, ui::shade(pal::parchmentDark, 0.82));
-  ui::text(cr, {"次の波まで", "Next wave"}, 86, 366, 66, 16, smallText(11));
-  ui::text(cr, {"秒", "s"}, 133, 396, 14, 16, smallText(11));
+  ui::text(cr, {"ウェーブ", "Wave"}, 12, 345, 76, 20, smallText(12, ui::Align::Left));
+  ui::text(cr, {"次の波まで", "Next wave"}, 12, 383, 80, 18, smallText(11, ui::Align::Left));
+  cairo_rectangle(cr, 14, 369, 164, 1);
+  ui::fillRgb(cr, ui::shade(pal::parchmentDark, 0.85));
   cairo_arc(cr, 162, 415, 18, 0, 2 * M_PI);
   ui::fillRgb(cr, ui::shade(pal::parchmentDark, 0.8));
 
@@ -143,23 +140,10 @@ void panelFrame() {
     ui::fillRgb(cr, pal::goldDark, 0.8);
   }
 
-  // The kingdom's crest fills the quiet lower part.
-  ui::diamondRule(cr, 16, 176, 502);
-  double cx = 96, top = 512;
-  cairo_move_to(cr, cx - 24, top);
-  cairo_curve_to(cr, cx - 10, top + 5, cx + 10, top + 5, cx + 24, top);
-  cairo_curve_to(cr, cx + 24, top + 24, cx + 12, top + 36, cx, top + 44);
-  cairo_curve_to(cr, cx - 12, top + 36, cx - 24, top + 24, cx - 24, top);
-  cairo_close_path(cr);
-  ui::vgrad(cr, top, top + 44, ui::shade(pal::uiBlue, 1.15), ui::shade(pal::uiBlue, 0.75));
-  cairo_fill_preserve(cr);
-  ui::strokeRgb(cr, pal::goldDark, 2.5);
-  ui::TextStyle k = ui::labelStyle(ui::Tone::Blue, 20);
-  ui::text(cr, "K", cx - 24, top + 2, 48, 34, k);
-  ui::TextStyle name = smallText(14);
-  name.face = "IPAPGothic";
-  name.color = pal::woodDark;
-  ui::text(cr, "Kelmora", 0, 556, 192, 18, name);
+  // Next foes: six tags from (28, 495) on a 14-px pitch, the heading down their left side.
+  ui::inset(cr, 8, 493, 176, 86, 6);
+  ui::TextStyle foes = smallText(12);
+  ui::verticalText(cr, {"次の敵", "Next foes"}, 9, 503, 18, 22, foes);
   ui::finish(c, "life_botan_dodai.png");
 }
 
@@ -216,44 +200,61 @@ struct WaveTag {
 };
 
 void waveTags() {
+  // The colour in words in both editions, as the story teaches the monsters by their colours.
   const WaveTag tags[18] = {
-      // In English the colour chip names the colour: the words would not fit the tag at a readable size.
-      {{"青スライム", "Slime"}, pal::slimeBlue},    {{"橙スライム", "Slime"}, pal::slimeOrange},
-      {{"緑スライム", "Slime"}, pal::slimeGreen},   {{"黄スライム", "Slime"}, pal::slimeYellow},
-      {{"白スライム", "Slime"}, pal::slimeWhite},   {{"黄ゴーレム", "Golem"}, pal::golemYellow},
-      {{"赤ゴーレム", "Golem"}, pal::golemRed},     {{"青ゴーレム", "Golem"}, pal::golemBlue},
-      {{"大ゴーレム", "Big Golem"}, pal::golemBig}, {{"黒い鳥", "Bird"}, pal::birdBlack},
-      {{"紫の鳥", "Bird"}, pal::birdPurple},        {{"赤い鳥", "Bird"}, pal::birdRed},
-      {{"黄ウィスプ", "Wisp"}, pal::wispYellow},    {{"緑ウィスプ", "Wisp"}, pal::wispGreen},
-      {{"青ウィスプ", "Wisp"}, pal::wispBlue},      {{"キョウカ", "Kyouka"}, pal::hairKyouka},
-      {{"？ 魔物", "? Monster"}, pal::rock},        {{"？ 強敵", "? Boss"}, pal::uiRed},
+      {{"青スライム", "Blue Slime"}, pal::slimeBlue},     {{"橙スライム", "Orange Slime"}, pal::slimeOrange},
+      {{"緑スライム", "Green Slime"}, pal::slimeGreen},   {{"黄スライム", "Yellow Slime"}, pal::slimeYellow},
+      {{"白スライム", "White Slime"}, pal::slimeWhite},   {{"黄ゴーレム", "Yellow Golem"}, pal::golemYellow},
+      {{"赤ゴーレム", "Red Golem"}, pal::golemRed},       {{"青ゴーレム", "Blue Golem"}, pal::golemBlue},
+      {{"大ゴーレム", "Big Golem"}, pal::golemBig},       {{"黒い鳥", "Black Bird"}, pal::birdBlack},
+      {{"紫の鳥", "Purple Bird"}, pal::birdPurple},       {{"赤い鳥", "Red Bird"}, pal::birdRed},
+      {{"黄ウィスプ", "Yellow Wisp"}, pal::wispYellow},   {{"緑ウィスプ", "Green Wisp"}, pal::wispGreen},
+      {{"青ウィスプ", "Blue Wisp"}, pal::wispBlue},       {{"キョウカ", "Kyouka"}, pal::hairKyouka},
+      {{"？ 魔物", "? Monster"}, pal::rock},              {{"？ 強敵", "? Strong foe"}, pal::uiRed},
   };
-  ui::Canvas c = ui::canvas(64, 288);
+  const int w = kWaveTagSize.w, h = kWaveTagSize.h;
+  ui::Canvas c = ui::canvas(w, h * 18);
   cairo_t* cr = c.cr;
   for (int i = 0; i < 18; ++i) {
-    // 15 rows used: the labels are drawn on a 15-px pitch and the last row would be covered.
-    double y = 16 * i;
-    ui::roundRect(cr, 0.5, y + 0.5, 63, 14, 3.5);
+    // The last row stays clear: a gap to the next tag.
+    double y = h * i;
+    ui::roundRect(cr, 0.5, y + 0.5, w - 1, h - 2, 3.5);
     ui::fillRgb(cr, pal::parchment);
-    ui::roundRect(cr, 0.5, y + 0.5, 63, 14, 3.5);
+    ui::roundRect(cr, 0.5, y + 0.5, w - 1, h - 2, 3.5);
     ui::strokeRgb(cr, pal::woodDark, 1);
-    ui::roundRect(cr, 2, y + 2, 7, 11, 2.5);
+    ui::roundRect(cr, 2.5, y + 2.5, 9, h - 6, 2.5);
     ui::fillRgb(cr, tags[i].color);
-    ui::roundRect(cr, 2, y + 2, 7, 11, 2.5);
+    ui::roundRect(cr, 2.5, y + 2.5, 9, h - 6, 2.5);
     ui::strokeRgb(cr, pal::ink, 0.8);
-    // At 11 px; a name too long for the tag keeps its height and is drawn narrower.
+    // The count goes in the right end, from kTagCountRight leftwards.
     ui::TextStyle st;
     st.face = "IPAPGothic";
     st.size = 11;
     st.bold = 0.35;
-    const double room = 52;
-    st.narrow = std::min(1.0, (room - 2) / ui::textWidth(tags[i].name, st));
-    ui::text(cr, tags[i].name, 10, y, room, 15, st);
+    st.align = ui::Align::Left;
+    // Inside the plate: a descender would touch the next tag.
+    cairo_save(cr);
+    cairo_rectangle(cr, 0, y, w, h - 1);
+    cairo_clip(cr);
+    ui::text(cr, tags[i].name, 15, y - 0.5, w - 15 - 40, h - 1, st);
+    cairo_restore(cr);
   }
   ui::finish(c, "tugi_teki.png");
 }
 
 } // namespace
+
+// The panel's frame, opaque everywhere: queued monsters wait behind it.
+void sidePanelFrameOnly(cairo_t* cr) {
+  cairo_set_source_rgb(cr, pal::woodDark.r, pal::woodDark.g, pal::woodDark.b);
+  cairo_paint(cr);
+  ui::window(cr, 0, 0, 192, 600, 6, 6);
+}
+
+void sidePanelBehind(cairo_t* cr) {
+  sidePanelFrameOnly(cr);
+  ui::inset(cr, 8, 314, 176, 120, 6);
+}
 
 void sidePanel() {
   panelFrame();

@@ -12,6 +12,8 @@ void generateScreens() {
   screens::battleMenu();
   screens::unitInfo();
   screens::reading();
+  screens::battleExtras();
+  screens::guide();
   screens::padCursor();
   generateStoryPictures();
 }

@@ -10,4 +10,4 @@ void dumpWaves(JsonWriter& w, const GameState& game);   // stage and wave fields
 void dumpHud(JsonWriter& w, const GameState& game);     // battle HUD and menu fields
 void dumpMenus(JsonWriter& w, const GameState& game);   // settings, records, snapshot, save and options fields
 void dumpStory(JsonWriter& w, const GameState& game);   // storyPlayer
-void dumpReading(JsonWriter& w, const GameState& game); // battleSpeed, backlog, autoAdvance, the pad
+void dumpReading(JsonWriter& w, const GameState& game); // speed, pause, help card, guide, backlog, autoAdvance, pad

@@ -1,8 +1,13 @@
 #include <string>
 
 #include "app/GameState.h"
+#include "app/Guide.h"
 #include "platform/ShiftJis.h"
 #include "tools/sim/Dump.h"
+
+namespace {
+using namespace layout;
+}  // namespace
 
 namespace {
 
@@ -32,6 +37,16 @@ void dumpReading(JsonWriter& w, const GameState& g) {
   w.endObject();
   w.field("linesRead", s.story.lines.count());
   w.field("battleSpeed", g.battleSpeed);
+  w.field("battleHeld", g.battleHeld);
+  w.field("helpOpen", g.helpOpen);
+  w.fieldText("guideHint", guideHintName(g.guideHint));
+  // The middle of what the hint points at.
+  const ScreenBox target = guideTarget(g);
+  const int point[2] = {target.centreX(), target.centreY()};
+  w.array("guideTarget", point);
+  w.field("guideDone", g.settings.guideDone);
+  w.field("guideStep", g.settings.guideStep);
+  w.field("guideActive", g.guideActive);
   w.array("speedPlateImages", g.speedPlateImages);
   w.field("extraKeysHeld", g.extraKeysHeld);
   w.field("extraKeysPressed", g.extraKeysPressed);

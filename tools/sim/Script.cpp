@@ -3,7 +3,12 @@
 #include <cstdlib>
 #include <sstream>
 
+#include "assets/Layout.h"
 #include "platform/Platform.h"
+
+namespace {
+using namespace layout;
+}  // namespace
 
 namespace {
 
@@ -22,6 +27,7 @@ constexpr struct {
 } kKeys[] = {
     {"space", KEY_SPACE}, {"escape", KEY_ESCAPE}, {"f", KEY_F},           {"a", KEY_A},
     {"f12", KEY_F12},     {"pageup", KEY_PAGEUP}, {"pagedown", KEY_PAGEDOWN}, {"ctrl", KEY_LCONTROL},
+    {"p", KEY_P},         {"f1", KEY_F1},
 };
 
 bool parseKey(const std::string& s, int& code) {
@@ -38,6 +44,24 @@ std::string keyNames(const char* between) {
   std::string names;
   for (const auto& k : kKeys) names += (names.empty() ? "" : between) + std::string(k.name);
   return names;
+}
+
+// The battle's buttons by name: a click at the middle of each.
+bool namedPlace(const std::string& s, long& x, long& y) {
+  static const struct {
+    const char* name;
+    ScreenBox box;
+  } kPlaces[] = {{"menu", hud::kMenuButton},
+                 {"help", hud::kHelpButton},
+                 {"speed", hud::kSpeedButton},
+                 {"next", {kNextWaveButton.x, kNextWaveButton.y, 2 * kNextWaveRadius, 2 * kNextWaveRadius}}};
+  for (const auto& p : kPlaces) {
+    if (s != p.name) continue;
+    x = p.box.centreX();
+    y = p.box.centreY();
+    return true;
+  }
+  return false;
 }
 
 // The pad's buttons, by the names --help lists.
@@ -90,7 +114,14 @@ bool parseScript(const std::string& text, std::vector<ScriptEvent>& events, std:
     ScriptEvent e{static_cast<int>(frame), ScriptEvent::Move, 0, 0, 0};
     if (op == "move" || op == "click") {
       long x, y;
-      if (!(in >> x >> y)) return fail("expected X Y");
+      std::string name;
+      if (!(in >> name)) return fail("expected X Y or a button's name");
+      if (!namedPlace(name, x, y)) {
+        char* nameEnd = nullptr;
+        x = std::strtol(name.c_str(), &nameEnd, 10);
+        if (nameEnd == name.c_str() || *nameEnd != '\0' || !(in >> y))
+          return fail("expected X Y, or menu, help, speed or next");
+      }
       if (x < -10000 || x > 10000 || y < -10000 || y > 10000) return fail("position out of range");
       e.x = static_cast<int>(x);
       e.y = static_cast<int>(y);
@@ -157,6 +188,7 @@ bool parseScript(const std::string& text, std::vector<ScriptEvent>& events, std:
 std::string scriptForms() {
   return "  F move X Y                 the mouse to X, Y of the 800 x 600 picture\n"
          "  F click X Y                move there, press the left button in frame F and let go in the next\n"
+         "  F click menu|help|speed|next  the same on the middle of the battle's Menu, \"?\", speed or next-wave button\n"
          "  F press|release left|right|middle\n"
          "  F keydown|keyup " + keyNames("|") + "\n"
          "  F wheel up|down            one notch\n"
