@@ -94,8 +94,8 @@ void readingWindowFrame(GameState& g) {
   if (int c = choices(g, kRowCtrl, r.ctrlSkips); c >= 0) r.ctrlSkips = c, changed = true;
   changed |= onOff(g, kRowBadges, s.badges);
   changed |= onOff(g, kRowMeter, s.meter);
-  // The guide: on, off, or from its first hint again (which also switches it on).
-  if (s.guide && s.guideStep == 0 && !s.guideDone) lightChoice(g, kRowGuide, 2);
+  // The guide: on, off, or from its first hint again (which also switches it on). "Show again" is an action, never
+  // lit: lit beside ON it would read as a second chosen state of the row.
   if (int c = choices(g, kRowGuide, s.guide ? 0 : 1); c >= 0) {
     s.guide = c == 1 ? 0 : 1;
     if (c == 2) s.guideStep = s.guideDone = 0;

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "assets/Layout.h"
 #include "tests/assets/Png.h"
 
 namespace {
@@ -179,6 +180,49 @@ TEST(TextReading, HelperLinesAndSmallLabelsHaveLettersElevenPixelsTall) {
       EXPECT_GE(found, p.least) << edition << ": the texts are not where they were";
     }
   }
+}
+
+// The words on each choice's plate in the options and reading windows, plain and lit, keep clear of the plate's
+// rim: a label that reaches it reads as spilling over the plate.
+TEST(TextReading, ChoiceWordsKeepClearOfTheirPlatesRims) {
+  using namespace layout;
+  struct Plate {
+    double x0, y0, x1, y1;
+  };
+  // A plate lies 4 px in from the sides of its click area and 3 px down, 12 px shorter than it.
+  auto plate = [](double x1, double y1, double x2, double y2) { return Plate{x1 + 4, y1 + 3, x2 - 4, y2 - 9}; };
+  std::vector<Plate> options, reading;
+  for (int d = 0; d < kDifficulties; ++d) {
+    const Box b = difficultyChoice(d);
+    options.push_back(plate(b.x1, b.y1, b.x2, b.y2));
+  }
+  for (Row row : {kMiddleClickRow, kGridRow})
+    for (Box b : {switchOn(row), switchOff(row)}) options.push_back(plate(b.x1, b.y1, b.x2, b.y2));
+  for (int r = 0; r < kReadingRows; ++r)
+    for (int i = 0; i < kReadingChoices[r]; ++i) {
+      const ScreenBox b = readingChoiceBox(r, i);
+      reading.push_back(plate(b.x, b.y, b.x + b.w, b.y + b.h));
+    }
+  const std::map<std::string, const std::vector<Plate>*> pictures = {{"option/option.png", &options},
+                                                                     {"option/sentaku.png", &options},
+                                                                     {"option/reading.png", &reading},
+                                                                     {"option/reading_lit.png", &reading}};
+  const double clear = 5;
+  std::map<std::string, int> found;
+  for (const Reading& r : words()) {
+    const auto it = pictures.find(r.picture);
+    if (it == pictures.end()) continue;
+    for (const Plate& p : *it->second) {
+      if (r.y0 < p.y0 || r.y1 > p.y1 || r.x1 <= p.x0 || r.x0 >= p.x1) continue;
+      SCOPED_TRACE(describe(r));
+      ++found[r.edition + " " + r.picture];
+      EXPECT_GE(r.x0 - p.x0, clear) << "the words reach the plate's left rim";
+      EXPECT_GE(p.x1 - r.x1, clear) << "the words reach the plate's right rim";
+    }
+  }
+  for (const char* edition : {"ja", "en"})
+    for (const auto& [picture, plates] : pictures)
+      EXPECT_GE(found[std::string(edition) + " " + picture], 7) << edition << " " << picture << ": no choices found";
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "assets/Layout.h"
 #include "menus/Settings.h"
@@ -105,6 +106,44 @@ TEST(ReadingWindow, TheLanguageChoiceShowsTheOtherEditionsTitleAndWinsOverTheEnv
     EXPECT_EQ(headless::HandleSource(run.game().titleImage), "date/event/title.png");
     EXPECT_NE(run.readFile("SETTINGS.DAT").find("language system\r\n"), std::string::npos);
   }
+}
+
+// The choices of a row drawn lit in the next frame.
+std::vector<int> litChoices(HeadlessGame& run, int row) {
+  headless::SetLogging(true);
+  headless::ClearCalls();
+  run.frames(1);
+  const std::vector<headless::Call> calls = headless::Calls();
+  headless::SetLogging(false);
+  const int* plates = run.game().litChoicePlates[1];
+  std::vector<int> lit;
+  for (int i = 0; i < kReadingChoices[row]; ++i) {
+    const ScreenBox b = readingChoiceBox(row, i);
+    const int plate = plates[4 * row + i];
+    for (const headless::Call& c : calls)
+      if (c.op == headless::Op::Blit && plate > 0 && c.handle == plate && c.x == b.x && c.y == b.y - 1) {
+        lit.push_back(i);
+        break;
+      }
+  }
+  return lit;
+}
+
+// "Show again" is an action: with the guide at its first hint (a first start, or just after the click) only ON is
+// lit, so the row never shows two chosen states.
+TEST(ReadingWindow, ShowAgainIsNeverLitBesideTheGuidesSwitch) {
+  const std::string done = "kelmora-settings 1\r\nguideStep 7\r\nguideDone 1\r\nguide 0\r\n";
+  {
+    HeadlessGame run;
+    openReading(run);
+    EXPECT_EQ(litChoices(run, kRowGuide), std::vector<int>{0}) << "a first start";
+  }
+  HeadlessGame run(true, nullptr, 1, done.c_str());
+  openReading(run);
+  EXPECT_EQ(litChoices(run, kRowGuide), std::vector<int>{1}) << "the guide switched off";
+  clickBox(run, readingChoiceBox(kRowGuide, 2));
+  ASSERT_EQ(run.game().settings.guideStep, 0);
+  EXPECT_EQ(litChoices(run, kRowGuide), std::vector<int>{0}) << "just after Show again";
 }
 
 // The chosen choice of a row is lit, cut from the window's twin with every plate lit, in the edition in use: after

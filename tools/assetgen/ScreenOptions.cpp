@@ -49,7 +49,11 @@ void choice(cairo_t* cr, double x0, double x1, double y0, double y1, const ui::W
   ui::TextStyle st;
   st.size = size;
   st.bold = 0.8;
-  ui::text(cr, label, x0 + 4, y0 + 3, x1 - x0 - 8, y1 - y0 - 13, st);
+  // The words keep clear of the plate's rim; a label too long for it keeps its height and is drawn narrower.
+  constexpr double kRimRoom = 7;
+  const double room = w - 2 * kRimRoom, wide = ui::textWidth(label, st);
+  if (wide > room) st.narrow = room / wide;
+  ui::text(cr, label, x + kRimRoom, y, room, y1 - y0 - 13, st);
 }
 
 // A choice painted inside its click area.
