@@ -157,8 +157,8 @@ void helpCard() {
 
   const Row mouse[] = {
       {{"左クリック", "Left click"}, {"ボタン・兵士を選ぶ、盤面に配置する", "buttons; pick and place fighters"}},
-      {{"右クリック", "Right click"}, {"メニューを開く・配置の取り消し・閉じる", "open the menu; cancel; close"}},
-      {{"中クリック", "Middle click"}, {"兵士・建物を撤去（オプションで切替）", "remove a fighter (options: on/off)"}},
+      {{"右クリック", "Right click"}, {"メニュー・取り消し・閉じる", "open the menu; cancel; close"}},
+      {{"中クリック", "Middle click"}, {"兵士・建物を撤去（設定で切替）", "remove a fighter (options: on/off)"}},
       {{"ホイール上", "Wheel up"}, {"会話の履歴（ストーリー）", "the story's backlog"}},
   };
   const Row buttons[] = {
@@ -172,6 +172,7 @@ void helpCard() {
       {{"P・スペース", "P, Space"}, {"戦闘の一時停止・再開", "pause the battle, go on"}},
       {"F", {"早送り 1×→2×→3×→1×", "fast-forward 1× → 2× → 3×"}},
       {{"スペース長押し", "Space, held"}, {"会話を早送り（ストーリー）", "hurry the story's lines"}},
+      {{"Ctrl 長押し", "Ctrl, held"}, {"既読を飛ばす（ストーリー）", "skip the lines already read"}},
       {"A", {"会話のオート（ストーリー）", "story: auto-advance on/off"}},
       {"PageUp/Down", {"会話の履歴（ストーリー）", "the story's backlog"}},
       {"F1", {"この説明", "this card"}},
@@ -182,7 +183,7 @@ void helpCard() {
   const double left = 26, right = 352, colW = 322;
   double y = section(cr, {"マウス", "Mouse"}, mouse, 4, left, 66, colW, 96);
   section(cr, {"ボタン", "Buttons"}, buttons, 5, left, y + 12, colW, 96);
-  section(cr, {"キー", "Keys"}, keys, 9, right, 66, colW, 116);
+  section(cr, {"キー", "Keys"}, keys, 10, right, 66, colW, 116);
 
   ui::diamondRule(cr, 40, b.w - 44, b.h - 60);
   ui::TextStyle foot = ui::hintStyle(ui::Align::Centre, 13);
