@@ -21,10 +21,10 @@ static SDL_Rect letterbox(int w, int h) {
   return SDL_Rect{b.x, b.y, b.w, b.h};
 }
 
-// The mouse in window coordinates to the game's 800 × 600; on the bars it lies outside the picture.
-void mapMouse(int wx, int wy, int& gx, int& gy) {
+// The window's size in points (ww, wh) and in pixels (ow, oh); false while either is not known.
+static bool windowSizes(int& ww, int& wh, int& ow, int& oh) {
   State& s = state();
-  int ww = 0, wh = 0, ow = 0, oh = 0;
+  ww = wh = ow = oh = 0;
   SDL_GetWindowSize(s.window, &ww, &wh);
   // Not the renderer's output size: while the back buffer is the target, SDL reports the target's size.
 #if SDL_VERSION_ATLEAST(2, 26, 0)
@@ -33,22 +33,20 @@ void mapMouse(int wx, int wy, int& gx, int& gy) {
   ow = s.outputW > 0 ? s.outputW : ww;
   oh = s.outputH > 0 ? s.outputH : wh;
 #endif
-  if (ww <= 0 || wh <= 0 || ow <= 0 || oh <= 0) return;
+  return ww > 0 && wh > 0 && ow > 0 && oh > 0;
+}
+
+// The mouse in window coordinates to the game's 800 × 600; on the bars it lies outside the picture.
+void mapMouse(int wx, int wy, int& gx, int& gy) {
+  int ww, wh, ow, oh;
+  if (!windowSizes(ww, wh, ow, oh)) return;
   headless::MapWindowPoint(wx, wy, ww, wh, ow, oh, gx, gy);
 }
 
 // A point of the picture to the window pixel showing its middle, for warping the system pointer there.
 bool pictureToWindow(int gx, int gy, int& wx, int& wy) {
-  State& s = state();
-  int ww = 0, wh = 0, ow = 0, oh = 0;
-  SDL_GetWindowSize(s.window, &ww, &wh);
-#if SDL_VERSION_ATLEAST(2, 26, 0)
-  SDL_GetWindowSizeInPixels(s.window, &ow, &oh);
-#else
-  ow = s.outputW > 0 ? s.outputW : ww;
-  oh = s.outputH > 0 ? s.outputH : wh;
-#endif
-  if (ww <= 0 || wh <= 0 || ow <= 0 || oh <= 0) return false;
+  int ww, wh, ow, oh;
+  if (!windowSizes(ww, wh, ow, oh)) return false;
   headless::PicturePointToWindow(gx, gy, ww, wh, ow, oh, wx, wy);
   return true;
 }
