@@ -68,7 +68,7 @@ void languageNames() {
   }
 }
 
-void close(GameState& g) {
+void closeWindow(GameState& g) {
   g.readingOpen = 0;
   writeSettings(g, kSettingsFile);
 }
@@ -113,12 +113,12 @@ void readingWindowFrame(GameState& g) {
     DrawRectangle(kReadingClose.x - 1, kReadingClose.y - 1, kReadingClose.x + kReadingClose.w + 1,
                   kReadingClose.y + kReadingClose.h + 1, -1, 0);
     if (g.leftClicked()) {
-      close(g);
+      closeWindow(g);
       return;
     }
   }
   if (g.rightClicked()) {
-    close(g);
+    closeWindow(g);
     return;
   }
   if (changed) writeSettings(g, kSettingsFile);
