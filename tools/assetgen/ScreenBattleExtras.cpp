@@ -15,12 +15,7 @@ using namespace layout;
 namespace {
 
 ui::TextStyle style(double size, pal::Rgb colour, double bold = 0.5, ui::Align a = ui::Align::Centre) {
-  ui::TextStyle st;
-  st.size = size;
-  st.color = colour;
-  st.bold = bold;
-  st.align = a;
-  return st;
+  return ui::textStyle(size, colour, bold, a);
 }
 
 // Two pale arrow heads, as on ▶▶ and the speed plates.

@@ -40,12 +40,7 @@ const Hint kHints[] = {
 constexpr int kHintCount = sizeof kHints / sizeof kHints[0];
 
 ui::TextStyle style(double size, pal::Rgb colour, double bold = 0.45, ui::Align a = ui::Align::Left) {
-  ui::TextStyle st;
-  st.size = size;
-  st.color = colour;
-  st.bold = bold;
-  st.align = a;
-  return st;
+  return ui::textStyle(size, colour, bold, a);
 }
 
 // A close mark: a small dark disc with a pale cross, centred in the box.
@@ -185,11 +180,9 @@ void helpCard() {
   section(cr, {"ボタン", "Buttons"}, buttons, 5, left, y + 12, colW, 96);
   section(cr, {"キー", "Keys"}, keys, 10, right, 66, colW, 116);
 
-  ui::diamondRule(cr, 40, b.w - 44, b.h - 60);
-  ui::TextStyle foot = ui::hintStyle(ui::Align::Centre, 13);
-  ui::text(cr, {"クリックするか、キーを押すと閉じます。この間、ゲームは止まっています。",
-                "Click or press any key to close. The game waits meanwhile."},
-           20, b.h - 52, b.w - 44, 26, foot);
+  ui::cardFoot(cr, b.w, b.h,
+               {"クリックするか、キーを押すと閉じます。この間、ゲームは止まっています。",
+                "Click or press any key to close. The game waits meanwhile."});
   ui::finish(c, "hud/help_card.png");
 }
 

@@ -270,11 +270,9 @@ void helpCardPage() {
   const double rightRows[] = {74, 124, 190, 230, 270, 310, 390};
   for (int i = 0; i < 7; ++i) callout(cr, right[i], b.w - 26 - colW, rightRows[i], colW, false);
 
-  ui::diamondRule(cr, 40, b.w - 44, b.h - 60);
-  ui::TextStyle foot = ui::hintStyle(ui::Align::Centre, 13);
-  ui::text(cr, {"パッドのボタンを押すか、クリックすると閉じます。この間、ゲームは止まっています。",
-                "Press a button of the pad, or click, to close. The game waits meanwhile."},
-           20, b.h - 52, b.w - 44, 26, foot);
+  ui::cardFoot(cr, b.w, b.h,
+               {"パッドのボタンを押すか、クリックすると閉じます。この間、ゲームは止まっています。",
+                "Press a button of the pad, or click, to close. The game waits meanwhile."});
   ui::finish(c, "hud/help_card_pad.png");
 }
 

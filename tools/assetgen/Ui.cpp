@@ -445,6 +445,20 @@ TextStyle hintStyle(Align align, double size) {
   return st;
 }
 
+TextStyle textStyle(double size, pal::Rgb colour, double bold, Align align) {
+  TextStyle st;
+  st.size = size;
+  st.color = colour;
+  st.bold = bold;
+  st.align = align;
+  return st;
+}
+
+void cardFoot(cairo_t* cr, double w, double h, const Words& words) {
+  diamondRule(cr, 40, w - 44, h - 60);
+  text(cr, words, 20, h - 52, w - 44, 26, hintStyle(Align::Centre, 13));
+}
+
 void button(cairo_t* cr, double x, double y, double w, double h, const Words& label, Tone tone,
             double size, double radius) {
   plate(cr, x, y, w, h, radius, tone, h >= 40 ? 2.5 : 1.8);

@@ -101,6 +101,10 @@ TextStyle labelStyle(Tone tone, double size);
 // Helper lines (what a click does, what a setting means): a proportional face at a size whose kana and kanji stand
 // 11 px tall, in the softer ink.
 TextStyle hintStyle(Align align = Align::Left, double size = 12.5);
+// The game's face at a size and colour, with a stroke and an alignment.
+TextStyle textStyle(double size, pal::Rgb colour, double bold, Align align);
+// The foot of a help card page: a divider and the centred line that says how the card closes.
+void cardFoot(cairo_t* cr, double w, double h, const Words& words);
 
 // Small pictograms shared by several screens.
 void heartIcon(cairo_t* cr, double cx, double cy, double size);
